@@ -1,0 +1,15 @@
+// The run-time library's console streams as the program uses them.
+#pragma once
+#include <cstddef>
+
+// Writes text to standard output, unbuffered: it is on the screen when the call returns.
+void crt_print(const char* text);
+void crt_putc(char c);
+// Reads one line from standard input into buf (at most size - 1 characters, NUL-ended,
+// without the line end); the rest of a longer line is consumed. End of input gives an
+// empty line.
+void crt_read_line(char* buf, size_t size);
+// Drops whatever waits in the standard-input buffer (not the keyboard).
+void crt_discard_input();
+// One key from the keyboard: waits, no echo, no Enter; 0 or 224 for a key without a character.
+int crt_getch();

@@ -1,0 +1,77 @@
+// The general heap and the huge-block allocator, with the seam that tests use to make one fail.
+#include "os/memory.h"
+
+#include <cstdlib>
+#include <mutex>
+#include <unordered_set>
+
+#include "os/memory_seam.h"
+
+namespace {
+
+std::mutex guard;
+long requests_made = 0;
+long refused_request = 0;
+bool recording = false;
+std::vector<memory_seam::Event> recorded;
+std::unordered_set<const void*> outstanding;
+
+void* acquire(memory_seam::Pool pool, size_t bytes, bool zeroed) {
+  std::lock_guard lock(guard);
+  ++requests_made;
+  if (refused_request != 0 && requests_made == refused_request) return nullptr;
+  void* block = zeroed ? std::calloc(1, bytes ? bytes : 1) : std::malloc(bytes ? bytes : 1);
+  if (block == nullptr) return nullptr;
+  outstanding.insert(block);
+  if (recording) recorded.push_back({true, pool, block, bytes});
+  return block;
+}
+
+void release(memory_seam::Pool pool, void* block) {
+  if (block == nullptr) return;
+  std::lock_guard lock(guard);
+  outstanding.erase(block);
+  if (recording) recorded.push_back({false, pool, block, 0});
+  std::free(block);
+}
+
+}  // namespace
+
+void* heap_alloc(size_t bytes) { return acquire(memory_seam::Pool::heap, bytes, false); }
+void heap_free(void* block) { release(memory_seam::Pool::heap, block); }
+
+void* huge_alloc(int32_t count, size_t size) {
+  if (count < 0) return nullptr;
+  return acquire(memory_seam::Pool::huge, static_cast<size_t>(count) * size, true);
+}
+void huge_free(void* block) { release(memory_seam::Pool::huge, block); }
+
+namespace memory_seam {
+
+void fail_request(long n) {
+  std::lock_guard lock(guard);
+  requests_made = 0;
+  refused_request = n;
+  recording = true;
+}
+
+void reset() {
+  std::lock_guard lock(guard);
+  requests_made = 0;
+  refused_request = 0;
+  recording = true;
+  recorded.clear();
+  outstanding.clear();
+}
+
+std::vector<Event> events() {
+  std::lock_guard lock(guard);
+  return recorded;
+}
+
+size_t blocks_held() {
+  std::lock_guard lock(guard);
+  return outstanding.size();
+}
+
+}  // namespace memory_seam

@@ -1,0 +1,16 @@
+// The display: the 640 x 480 x 16 graphics mode, the pixel writer and the quad painter.
+#pragma once
+#include <cstdint>
+
+constexpr uint8_t SOLUTION_COLOUR = 15;
+
+bool enter_graphics();
+void leave_graphics();
+
+void put_pixel(int16_t x, int16_t y, int16_t colour);
+void port_out(uint16_t port, uint16_t value);
+
+void paint_quads(int16_t rows, const int16_t* order_row, int16_t cols, const int16_t* order_col,
+                 int32_t count, const float* mesh_y, const float* mesh_z, double y_min,
+                 double y_max, double z_min, double z_max, const uint8_t* mesh_shade,
+                 const uint8_t* mesh_tag, int16_t show_solution);
