@@ -1,0 +1,93 @@
+// The digit generator: mixing, drawing, counting attempts, and the digit tables.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+
+#include "maze/maze.h"
+
+namespace {
+
+using Digits = std::array<int16_t, 8>;
+
+Digits mixed(Digits d) {
+  mix_digits(d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7]);
+  return d;
+}
+
+Digits advanced(Digits d) {
+  advance_digits(d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7]);
+  return d;
+}
+
+struct MixCase {
+  const char* line;
+  Digits parsed;
+  Digits mixed;
+};
+
+TEST(MixDigits, MixesTheParsedSeedsOfKnownLines) {
+  const MixCase cases[] = {
+      {"", {0, 0, 0, 0, 0, 0, 0, 0}, {5, 8, 5, 7, 3, 3, 3, 8}},
+      {"7", {0, 0, 0, 0, 0, 0, 0, 5}, {0, 9, 7, 9, 5, 9, 0, 2}},
+      {"12", {0, 0, 0, 0, 0, 0, 9, 0}, {5, 8, 9, 4, 3, 4, 0, 1}},
+      {"12345678", {9, 0, 1, 2, 3, 4, 5, 6}, {1, 2, 7, 7, 7, 9, 2, 7}},
+      {"abc", {0, 0, 0, 0, 0, 7, 8, 9}, {6, 9, 1, 7, 0, 1, 1, 8}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(mixed(c.parsed), c.mixed) << "line \"" << c.line << '"';
+}
+
+TEST(NextRandom, DrawsTheEmptyLinesFirstAttempt) {
+  for (int k = 0; k < 8; ++k) attempt_digits[k] = Digits{5, 8, 5, 7, 3, 3, 3, 8}[k];
+  int16_t window[8];
+  reset_window(window);
+  EXPECT_EQ(Digits(std::to_array(window)), (Digits{6, 9, 6, 8, 4, 4, 4, 9}));
+  EXPECT_EQ(next_random(window), 50);
+  EXPECT_EQ(next_random(window), 94);
+  EXPECT_EQ(next_random(window), 179);
+  EXPECT_EQ(next_random(window), 352);
+  EXPECT_EQ(Digits(std::to_array(window)), (Digits{4, 4, 4, 9, 50, 94, 179, 352}));
+}
+
+TEST(NextRandom, ReducesAfterEverySingleAddition) {
+  struct Case {
+    Digits window;
+    int16_t drawn;
+  };
+  const Case cases[] = {
+      {{700, 27, 0, 0, 0, 0, 0, 0}, 0},        // reaches 727 exactly
+      {{700, 26, 0, 0, 0, 0, 0, 0}, 726},      // 726 stays
+      {{726, 726, 726, 726, 726, 726, 726, 726}, 719},  // 8 * 726 reduced step by step
+      {{0, 0, 0, 0, 0, 0, 0, 0}, 0},
+  };
+  for (const auto& c : cases) {
+    Digits window = c.window;
+    EXPECT_EQ(next_random(window.data()), c.drawn);
+    EXPECT_EQ(window[7], c.drawn);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(window[i], c.window[i + 1]);
+  }
+}
+
+TEST(AdvanceDigits, CountsWithCarriesFromPositionZero) {
+  const std::pair<Digits, Digits> cases[] = {
+      {{0, 0, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0, 0, 0}},
+      {{9, 9, 3, 0, 0, 0, 0, 0}, {0, 0, 4, 0, 0, 0, 0, 0}},
+      {{9, 9, 9, 9, 9, 9, 9, 8}, {0, 0, 0, 0, 0, 0, 0, 9}},
+      {{9, 9, 9, 9, 9, 9, 9, 9}, {0, 0, 0, 0, 0, 0, 0, 0}},
+  };
+  for (const auto& [before, after] : cases) EXPECT_EQ(advanced(before), after);
+}
+
+TEST(DigitTables, AreOneToOneOverAllPairs) {
+  std::set<std::pair<int16_t, int16_t>> pairs;
+  for (int r = 0; r < 10; ++r) {
+    for (int c = 0; c < 10; ++c) {
+      ASSERT_GE(digit_table_a[r][c], 0);
+      ASSERT_LE(digit_table_a[r][c], 9);
+      pairs.insert({digit_table_a[r][c], digit_table_b[r][c]});
+    }
+  }
+  EXPECT_EQ(pairs.size(), 100u);
+}
+
+}  // namespace
