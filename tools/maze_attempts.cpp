@@ -15,24 +15,11 @@
 #include <vector>
 
 #include "driver/sizes.h"
+#include "driver/workspace.h"
 #include "maze/maze.h"
 #include "maze/stages.h"
 
 namespace {
-
-// One run's storage, as the driver's workspace lays it out.
-struct Storage {
-  std::vector<std::vector<char>> maze_rows, wall_rows;
-  std::vector<char*> maze_table, wall_table;
-  std::vector<carve_entry> stack;
-  Storage()
-      : maze_rows(MAZE_ROWS, std::vector<char>(MAZE_COLS)),
-        wall_rows(WALL_ROWS, std::vector<char>(WALL_COLS)),
-        stack(CELL_COUNT) {
-    for (auto& row : maze_rows) maze_table.push_back(row.data());
-    for (auto& row : wall_rows) wall_table.push_back(row.data());
-  }
-};
 
 int32_t counter_value(const int16_t* digits) {
   int32_t value = 0;
@@ -41,17 +28,14 @@ int32_t counter_value(const int16_t* digits) {
 }
 
 // Runs the generation for one line and returns the number of attempts it made.
-int32_t attempts_for(const std::string& line, Storage& storage) {
-  int16_t seed_digits[8] = {};
-  const size_t count = std::min<size_t>(line.size(), 8);
-  for (size_t i = 0; i < count; ++i)
-    seed_digits[8 - count + i] = static_cast<int16_t>(static_cast<unsigned char>(line[i]) % 10);
+int32_t attempts_for(const std::string& line) {
+  int16_t seed_digits[8];
+  parse_seed(line.c_str(), seed_digits);
   int16_t mixed[8];
   std::copy(seed_digits, seed_digits + 8, mixed);
   mix_digits(mixed[0], mixed[1], mixed[2], mixed[3], mixed[4], mixed[5], mixed[6], mixed[7]);
-  make_maze(seed_digits, storage.maze_table.data(), storage.wall_table.data(),
-            static_cast<int16_t>(MAZE_COLS - 1), static_cast<int16_t>(MAZE_ROWS - 1),
-            storage.stack.data(), static_cast<int16_t>(WALL_COLS - 1),
+  make_maze(seed_digits, maze_grid, wall_map, static_cast<int16_t>(MAZE_COLS - 1),
+            static_cast<int16_t>(MAZE_ROWS - 1), carve_stack, static_cast<int16_t>(WALL_COLS - 1),
             static_cast<int16_t>(WALL_ROWS - 1), CELL_COUNT, HEX_COLS, HEX_ROWS);
   // The counter has moved on by one per attempt, the accepted one included.
   return (counter_value(attempt_digits) - counter_value(mixed) + 100000000) % 100000000;
@@ -67,13 +51,18 @@ std::string numbered_line(long n) {
 
 int main(int argc, char** argv) {
   compute_sizes();
+  if (!alloc_workspace(MESH_POINTS, mesh_x, mesh_y, mesh_z, order_row, order_col, mesh_shade,
+                       mesh_tag, MAZE_COLS, MAZE_ROWS, maze_grid, WALL_COLS, WALL_ROWS, wall_map,
+                       CELL_COUNT, carve_stack)) {
+    std::fputs("? not enough memory\n", stderr);
+    return 1;
+  }
   long seeds = 100000, first = 0, jobs = 8;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
     if (option == "--dump") {
-      Storage storage;
-      attempts_for(argv[i + 1], storage);
-      std::fputs(maze_text(storage.maze_table.data(), static_cast<int16_t>(MAZE_COLS - 1),
+      attempts_for(argv[i + 1]);
+      std::fputs(maze_text(maze_grid, static_cast<int16_t>(MAZE_COLS - 1),
                            static_cast<int16_t>(MAZE_ROWS - 1))
                      .c_str(),
                  stdout);
@@ -92,8 +81,7 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   for (long job = 0; job < jobs; ++job) {
     if (fork() == 0) {
-      Storage storage;
-      for (long i = job; i < seeds; i += jobs) attempts[i] = attempts_for(numbered_line(first + i), storage);
+      for (long i = job; i < seeds; i += jobs) attempts[i] = attempts_for(numbered_line(first + i));
       _exit(0);
     }
   }

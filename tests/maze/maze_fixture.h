@@ -1,7 +1,6 @@
 // A maze generation on its own storage, driven without the console dialogue.
 #pragma once
 #include <array>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,12 +14,9 @@ constexpr int16_t CELLS = 238, HEX_C = 19, HEX_R = 13;
 
 using Digits = std::array<int16_t, 8>;
 
-// The digits a seed line gives: each character's code modulo 10, right-aligned.
 inline Digits parsed_digits(const std::string& line) {
-  Digits digits{};
-  const size_t count = line.size() < 8 ? line.size() : 8;
-  for (size_t i = 0; i < count; ++i)
-    digits[8 - count + i] = static_cast<int16_t>(static_cast<unsigned char>(line[i]) % 10);
+  Digits digits;
+  parse_seed(line.c_str(), digits.data());
   return digits;
 }
 
