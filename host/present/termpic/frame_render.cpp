@@ -41,6 +41,10 @@ ChafaCanvasConfig* canvas_config(const PictureForm& form, const PictureBox& box)
 }  // namespace
 
 FrameRenderer::FrameRenderer(const PictureForm& form, const PictureBox& box) : form_(form) {
+  // A frame takes milliseconds on one thread. chafa's worker pool would make the output
+  // depend on the number of processors (sixel bands are split among the workers) and adds
+  // hand-offs (futexes inside glib) that no thread checker can follow.
+  chafa_set_n_threads(1);
   ChafaCanvasConfig* config = canvas_config(form, box);
   canvas_ = chafa_canvas_new(config);
   chafa_canvas_config_unref(config);
