@@ -70,8 +70,7 @@ struct FakeMachine {
 class WindowPresenterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    ASSERT_TRUE(host::window::start_video()) << SDL_GetError();
+    ASSERT_TRUE(host::window::start_video("offscreen")) << SDL_GetError();
     presenter = std::make_unique<WindowPresenter>(fake.machine(), true);
   }
 

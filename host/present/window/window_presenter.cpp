@@ -24,11 +24,13 @@ constexpr KeyPress ESCAPE{27, 0x01};
 
 }  // namespace
 
-bool start_video() {
+bool start_video(const char* drivers) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // The picture is scaled by whole factors into the window's own surface: no GPU renderer
   // is needed for that, and none is loaded.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The user's own SDL_VIDEODRIVER still takes precedence.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_DEFAULT);
   return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 

@@ -36,8 +36,9 @@ struct Machine {
   std::function<void()> session_give_back;
 };
 
-// Starts SDL's video on the calling thread, leaving signals to the host; false if it fails.
-bool start_video();
+// Starts SDL's video on the calling thread with the first of `drivers` (SDL's names, comma
+// separated) that works, leaving signals to the host; false if none does.
+bool start_video(const char* drivers);
 
 class WindowPresenter final : public GraphicsPresenter {
  public:
