@@ -1,0 +1,32 @@
+// Draws the 640 x 480 RGB frame with chafa into a box of terminal cells.
+#pragma once
+#include <chafa.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "present/termpic/frame_fit.h"
+#include "present/termpic/picture_form.h"
+
+namespace host::termpic {
+
+class FrameRenderer {
+ public:
+  // The form must outlive the renderer.
+  FrameRenderer(const PictureForm& form, const PictureBox& box);
+  ~FrameRenderer();
+  FrameRenderer(const FrameRenderer&) = delete;
+  FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+  // The terminal output for one frame (SCREEN_WIDTH x SCREEN_HEIGHT x 3 bytes). As symbols:
+  // one string per row of cells, each setting its own attributes and resetting them at its
+  // end, so that any row can be written alone. As an image: one string, the whole image.
+  std::vector<std::string> render(const uint8_t* rgb);
+
+ private:
+  const PictureForm& form_;
+  ChafaCanvas* canvas_;
+};
+
+}  // namespace host::termpic

@@ -1,0 +1,139 @@
+// A small known frame drawn in each form gives the pinned output; updates send changed rows only.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "present/presenter.h"
+#include "present/termpic/frame_render.h"
+#include "present/termpic/picture_screen.h"
+
+namespace host::termpic {
+namespace {
+
+// Black above, grey bands of the adapter's levels below, a red block: the colours of a maze picture.
+std::vector<uint8_t> known_frame() {
+  std::vector<uint8_t> rgb(FRAME_BYTES, 0);
+  for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+    for (int x = 0; x < SCREEN_WIDTH; ++x) {
+      uint8_t* px = &rgb[(y * SCREEN_WIDTH + x) * 3];
+      if (y < 160) continue;
+      const int level = 4 * ((x / 46) % 15);  // colour registers 0..14
+      px[0] = px[1] = px[2] = static_cast<uint8_t>((level * 255 + 31) / 63);
+      if (y >= 300 && y < 380 && x >= 200 && x < 440) {
+        px[0] = (60 * 255 + 31) / 63;
+        px[1] = px[2] = 0;
+      }
+    }
+  }
+  return rgb;
+}
+
+PictureForm fixed_form(ChafaPixelMode pixel_mode, ChafaCanvasMode canvas_mode) {
+  std::string term = "TERM=xterm-256color";
+  char* envp[] = {term.data(), nullptr};
+  PictureForm form = detect_picture_form(envp);
+  form.pixel_mode = pixel_mode;
+  form.canvas_mode = canvas_mode;
+  return form;
+}
+
+std::string joined(const std::vector<std::string>& rows) {
+  std::string text;
+  for (const std::string& row : rows) text += row + "\n";
+  return text;
+}
+
+// MAZE_UPDATE_FIXTURES=1 writes the output as the new pinned output, after a deliberate change.
+std::string fixture(const std::string& name, const std::string& actual) {
+  const std::string path = std::string(FIXTURE_DIR) + "/" + name;
+  if (std::getenv("MAZE_UPDATE_FIXTURES")) std::ofstream(path, std::ios::binary) << actual;
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct RenderCase {
+  const char* fixture;
+  ChafaPixelMode pixel_mode;
+  ChafaCanvasMode canvas_mode;
+  PictureBox box;
+};
+
+TEST(FrameRender, KnownFrameGivesPinnedOutput) {
+  const RenderCase cases[] = {
+      {"termpic_truecolor.txt", CHAFA_PIXEL_MODE_SYMBOLS, CHAFA_CANVAS_MODE_TRUECOLOR, {0, 0, 24, 9, 10, 20}},
+      {"termpic_240.txt", CHAFA_PIXEL_MODE_SYMBOLS, CHAFA_CANVAS_MODE_INDEXED_240, {0, 0, 24, 9, 10, 20}},
+      {"termpic_16.txt", CHAFA_PIXEL_MODE_SYMBOLS, CHAFA_CANVAS_MODE_INDEXED_16, {0, 0, 24, 9, 10, 20}},
+      {"termpic_sixels.txt", CHAFA_PIXEL_MODE_SIXELS, CHAFA_CANVAS_MODE_TRUECOLOR, {0, 0, 8, 3, 4, 8}},
+  };
+  const std::vector<uint8_t> rgb = known_frame();
+  for (const RenderCase& c : cases) {
+    const PictureForm form = fixed_form(c.pixel_mode, c.canvas_mode);
+    FrameRenderer renderer(form, c.box);
+    const std::vector<std::string> rows = renderer.render(rgb.data());
+    if (c.pixel_mode == CHAFA_PIXEL_MODE_SYMBOLS) EXPECT_EQ(rows.size(), 9u) << c.fixture;
+    else EXPECT_EQ(rows.size(), 1u) << c.fixture;
+    EXPECT_EQ(joined(rows), fixture(c.fixture, joined(rows))) << c.fixture;
+    // The same frame drawn again comes out the same.
+    EXPECT_EQ(renderer.render(rgb.data()), rows) << c.fixture;
+  }
+}
+
+TEST(FrameRender, KittyImagesHaveNoMorePixelsThanTheScreen) {
+  const PictureForm form = fixed_form(CHAFA_PIXEL_MODE_KITTY, CHAFA_CANVAS_MODE_TRUECOLOR);
+  const std::vector<uint8_t> rgb = known_frame();
+  // 133 x 50 cells of 10 x 20 pixels would be 1330 x 1000; kitty scales 532 x 450 up itself.
+  const std::vector<std::string> large = FrameRenderer(form, {0, 0, 133, 50, 10, 20}).render(rgb.data());
+  ASSERT_EQ(large.size(), 1u);
+  EXPECT_NE(large[0].find("s=532,v=450,c=133,r=50"), std::string::npos);
+  // A small terminal keeps its own cell size.
+  const std::vector<std::string> small = FrameRenderer(form, {0, 0, 24, 9, 10, 20}).render(rgb.data());
+  EXPECT_NE(small[0].find("s=240,v=180,c=24,r=9"), std::string::npos);
+}
+
+TEST(PictureScreen, SendsOnlyWhatChanged) {
+  const PictureBox box{5, 2, 24, 9, 10, 20};
+  const PictureForm form = fixed_form(CHAFA_PIXEL_MODE_SYMBOLS, CHAFA_CANVAS_MODE_INDEXED_240);
+  FrameRenderer renderer(form, box);
+  PictureScreen screen(form.pixel_mode, box);
+  std::vector<uint8_t> rgb = known_frame();
+  const std::vector<std::string> first = renderer.render(rgb.data());
+
+  // The first frame: every row, each at its own place in the box.
+  const std::string all = screen.update(first);
+  for (size_t row = 0; row < first.size(); ++row) {
+    const std::string at = "\x1b[" + std::to_string(3 + row) + ";6H" + first[row];
+    EXPECT_NE(all.find(at), std::string::npos) << row;
+  }
+  EXPECT_EQ(screen.update(first), "");
+
+  // Paint a white block in the black top (rows 0..159 of 480, the top three cell rows).
+  for (int y = 60; y < 100; ++y)
+    for (int x = 0; x < SCREEN_WIDTH; ++x)
+      for (int c = 0; c < 3; ++c) rgb[(y * SCREEN_WIDTH + x) * 3 + c] = 255;
+  const std::vector<std::string> second = renderer.render(rgb.data());
+  const std::string change = screen.update(second);
+  EXPECT_EQ(change.rfind("\x1b[4;6H", 0), 0u);  // starts at the block's row
+  EXPECT_LT(change.size(), all.size() / 2);
+  for (size_t row = 3; row < second.size(); ++row) {
+    EXPECT_EQ(second[row], first[row]);
+    EXPECT_EQ(change.find("\x1b[" + std::to_string(3 + row) + ";6H"), std::string::npos);
+  }
+}
+
+TEST(PictureScreen, ImagesAreSentWholeAndKittyImagesReplaced) {
+  const PictureBox box{3, 1, 8, 3, 4, 8};
+  PictureScreen kitty(CHAFA_PIXEL_MODE_KITTY, box);
+  EXPECT_EQ(kitty.update({"IMAGE"}), std::string(KITTY_DELETE_IMAGES) + "\x1b[2;4HIMAGE");
+  EXPECT_EQ(kitty.update({"IMAGE"}), "");
+  PictureScreen sixels(CHAFA_PIXEL_MODE_SIXELS, box);
+  EXPECT_EQ(sixels.update({"IMAGE"}), "\x1b[2;4HIMAGE");
+}
+
+}  // namespace
+}  // namespace host::termpic

@@ -1,0 +1,109 @@
+// The terminal picture: alternate screen in and out, bounded redraws while painting, resize.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "present/presenter.h"
+#include "present/termpic/terminal_picture.h"
+
+namespace host::termpic {
+namespace {
+
+using Clock = TerminalPicture::Clock;
+using std::chrono::milliseconds;
+
+// A fake adapter that paints its screen from top to bottom, one line per step.
+struct FakeTerminal {
+  uint64_t version = 1;
+  int painted_lines = 0;
+  int renders = 0;
+  TerminalSize size{160, 50, 0, 0};
+  std::string sent;
+
+  TerminalPicture::Hooks hooks() {
+    return {[this] { return version; },
+            [this](uint8_t* rgb) {
+              ++renders;
+              for (int i = 0; i < FRAME_BYTES; ++i)
+                rgb[i] = i / (SCREEN_WIDTH * 3) < painted_lines ? 0x92 : 0;
+            },
+            [this] { return size; }, [this](const std::string& bytes) { sent += bytes; }};
+  }
+  void paint_line() {
+    ++painted_lines;
+    ++version;
+  }
+};
+
+PictureForm symbols_240() {
+  std::string term = "TERM=xterm";
+  char* envp[] = {term.data(), nullptr};
+  return detect_picture_form(envp);
+}
+
+TEST(TerminalPicture, EntersAndLeavesTheAlternateScreen) {
+  FakeTerminal term;
+  TerminalPicture picture(symbols_240(), term.hooks());
+  const Clock::time_point t0{};
+  picture.enter(t0);
+  EXPECT_EQ(term.sent.rfind(ENTER_PICTURE, 0), 0u);
+  EXPECT_EQ(term.renders, 1);
+  // 160 x 50 with 1:2 cells: 133 x 50 cells from column 13, every row drawn.
+  EXPECT_NE(term.sent.find("\x1b[1;14H"), std::string::npos);
+  EXPECT_NE(term.sent.find("\x1b[50;14H"), std::string::npos);
+  term.sent.clear();
+  EXPECT_EQ(picture.refresh(t0 + milliseconds(1000)), milliseconds(-1));
+  EXPECT_EQ(term.sent, "");  // nothing changed, nothing sent
+  picture.leave();
+  EXPECT_EQ(term.sent, LEAVE_PICTURE);
+  EXPECT_EQ(picture.refresh(t0 + milliseconds(2000)), milliseconds(-1));
+  EXPECT_EQ(term.renders, 1);
+}
+
+TEST(TerminalPicture, PaintingIsDrawnAtABoundedRateAndItsEndAtOnce) {
+  FakeTerminal term;
+  TerminalPicture picture(symbols_240(), term.hooks());
+  Clock::time_point now{};
+  picture.enter(now);
+  // Painting: one line a millisecond for 480 ms, with the host looking every millisecond.
+  for (int line = 0; line < SCREEN_HEIGHT; ++line) {
+    term.paint_line();
+    now += milliseconds(1);
+    picture.refresh(now);
+  }
+  EXPECT_LE(term.renders, 1 + 480 / 250 + 1);
+  // Painting is over: the rest is due within the interval, and then drawn.
+  const milliseconds wait = picture.refresh(now);
+  ASSERT_GT(wait.count(), 0);
+  EXPECT_LE(wait, REDRAW_INTERVAL);
+  const int renders = term.renders;
+  now += wait;
+  EXPECT_EQ(picture.refresh(now), milliseconds(-1));
+  EXPECT_EQ(term.renders, renders + 1);
+  EXPECT_NE(term.sent.find("\x1b[50;14H"), term.sent.rfind("\x1b[50;14H"));  // last row redrawn
+  // A few full frames of the finished picture, not one per line painted.
+  FakeTerminal finished = term;
+  finished.sent.clear();
+  TerminalPicture(symbols_240(), finished.hooks()).enter(now);
+  EXPECT_LT(term.sent.size(), 4 * finished.sent.size());
+}
+
+TEST(TerminalPicture, ResizedTerminalIsDrawnAtItsNewSize) {
+  FakeTerminal term;
+  TerminalPicture picture(symbols_240(), term.hooks());
+  const Clock::time_point t0{};
+  picture.enter(t0);
+  term.sent.clear();
+  term.size = {80, 24, 0, 0};
+  EXPECT_EQ(picture.refresh(t0 + milliseconds(1)), milliseconds(-1));
+  EXPECT_EQ(term.renders, 2);
+  // 64 x 24 cells from column 8: rows 1..24 and no row 25.
+  EXPECT_EQ(term.sent.rfind("\x1b[0m\x1b[2J", 0), 0u);
+  EXPECT_NE(term.sent.find("\x1b[1;9H"), std::string::npos);
+  EXPECT_NE(term.sent.find("\x1b[24;9H"), std::string::npos);
+  EXPECT_EQ(term.sent.find("\x1b[25;9H"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace host::termpic
