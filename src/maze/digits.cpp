@@ -35,12 +35,16 @@ void read_seed(int16_t* seed_digits) {
   set_cursor_type(hidden_cursor);
   spin_index = 0;
 
-  const size_t length = std::strlen(seed_line);
+  parse_seed(seed_line, seed_digits);
+}
+
+void parse_seed(const char* line, int16_t* seed_digits) {
+  const size_t length = std::strlen(line);
   const int16_t count = static_cast<int16_t>(length < 8 ? length : 8);
   for (int16_t position = 0; position < 8 - count; ++position) seed_digits[position] = 0;
   for (int16_t i = 0; i < count; ++i) {
     // The character's code, not the digit it shows; codes above 127 count unsigned.
-    const auto code = static_cast<unsigned char>(seed_line[i]);
+    const auto code = static_cast<unsigned char>(line[i]);
     seed_digits[8 - count + i] = static_cast<int16_t>(code % 10);
   }
 }

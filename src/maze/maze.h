@@ -15,6 +15,8 @@ extern const int16_t digit_table_a[10][10];
 extern const int16_t digit_table_b[10][10];
 
 void read_seed(int16_t* seed_digits);
+// The first eight characters' codes modulo 10, right-aligned, zeros in front.
+void parse_seed(const char* line, int16_t* seed_digits);
 void mix_digits(int16_t& d0, int16_t& d1, int16_t& d2, int16_t& d3, int16_t& d4, int16_t& d5,
                 int16_t& d6, int16_t& d7);
 int16_t next_random(int16_t* window);

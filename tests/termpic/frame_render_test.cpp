@@ -84,6 +84,18 @@ TEST(FrameRender, KnownFrameGivesPinnedOutput) {
   }
 }
 
+TEST(FrameRender, KittyImagesHaveNoMorePixelsThanTheScreen) {
+  const PictureForm form = fixed_form(CHAFA_PIXEL_MODE_KITTY, CHAFA_CANVAS_MODE_TRUECOLOR);
+  const std::vector<uint8_t> rgb = known_frame();
+  // 133 x 50 cells of 10 x 20 pixels would be 1330 x 1000; kitty scales 532 x 450 up itself.
+  const std::vector<std::string> large = FrameRenderer(form, {0, 0, 133, 50, 10, 20}).render(rgb.data());
+  ASSERT_EQ(large.size(), 1u);
+  EXPECT_NE(large[0].find("s=532,v=450,c=133,r=50"), std::string::npos);
+  // A small terminal keeps its own cell size.
+  const std::vector<std::string> small = FrameRenderer(form, {0, 0, 24, 9, 10, 20}).render(rgb.data());
+  EXPECT_NE(small[0].find("s=240,v=180,c=24,r=9"), std::string::npos);
+}
+
 TEST(PictureScreen, SendsOnlyWhatChanged) {
   const PictureBox box{5, 2, 24, 9, 10, 20};
   const PictureForm form = fixed_form(CHAFA_PIXEL_MODE_SYMBOLS, CHAFA_CANVAS_MODE_INDEXED_240);

@@ -1,6 +1,8 @@
 // Sets chafa up with the command-line tool's defaults for the chosen form, and splits its output.
 #include "present/termpic/frame_render.h"
 
+#include <algorithm>
+
 #include "present/presenter.h"
 
 namespace host::termpic {
@@ -21,7 +23,14 @@ ChafaSymbolMap* block_symbols(ChafaCanvasMode mode) {
 ChafaCanvasConfig* canvas_config(const PictureForm& form, const PictureBox& box) {
   ChafaCanvasConfig* config = chafa_canvas_config_new();
   chafa_canvas_config_set_geometry(config, box.cols, box.rows);
-  chafa_canvas_config_set_cell_geometry(config, box.cell_width, box.cell_height);
+  int cell_width = box.cell_width, cell_height = box.cell_height;
+  if (form.pixel_mode == CHAFA_PIXEL_MODE_KITTY) {
+    // kitty scales an image to the cells it is placed in: send no more pixels than the
+    // screen has, not the terminal's (a fifth of the bytes in a large terminal).
+    cell_width = std::min(cell_width, std::max(1, SCREEN_WIDTH / box.cols));
+    cell_height = std::min(cell_height, std::max(1, SCREEN_HEIGHT / box.rows));
+  }
+  chafa_canvas_config_set_cell_geometry(config, cell_width, cell_height);
   chafa_canvas_config_set_canvas_mode(config, form.canvas_mode);
   chafa_canvas_config_set_pixel_mode(config, form.pixel_mode);
   ChafaSymbolMap* symbols = block_symbols(form.canvas_mode);

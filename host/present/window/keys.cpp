@@ -1,0 +1,162 @@
+// Key events of the window as PC keyboard keys: character codes, 0 / 224 and scan codes.
+#include "present/window/keys.h"
+
+#include <array>
+#include <utility>
+
+namespace host::window {
+namespace {
+
+constexpr uint8_t NO_CHAR = 0;      // function keys, the keypad without Num Lock, Alt combinations
+constexpr uint8_t GREY_KEY = 224;   // the separate cursor block
+constexpr uint8_t KEYPAD_ENTER_SCAN = 0xE0;
+
+// What a physical key is on a PC keyboard.
+enum class Kind : uint8_t {
+  none,        // no key of its own: modifiers, locks, keys the PC keyboard lacks
+  character,   // its character comes with the text event
+  control,     // a fixed character that no text event brings (Esc, Enter, Backspace, Tab)
+  function,    // F1..F12: no character
+  grey,        // the cursor block: no character, 224
+  keypad,      // digits with Num Lock, cursor keys without it
+  keypad_text, // / * - +: always their character
+};
+
+struct Key {
+  Kind kind = Kind::none;
+  uint8_t scan = 0;
+  uint8_t control_char = 0;
+};
+
+constexpr auto KEYS = [] {
+  std::array<Key, SDL_NUM_SCANCODES> keys{};
+  auto character = [&](SDL_Scancode code, uint8_t scan) { keys[code] = {Kind::character, scan}; };
+  const std::pair<SDL_Scancode, uint8_t> characters[] = {
+      {SDL_SCANCODE_A, 0x1E}, {SDL_SCANCODE_B, 0x30}, {SDL_SCANCODE_C, 0x2E},
+      {SDL_SCANCODE_D, 0x20}, {SDL_SCANCODE_E, 0x12}, {SDL_SCANCODE_F, 0x21},
+      {SDL_SCANCODE_G, 0x22}, {SDL_SCANCODE_H, 0x23}, {SDL_SCANCODE_I, 0x17},
+      {SDL_SCANCODE_J, 0x24}, {SDL_SCANCODE_K, 0x25}, {SDL_SCANCODE_L, 0x26},
+      {SDL_SCANCODE_M, 0x32}, {SDL_SCANCODE_N, 0x31}, {SDL_SCANCODE_O, 0x18},
+      {SDL_SCANCODE_P, 0x19}, {SDL_SCANCODE_Q, 0x10}, {SDL_SCANCODE_R, 0x13},
+      {SDL_SCANCODE_S, 0x1F}, {SDL_SCANCODE_T, 0x14}, {SDL_SCANCODE_U, 0x16},
+      {SDL_SCANCODE_V, 0x2F}, {SDL_SCANCODE_W, 0x11}, {SDL_SCANCODE_X, 0x2D},
+      {SDL_SCANCODE_Y, 0x15}, {SDL_SCANCODE_Z, 0x2C}, {SDL_SCANCODE_1, 0x02},
+      {SDL_SCANCODE_2, 0x03}, {SDL_SCANCODE_3, 0x04}, {SDL_SCANCODE_4, 0x05},
+      {SDL_SCANCODE_5, 0x06}, {SDL_SCANCODE_6, 0x07}, {SDL_SCANCODE_7, 0x08},
+      {SDL_SCANCODE_8, 0x09}, {SDL_SCANCODE_9, 0x0A}, {SDL_SCANCODE_0, 0x0B},
+      {SDL_SCANCODE_MINUS, 0x0C}, {SDL_SCANCODE_EQUALS, 0x0D},
+      {SDL_SCANCODE_LEFTBRACKET, 0x1A}, {SDL_SCANCODE_RIGHTBRACKET, 0x1B},
+      {SDL_SCANCODE_BACKSLASH, 0x2B}, {SDL_SCANCODE_NONUSHASH, 0x2B},
+      {SDL_SCANCODE_SEMICOLON, 0x27}, {SDL_SCANCODE_APOSTROPHE, 0x28},
+      {SDL_SCANCODE_GRAVE, 0x29}, {SDL_SCANCODE_COMMA, 0x33}, {SDL_SCANCODE_PERIOD, 0x34},
+      {SDL_SCANCODE_SLASH, 0x35}, {SDL_SCANCODE_NONUSBACKSLASH, 0x56},
+      {SDL_SCANCODE_SPACE, 0x39},
+  };
+  for (auto [code, scan] : characters) character(code, scan);
+
+  keys[SDL_SCANCODE_ESCAPE] = {Kind::control, 0x01, 27};
+  keys[SDL_SCANCODE_RETURN] = {Kind::control, 0x1C, 13};
+  keys[SDL_SCANCODE_BACKSPACE] = {Kind::control, 0x0E, 8};
+  keys[SDL_SCANCODE_TAB] = {Kind::control, 0x0F, 9};
+  keys[SDL_SCANCODE_KP_ENTER] = {Kind::control, KEYPAD_ENTER_SCAN, 13};
+
+  for (int f = 0; f < 10; ++f) {
+    keys[SDL_SCANCODE_F1 + f] = {Kind::function, static_cast<uint8_t>(0x3B + f)};
+  }
+  keys[SDL_SCANCODE_F11] = {Kind::function, 0x85};
+  keys[SDL_SCANCODE_F12] = {Kind::function, 0x86};
+
+  const std::pair<SDL_Scancode, uint8_t> cursor_block[] = {
+      {SDL_SCANCODE_INSERT, 0x52}, {SDL_SCANCODE_DELETE, 0x53}, {SDL_SCANCODE_HOME, 0x47},
+      {SDL_SCANCODE_END, 0x4F},    {SDL_SCANCODE_PAGEUP, 0x49}, {SDL_SCANCODE_PAGEDOWN, 0x51},
+      {SDL_SCANCODE_UP, 0x48},     {SDL_SCANCODE_DOWN, 0x50},   {SDL_SCANCODE_LEFT, 0x4B},
+      {SDL_SCANCODE_RIGHT, 0x4D},
+  };
+  for (auto [code, scan] : cursor_block) keys[code] = {Kind::grey, scan};
+
+  const std::pair<SDL_Scancode, uint8_t> keypad[] = {
+      {SDL_SCANCODE_KP_7, 0x47}, {SDL_SCANCODE_KP_8, 0x48}, {SDL_SCANCODE_KP_9, 0x49},
+      {SDL_SCANCODE_KP_4, 0x4B}, {SDL_SCANCODE_KP_5, 0x4C}, {SDL_SCANCODE_KP_6, 0x4D},
+      {SDL_SCANCODE_KP_1, 0x4F}, {SDL_SCANCODE_KP_2, 0x50}, {SDL_SCANCODE_KP_3, 0x51},
+      {SDL_SCANCODE_KP_0, 0x52}, {SDL_SCANCODE_KP_PERIOD, 0x53},
+  };
+  for (auto [code, scan] : keypad) keys[code] = {Kind::keypad, scan};
+  keys[SDL_SCANCODE_KP_DIVIDE] = {Kind::keypad_text, KEYPAD_ENTER_SCAN};
+  keys[SDL_SCANCODE_KP_MULTIPLY] = {Kind::keypad_text, 0x37};
+  keys[SDL_SCANCODE_KP_MINUS] = {Kind::keypad_text, 0x4A};
+  keys[SDL_SCANCODE_KP_PLUS] = {Kind::keypad_text, 0x4E};
+  return keys;
+}();
+
+bool is_letter(SDL_Keycode sym) { return sym >= SDLK_a && sym <= SDLK_z; }
+
+// Decodes one UTF-8 sequence at `text`, advancing it; malformed bytes decode as themselves.
+uint32_t next_code_point(const unsigned char*& text) {
+  const unsigned char lead = *text++;
+  int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+  uint32_t code = extra == 3 ? lead & 0x07 : extra == 2 ? lead & 0x0F : extra == 1 ? lead & 0x1F : lead;
+  for (; extra > 0 && (*text & 0xC0) == 0x80; --extra) code = (code << 6) | (*text++ & 0x3F);
+  return extra == 0 ? code : lead;
+}
+
+}  // namespace
+
+bool toggles_fullscreen(const SDL_Keysym& key) {
+  if (key.scancode == SDL_SCANCODE_F11) return true;
+  const bool enter = key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER;
+  return enter && (key.mod & KMOD_ALT) != 0;
+}
+
+std::optional<KeyPress> KeyTranslator::key_down(const SDL_Keysym& key) {
+  const Key& pc = KEYS[key.scancode < SDL_NUM_SCANCODES ? key.scancode : SDL_SCANCODE_UNKNOWN];
+  const bool ctrl = (key.mod & KMOD_CTRL) != 0;
+  const bool alt = (key.mod & KMOD_ALT) != 0;
+  std::optional<KeyPress> own;
+  switch (pc.kind) {
+    case Kind::none:
+      return std::nullopt;  // a modifier changes no state worth keeping here
+    case Kind::character:
+      if (alt && !ctrl) {
+        own = KeyPress{NO_CHAR, pc.scan};
+      } else if (ctrl && !alt && is_letter(key.sym)) {
+        own = KeyPress{static_cast<uint8_t>(key.sym - SDLK_a + 1), pc.scan};
+      }
+      break;
+    case Kind::control:
+      if ((key.mod & KMOD_SHIFT) != 0 && key.scancode == SDL_SCANCODE_TAB) {
+        own = KeyPress{NO_CHAR, pc.scan};
+      } else {
+        own = KeyPress{pc.control_char, pc.scan};
+      }
+      break;
+    case Kind::function:
+      own = KeyPress{NO_CHAR, pc.scan};
+      break;
+    case Kind::grey:
+      own = KeyPress{GREY_KEY, pc.scan};
+      break;
+    case Kind::keypad:
+      if ((key.mod & KMOD_NUM) == 0) own = KeyPress{NO_CHAR, pc.scan};
+      break;
+    case Kind::keypad_text:
+      break;
+  }
+  text_dropped_ = own.has_value();
+  pending_scan_ = pc.scan;
+  return own;
+}
+
+std::vector<KeyPress> KeyTranslator::text(const char* utf8) {
+  std::vector<KeyPress> keys;
+  if (text_dropped_) return keys;
+  const auto* at = reinterpret_cast<const unsigned char*>(utf8);
+  while (*at != 0) {
+    const uint32_t code = next_code_point(at);
+    // Characters beyond one byte have no code on the PC keyboard; they still count as a key.
+    keys.push_back({static_cast<uint8_t>(code <= 0xFF ? code : NO_CHAR), pending_scan_});
+    pending_scan_ = 0;
+  }
+  return keys;
+}
+
+}  // namespace host::window

@@ -1,0 +1,33 @@
+// Whole-factor scaling of the 640 x 480 picture: the window's size and the letterbox.
+#include "present/window/scale.h"
+
+#include <algorithm>
+
+#include "present/presenter.h"
+
+namespace host::window {
+
+int window_scale(int usable_width, int usable_height) {
+  const int by_width = (usable_width - FRAME_ROOM) / SCREEN_WIDTH;
+  const int by_height = (usable_height - FRAME_ROOM) / SCREEN_HEIGHT;
+  return std::max(1, std::min(by_width, by_height));
+}
+
+SDL_Rect letterbox(int area_width, int area_height) {
+  const int factor = std::min(area_width / SCREEN_WIDTH, area_height / SCREEN_HEIGHT);
+  int width = SCREEN_WIDTH * factor;
+  int height = SCREEN_HEIGHT * factor;
+  if (factor < 1) {
+    // Keep the 4 : 3 shape in integers: whichever side is the tighter limit decides.
+    if (area_width * SCREEN_HEIGHT <= area_height * SCREEN_WIDTH) {
+      width = area_width;
+      height = area_width * SCREEN_HEIGHT / SCREEN_WIDTH;
+    } else {
+      height = area_height;
+      width = area_height * SCREEN_WIDTH / SCREEN_HEIGHT;
+    }
+  }
+  return {(area_width - width) / 2, (area_height - height) / 2, width, height};
+}
+
+}  // namespace host::window
