@@ -1,0 +1,29 @@
+// The session's text screen and the route of the program's text output.
+#include "text/session.h"
+
+#include <atomic>
+
+namespace host {
+namespace {
+
+std::atomic<ConsoleOutput> output{ConsoleOutput::plain};
+std::atomic<bool> taken{false};
+std::atomic<bool> placed{false};
+
+}  // namespace
+
+TextScreen& session_screen() {
+  static TextScreen screen(DEFAULT_ROWS, DEFAULT_COLS);
+  return screen;
+}
+
+void set_console_output(ConsoleOutput mode) { output = mode; }
+ConsoleOutput console_output() { return output; }
+
+void take_screen() { taken = true; }
+bool screen_taken() { return taken; }
+
+void note_cursor_placed(bool now) { placed = now; }
+bool cursor_placed() { return placed; }
+
+}  // namespace host

@@ -1,0 +1,32 @@
+// The one text screen of the session, and how the program's text output reaches this host.
+#pragma once
+#include "text/text_screen.h"
+
+namespace host {
+
+// 80 x 25 when no terminal says otherwise.
+constexpr int DEFAULT_ROWS = 25;
+constexpr int DEFAULT_COLS = 80;
+
+TextScreen& session_screen();
+
+enum class ConsoleOutput {
+  plain,   // standard output is a file or pipe: texts go out as plain text
+  screen,  // a presenter shows the screen model once the program has taken the screen
+};
+void set_console_output(ConsoleOutput output);
+ConsoleOutput console_output();
+
+// The program takes the screen with its first video call that changes it. Until then its
+// text goes out as a plain stream even on a terminal, so that a run that ends before
+// (the workspace refused) leaves the terminal as it was.
+void take_screen();
+bool screen_taken();
+
+// Whether the cursor stands where the program last put it (true) or where its text has
+// carried it since (false). A character written straight onto a placed cursor paints a
+// cell, as the spinner does; in a plain stream such painting has no place.
+void note_cursor_placed(bool placed);
+bool cursor_placed();
+
+}  // namespace host
