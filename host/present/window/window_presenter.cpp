@@ -61,8 +61,8 @@ void WindowPresenter::pump(int timeout_ms) {
   }
   for (;;) {
     const auto now = Clock::now();
-    const auto until = std::min(deadline, next_check(now));
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(std::max(until - now, Clock::duration::zero()));
+    const auto until = std::max(now, std::min(deadline, next_check(now)));
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(until - now);
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(wait.count())) != 0) {
       do {
