@@ -2,6 +2,7 @@
 # Without a display, --display=window refuses the graphics mode: the driver's message, status 1.
 set -euo pipefail
 maze=$(realpath "$1")
+source "$(dirname "$0")/lib/desktop.sh"
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 

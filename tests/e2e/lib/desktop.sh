@@ -4,7 +4,10 @@
 require_tools() {
   local tool
   for tool in "$@"; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/setup --test)"; exit 1; }
+    command -v "$tool" >/dev/null || {
+      echo "FAIL: $tool is not installed (scripts/setup --test)"
+      exit 1
+    }
   done
 }
 
