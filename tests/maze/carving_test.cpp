@@ -81,8 +81,10 @@ TEST_F(Carving, CarvesEveryCellAndOpensOnlyTheInnerWallsAndBothEnds) {
 std::pair<int, int> start_centre(std::array<int16_t, 8> window) {
   for (int row = 0; row <= MAX_ROW; ++row)
     for (int col = 0; col <= MAX_COL; ++col) gen_maze_grid[row][col] = 'x';
+  int16_t* const held_window = random_window;
   random_window = window.data();
   carve_maze();
+  random_window = held_window;
   std::pair<int, int> found{-1, -1};
   for (int row = 1; row < MAX_ROW; ++row)
     for (int col = 0; col <= MAX_COL; ++col)
@@ -110,9 +112,8 @@ TEST_F(Carving, StartCellComesFromTheFirstTwoDraws) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(start_centre(drawing(c.first, c.second)), c.centre) << c.first << "," << c.second;
-  reset_window(random_window);
   std::array<int16_t, 8> empty_line_window;
-  std::copy(random_window, random_window + 8, empty_line_window.begin());
+  reset_window(empty_line_window.data());
   EXPECT_EQ(start_centre(empty_line_window), (std::pair<int, int>{51, 14}));
 }
 

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <map>
 #include <sstream>
 
 #include "maze_fixture.h"
@@ -12,61 +11,72 @@ namespace {
 
 using namespace maze_test;
 
-using Cell = std::pair<int, int>;  // hex column, hex row
-
 constexpr int STEP_COL[6] = {-2, -2, 0, 0, 2, 2};
 constexpr int STEP_ROW[6] = {-1, 1, -2, 2, -1, 1};
+constexpr int WIDTH = MAX_COL + 1;
 
-Cell centre(Cell cell) {
-  const auto [c, r] = cell;
-  return {4 * c + 3, c % 2 == 0 ? 4 * r + 2 : 4 * r + 4};
-}
+// A grid position as one number, row-major.
+int position(int col, int row) { return row * WIDTH + col; }
 
-// Every cell by its centre.
-std::map<Cell, Cell> cells_by_centre() {
-  std::map<Cell, Cell> cells;
-  for (int c = 0; c < HEX_C; ++c)
-    for (int r = 0; r < (c % 2 == 0 ? HEX_R : HEX_R - 1); ++r) cells[centre({c, r})] = {c, r};
-  return cells;
-}
+// Every cell centre, and for every position whether it is one.
+struct Honeycomb {
+  std::vector<int> centres;
+  std::vector<bool> is_centre = std::vector<bool>(WIDTH * (MAX_ROW + 1));
+  Honeycomb() {
+    for (int c = 0; c < HEX_C; ++c)
+      for (int r = 0; r < (c % 2 == 0 ? HEX_R : HEX_R - 1); ++r) {
+        centres.push_back(position(4 * c + 3, c % 2 == 0 ? 4 * r + 2 : 4 * r + 4));
+        is_centre[centres.back()] = true;
+      }
+  }
+};
 
 // What a solved maze must be, whatever its seed: a tree over all cells whose unique route
 // from cell (0, 0) to cell (18, 12) is exactly the cells and walls marked "S".
 void expect_solved_perfect_maze(const Grid& maze, const std::string& line) {
   SCOPED_TRACE("line \"" + line + "\"");
-  static const std::map<Cell, Cell> cells = cells_by_centre();
-  std::map<Cell, std::vector<Cell>> links;  // centre -> centres through open walls
+  static const Honeycomb honeycomb;
+  const auto open_neighbour = [&](int at, int d) {
+    const int col = at % WIDTH + 2 * STEP_COL[d], row = at / WIDTH + 2 * STEP_ROW[d];
+    if (col < 0 || col > MAX_COL || row < 0 || row > MAX_ROW) return -1;
+    if (!honeycomb.is_centre[position(col, row)]) return -1;
+    if (maze.at(at % WIDTH + STEP_COL[d], at / WIDTH + STEP_ROW[d]) == 'W') return -1;
+    return position(col, row);
+  };
   int open_walls = 0;
-  for (const auto& [at, cell] : cells)
-    for (int d = 0; d < 6; ++d) {
-      const Cell far{at.first + 2 * STEP_COL[d], at.second + 2 * STEP_ROW[d]};
-      if (!cells.count(far) || maze.at(at.first + STEP_COL[d], at.second + STEP_ROW[d]) == 'W')
-        continue;
-      links[at].push_back(far);
-      open_walls += at < far;
-    }
+  for (int at : honeycomb.centres)
+    for (int d = 0; d < 6; ++d) open_walls += open_neighbour(at, d) > at;
   EXPECT_EQ(open_walls, 237);
 
   // Depth-first from the first cell, remembering the way back.
-  const Cell first = centre({0, 0}), last = centre({18, 12});
-  std::map<Cell, Cell> came_from{{first, first}};
-  std::vector<Cell> pending{first};
+  const int first = position(3, 2), last = position(75, 50);
+  std::vector<int> came_from(WIDTH * (MAX_ROW + 1), -1);
+  came_from[first] = first;
+  std::vector<int> pending{first};
+  size_t reached = 1;
   while (!pending.empty()) {
-    const Cell at = pending.back();
+    const int at = pending.back();
     pending.pop_back();
-    for (const Cell& next : links[at])
-      if (came_from.emplace(next, at).second) pending.push_back(next);
+    for (int d = 0; d < 6; ++d) {
+      const int next = open_neighbour(at, d);
+      if (next < 0 || came_from[next] >= 0) continue;
+      came_from[next] = at;
+      pending.push_back(next);
+      ++reached;
+    }
   }
-  ASSERT_EQ(came_from.size(), cells.size()) << "every cell reachable";
+  ASSERT_EQ(reached, honeycomb.centres.size()) << "every cell reachable";
 
-  long path_cells = 0;
-  for (Cell at = last;; at = came_from[at]) {
+  long path_cells = 0, unmarked = 0;
+  const auto marked = [&](int at) { return maze.at(at % WIDTH, at / WIDTH) == 'S'; };
+  for (int at = last;; at = came_from[at]) {
     ++path_cells;
-    EXPECT_EQ(maze.at(at.first, at.second), 'S');
-    const Cell back = came_from[at];
+    unmarked += !marked(at);
+    const int back = came_from[at];
     if (back == at) break;
-    EXPECT_EQ(maze.at((at.first + back.first) / 2, (at.second + back.second) / 2), 'S');
+    unmarked += !marked((at + back) / 2);
   }
+  EXPECT_EQ(unmarked, 0) << "cells or walls of the route without their mark";
   EXPECT_EQ(maze.at(3, 0), 'S');
   EXPECT_EQ(maze.at(75, 52), 'S');
   EXPECT_EQ(path_cells, path_length);

@@ -1,0 +1,43 @@
+// The height field: floor, wall, or wall close to the solution path, for any raster point.
+#include <cmath>
+#include <cstdlib>
+
+#include "driver/sizes.h"
+#include "driver/workspace.h"
+#include "surface/surface.h"
+
+namespace {
+
+// Whether an "S" of maze_grid lies within PATH_REACH positions (|dr| + |dc|) of (gr, gc).
+bool near_solution(int gr, int gc) {
+  const int last_row = MAZE_ROWS - 1;
+  const int last_col = MAZE_COLS - 1;
+  for (int dr = -PATH_REACH; dr <= PATH_REACH; ++dr) {
+    const int row = gr + dr;
+    if (row < 0 || row > last_row) continue;
+    // Only the offsets inside the diamond, in the same left-to-right order.
+    const int reach = PATH_REACH - std::abs(dr);
+    const char* grid_row = maze_grid[row];
+    for (int dc = -reach; dc <= reach; ++dc) {
+      const int col = gc + dc;
+      if (col < 0 || col > last_col) continue;
+      if (grid_row[col] == 'S') return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+double surface_height(double row, double col) {
+  // Truncation toward zero, tested in floating point so that any argument, however far
+  // outside the raster, is answered without an out-of-range conversion.
+  const double row_cell = std::trunc(row);
+  if (!(row_cell >= 0.0 && row_cell <= WALL_ROWS - 1)) return 0.0;
+  const double col_cell = std::trunc(col);
+  if (!(col_cell >= 0.0 && col_cell <= WALL_COLS - 1)) return 0.0;
+  const int r = static_cast<int>(row_cell);
+  const int c = static_cast<int>(col_cell);
+  if (wall_map[r][c] != 'W') return 0.0;
+  return near_solution(r / WALL_SCALE, c / WALL_SCALE) ? -WALL_HEIGHT : WALL_HEIGHT;
+}

@@ -1,0 +1,64 @@
+// The program's mesh over a real maze: the generation for a seed line, then the surface stages
+// with the driver's arguments, one at a time.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "driver/sizes.h"
+#include "driver/workspace.h"
+#include "maze/maze.h"
+#include "maze/stages.h"
+#include "surface/surface.h"
+
+class RealMesh {
+ public:
+  static constexpr int16_t ROWS = 320, COLS = 476;
+  static constexpr int32_t POINTS = ROWS * COLS;
+
+  std::vector<float> x, y, z;
+  std::vector<int16_t> row, col;
+  std::vector<uint8_t> shade, tag;
+  double x_max = 0, y_min = 0, y_max = 0, z_min = 0, z_max = 0;
+  double light[3] = {1.5, -1.0, 2.6};
+
+  // Generates the maze of the seed line and installs its grids as the program's own.
+  explicit RealMesh(const std::string& line)
+      : x(POINTS), y(POINTS), z(POINTS), row(POINTS), col(POINTS), shade(POINTS), tag(POINTS),
+        maze_rows_(53, std::vector<char>(79)), wall_rows_(318, std::vector<char>(474)) {
+    compute_sizes();
+    for (auto& r : maze_rows_) maze_table_.push_back(r.data());
+    for (auto& r : wall_rows_) wall_table_.push_back(r.data());
+    int16_t seed_digits[8];
+    parse_seed(line.c_str(), seed_digits);
+    make_maze(seed_digits, maze_table_.data(), wall_table_.data(), 78, 52, stack_, 473, 317, 238,
+              19, 13);
+    maze_grid = maze_table_.data();
+    wall_map = wall_table_.data();
+  }
+  ~RealMesh() {
+    maze_grid = nullptr;
+    wall_map = nullptr;
+  }
+  RealMesh(const RealMesh&) = delete;
+  RealMesh& operator=(const RealMesh&) = delete;
+
+  char wall_at(int r, int c) const { return wall_rows_[r][c]; }
+
+  void build() {
+    build_mesh(-1.0, 318.0, -1.0, 474.0, ROWS, COLS, 0.0, 30.0, x.data(), y.data(), z.data(),
+               x_max, y_min, y_max, z_min, z_max, light, row.data(), col.data(), tag.data());
+  }
+  void shade_cells() {
+    shade_mesh(ROWS, COLS, x.data(), y.data(), z.data(), shade.data(), light);
+  }
+  void project() {
+    project_mesh(ROWS, COLS, x.data(), y.data(), z.data(), x_max, y_min, y_max, z_min, z_max);
+  }
+  void sort() { sort_quads(POINTS, x.data(), row.data(), col.data()); }
+
+ private:
+  std::vector<std::vector<char>> maze_rows_, wall_rows_;
+  std::vector<char*> maze_table_, wall_table_;
+  carve_entry stack_[238];
+};
