@@ -3,6 +3,8 @@
 
 #include <atomic>
 
+#include "present/window/window_presenter.h"
+
 namespace host {
 namespace {
 
@@ -11,7 +13,14 @@ std::atomic<GraphicsPresenter*> in_use{nullptr};
 }  // namespace
 
 // Each presenter adds its case here; without one the graphics mode cannot be set.
-std::unique_ptr<GraphicsPresenter> choose_graphics_presenter(Display) { return nullptr; }
+std::unique_ptr<GraphicsPresenter> choose_graphics_presenter(Display display) {
+  // Insisted on, the window stays even without a desktop, and refuses the graphics mode.
+  if (display == Display::window) return open_window_presenter();
+  if (display == Display::automatic) {
+    if (auto window = open_window_presenter(); window->can_show()) return window;
+  }
+  return nullptr;
+}
 
 GraphicsPresenter* graphics_presenter() { return in_use; }
 void set_graphics_presenter(GraphicsPresenter* presenter) { in_use = presenter; }
