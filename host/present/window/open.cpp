@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "input/keyboard.h"
 #include "present/window/window_presenter.h"
 
 namespace host {
@@ -24,8 +25,12 @@ std::string desktop_drivers() {
 }  // namespace
 
 std::unique_ptr<GraphicsPresenter> open_window_presenter() {
-  window::Machine machine{render_screen_rgb, screen_version, keyboard_press,
-                          session_switch_away, session_give_back};
+  window::Machine machine{render_screen_rgb,
+                          screen_version,
+                          keyboard_press,
+                          [](bool open) { keyboard().set_window_open(open); },
+                          session_switch_away,
+                          session_give_back};
   const std::string drivers = desktop_drivers();
   const bool video = !drivers.empty() && window::start_video(drivers.c_str());
   return std::make_unique<window::WindowPresenter>(std::move(machine), video);

@@ -155,6 +155,7 @@ void WindowPresenter::open_window() {
   frame_interval_ = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) /
                     (rate_known ? mode.refresh_rate : FALLBACK_REFRESH_HZ);
   SDL_RaiseWindow(window_);
+  machine_.keyboard_window_open(true);
   wake();
   stale_ = true;
 }
@@ -163,6 +164,7 @@ void WindowPresenter::close_window() {
   if (window_ == nullptr) return;
   SDL_DestroyWindow(window_);
   window_ = nullptr;
+  machine_.keyboard_window_open(false);
   switcher_.want_shown(true);
 }
 

@@ -32,6 +32,7 @@ struct Machine {
   std::function<void(uint8_t*)> render_screen_rgb;
   std::function<uint64_t()> screen_version;
   std::function<void(uint8_t, uint8_t)> keyboard_press;
+  std::function<void(bool)> keyboard_window_open;  // the window feeds the keyboard, or no more
   std::function<void()> session_switch_away;
   std::function<void()> session_give_back;
 };
