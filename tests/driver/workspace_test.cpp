@@ -37,16 +37,19 @@ struct Workspace {
   }
 };
 
-void append_range(std::vector<long>& order, long from, long to) {
-  const long step = from <= to ? 1 : -1;
-  for (long n = from; n != to + step; n += step) order.push_back(n);
+void append_up(std::vector<long>& order, long from, long to) {
+  for (long n = from; n <= to; ++n) order.push_back(n);
+}
+
+void append_down(std::vector<long>& order, long from, long to) {
+  for (long n = from; n >= to; --n) order.push_back(n);
 }
 
 // Both grids whole: wall_map rows first to last and its table, then maze_grid's.
 void append_grids(std::vector<long>& order) {
-  append_range(order, WALL_ROW0, WALL_ROW0 + WALL_R - 1);
+  append_up(order, WALL_ROW0, WALL_ROW0 + WALL_R - 1);
   order.push_back(WALL_TABLE);
-  append_range(order, MAZE_ROW0, MAZE_ROW0 + MAZE_R - 1);
+  append_up(order, MAZE_ROW0, MAZE_ROW0 + MAZE_R - 1);
   order.push_back(MAZE_TABLE);
 }
 
@@ -56,18 +59,18 @@ std::vector<long> expected_unwinding(long refused) {
   std::vector<long> order;
   if (refused == MAZE_TABLE) return order;
   if (refused < WALL_TABLE) {
-    append_range(order, refused - 1, MAZE_ROW0);
+    append_down(order, refused - 1, MAZE_ROW0);
     order.push_back(MAZE_TABLE);
   } else if (refused == WALL_TABLE) {
-    append_range(order, MAZE_ROW0, MAZE_ROW0 + MAZE_R - 1);
+    append_up(order, MAZE_ROW0, MAZE_ROW0 + MAZE_R - 1);
     order.push_back(MAZE_TABLE);
   } else if (refused < MESH_FIRST) {
-    append_range(order, refused - 1, WALL_ROW0);
+    append_down(order, refused - 1, WALL_ROW0);
     order.push_back(WALL_TABLE);
-    append_range(order, MAZE_ROW0, MAZE_ROW0 + MAZE_R - 1);
+    append_up(order, MAZE_ROW0, MAZE_ROW0 + MAZE_R - 1);
     order.push_back(MAZE_TABLE);
   } else {
-    append_range(order, refused - 1, MESH_FIRST);
+    append_down(order, refused - 1, MESH_FIRST);
     append_grids(order);
   }
   return order;
@@ -150,7 +153,7 @@ TEST(Workspace, HoldsEverythingUntilFreedThenReleasesInOrder) {
   ws.release();
   EXPECT_EQ(memory_seam::blocks_held(), 0u);
   std::vector<long> expected;
-  append_range(expected, CARVE - 1, MESH_FIRST);
+  append_down(expected, CARVE - 1, MESH_FIRST);
   append_grids(expected);
   expected.push_back(CARVE);
   EXPECT_EQ(released_requests(memory_seam::events()), expected);
