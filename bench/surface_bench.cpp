@@ -91,26 +91,24 @@ void BM_ShadeMesh(benchmark::State& state) {
 }
 BENCHMARK(BM_ShadeMesh)->Unit(benchmark::kMillisecond);
 
-void BM_ProjectMesh(benchmark::State& state) {
+// Runs a stage that works in place over and over, each time on the same starting arrays.
+template <typename Stage>
+void repeat_from(benchmark::State& state, const Snapshot& start, Stage stage) {
   if (!empty_line_mesh()) return state.SkipWithError("no workspace");
   for (auto _ : state) {
     state.PauseTiming();
-    rotated.restore();
+    start.restore();
     state.ResumeTiming();
-    project();
+    stage();
   }
 }
+
+void BM_ProjectMesh(benchmark::State& state) { repeat_from(state, rotated, project); }
 BENCHMARK(BM_ProjectMesh)->Unit(benchmark::kMillisecond);
 
 // The depth sort on the empty line's keys, its 228,479 spinner steps included.
 void BM_SortQuads(benchmark::State& state) {
-  if (!empty_line_mesh()) return state.SkipWithError("no workspace");
-  for (auto _ : state) {
-    state.PauseTiming();
-    projected.restore();
-    state.ResumeTiming();
-    sort_quads(MESH_POINTS, mesh_x, order_row, order_col);
-  }
+  repeat_from(state, projected, [] { sort_quads(MESH_POINTS, mesh_x, order_row, order_col); });
 }
 BENCHMARK(BM_SortQuads)->Unit(benchmark::kMillisecond);
 
