@@ -62,7 +62,10 @@ int run_host(const Options& options, int (*program)()) {
   std::unique_ptr<GraphicsPresenter> presenter = choose_graphics_presenter(options.display);
   set_graphics_presenter(presenter.get());
   TerminalText text(STDOUT_FILENO, session_screen());
+  // The presenter gives back what it took of the terminal or the display first.
   const auto give_back = [&] {
+    set_graphics_presenter(nullptr);
+    presenter.reset();
     if (on_terminal) text.refresh(true);
     text.give_back();
     input_modes.restore();
@@ -87,7 +90,6 @@ int run_host(const Options& options, int (*program)()) {
   }
   program_thread.join();
   give_back();
-  set_graphics_presenter(nullptr);
   return status;
 }
 
