@@ -11,8 +11,8 @@ printf '%s\n' "$seed" | "$maze" --display=none --keys=x --screenshot="$WORK/pict
 start_in_terminal "$maze" --display=window
 wait_until "the seed prompt" 30 pane_shows "Random number seed?"
 type_in_terminal "$seed"
-wait_until "the window" 240 window_open
-wid=$(program_window)
+wait_for_window 240
+wid=$WID
 convert "$WORK/picture.png" -scale 200% "$WORK/picture2.png"
 wait_for_picture "$wid" "$WORK/picture2.png" 240 "the picture"
 

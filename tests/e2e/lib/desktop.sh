@@ -42,7 +42,7 @@ start_desktop() {
   unset WAYLAND_DISPLAY
   openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
   WM_PID=$!
-  wait_until "the window manager" 20 wmctrl -m
+  wait_until "the window manager" 20 bash -c "wmctrl -m >/dev/null 2>&1"
 }
 
 stop_desktop() {
@@ -54,7 +54,8 @@ stop_desktop() {
 }
 
 # Runs the program in a 100 x 30 tmux terminal on the desktop, recording the terminal's modes
-# before and after, and its exit status. The pane stays after the program ends.
+# before and after, and its exit status. The terminal stays as the program left it, for the
+# test to look at, until the test ends.
 start_in_terminal() {
   cat >"$WORK/run.sh" <<SCRIPT
 stty -g >"$WORK/stty.before"
@@ -62,10 +63,10 @@ stty -g >"$WORK/stty.before"
 echo \$? >"$WORK/status.tmp"
 stty -g >"$WORK/stty.after"
 mv "$WORK/status.tmp" "$WORK/status"
+read -r _
 SCRIPT
   tmux -L "$TMUX_SOCKET" -f /dev/null new-session -d -x 100 -y 30 -e "DISPLAY=$DISPLAY" \
     bash "$WORK/run.sh" "$@"
-  tmux -L "$TMUX_SOCKET" set-option -g remain-on-exit on >/dev/null
 }
 
 pane_shows() { tmux -L "$TMUX_SOCKET" capture-pane -p | grep -qF -- "$1"; }
@@ -78,11 +79,22 @@ pane_value() { tmux -L "$TMUX_SOCKET" display-message -p "#{$1}"; }
 # The program's window, if it has one.
 program_window() { xdotool search --name '^Maze Generator$' 2>/dev/null | head -1; }
 window_open() { [[ -n "$(program_window)" ]]; }
+window_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+window_minimised() { xwininfo -id "$1" 2>/dev/null | grep -q IsUnMapped; }
+window_width() { xwininfo -id "$1" | awk '/Width:/ {print $2}'; }
+window_width_is() { [[ "$(window_width "$1")" == "$2" ]]; }
+
+# Waits for the program's window to be on the screen; sets WID.
+wait_for_window() {
+  wait_until "the window" "$1" window_open
+  WID=$(program_window)
+  wait_until "the window to be shown" 20 window_viewable "$WID"
+}
 window_gone() { [[ -z "$(program_window)" ]]; }
 
 # Captures the window's contents (not its frame) as a PNG.
 capture_window() {
-  xwd -silent -id "$1" >"$WORK/capture.xwd" && convert xwd:"$WORK/capture.xwd" "$2"
+  xwd -silent -id "$1" >"$WORK/capture.xwd" 2>/dev/null && convert xwd:"$WORK/capture.xwd" "$2"
 }
 
 # Number of pixels that differ between two pictures of the same size.
@@ -93,7 +105,7 @@ pixels_differing() {
 # Waits until the window shows exactly the picture `$2`; says how far it was on failure.
 wait_for_picture() {
   local wid=$1 expected=$2 timeout=$3 what=$4
-  local deadline=$((SECONDS + timeout)) differing
+  local deadline=$((SECONDS + timeout)) differing="all (no capture)"
   while :; do
     capture_window "$wid" "$WORK/shown.png" && differing=$(pixels_differing "$WORK/shown.png" "$expected")
     [[ "$differing" == "0" ]] && return 0
