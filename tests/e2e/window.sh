@@ -52,11 +52,5 @@ sleep 1
 [[ ! -f "$WORK/status" ]] || { echo "FAIL: a full-screen key reached the program"; exit 1; }
 
 xdotool windowactivate --sync "$wid" key x
-wait_until "the program to end" 60 test -f "$WORK/status"
-window_gone || { echo "FAIL: the window is still there"; exit 1; }
-status=$(cat "$WORK/status")
-[[ "$status" == "0" ]] || { echo "FAIL: exit status $status, expected 0"; exit 1; }
-cmp -s "$WORK/stty.before" "$WORK/stty.after" || { echo "FAIL: terminal modes not restored"; exit 1; }
-[[ "$(pane_value cursor_flag)" == "1" ]] || { echo "FAIL: the cursor is still hidden"; exit 1; }
-[[ "$(pane_value alternate_on)" == "0" ]] || { echo "FAIL: the terminal is left on its alternate screen"; exit 1; }
+expect_ended_in_order
 echo "PASS"

@@ -17,10 +17,5 @@ convert "$WORK/picture.png" -scale 200% "$WORK/picture2.png"
 wait_for_picture "$wid" "$WORK/picture2.png" 240 "the picture"
 
 wmctrl -i -c "$wid"  # the window manager asks the window to close, as its close button does
-wait_until "the program to end" 60 test -f "$WORK/status"
-window_gone || { echo "FAIL: the window is still there"; exit 1; }
-status=$(cat "$WORK/status")
-[[ "$status" == "0" ]] || { echo "FAIL: exit status $status, expected 0"; exit 1; }
-cmp -s "$WORK/stty.before" "$WORK/stty.after" || { echo "FAIL: terminal modes not restored"; exit 1; }
-[[ "$(pane_value cursor_flag)" == "1" ]] || { echo "FAIL: the cursor is still hidden"; exit 1; }
+expect_ended_in_order
 echo "PASS"

@@ -117,3 +117,19 @@ wait_for_picture() {
     sleep 0.5
   done
 }
+
+# The program has ended with status 0, its window gone, the terminal given back as it was:
+# the same modes, the cursor shown, the normal screen.
+expect_ended_in_order() {
+  wait_until "the program to end" 60 test -f "$WORK/status"
+  window_gone || { echo "FAIL: the window is still there"; exit 1; }
+  local status
+  status=$(cat "$WORK/status")
+  [[ "$status" == "0" ]] || { echo "FAIL: exit status $status, expected 0"; exit 1; }
+  cmp -s "$WORK/stty.before" "$WORK/stty.after" || { echo "FAIL: terminal modes not restored"; exit 1; }
+  [[ "$(pane_value cursor_flag)" == "1" ]] || { echo "FAIL: the cursor is still hidden"; exit 1; }
+  [[ "$(pane_value alternate_on)" == "0" ]] || {
+    echo "FAIL: the terminal is left on its alternate screen"
+    exit 1
+  }
+}
