@@ -4,9 +4,17 @@
 
 #include "os/dos.h"
 
+namespace {
+
+std::atomic<int> started{0};
+
+}  // namespace
+
 uint16_t Dos16CreateThread(void (*entry)(), uint16_t* thread_id, uint8_t*) {
-  static std::atomic<uint16_t> last_id{1};  // thread 1 is the program's main thread
-  *thread_id = ++last_id;
+  // Thread 1 is the program's main thread.
+  *thread_id = static_cast<uint16_t>(++started + 1);
   std::thread(entry).detach();
   return 0;
 }
+
+int host::threads_started() { return started; }

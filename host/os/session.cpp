@@ -28,7 +28,11 @@ enum class Screen { shown, away };
 
 struct Session {
   std::mutex guard;
+  // Lock requests, switches and pop-ups wait on `changed`; waiting threads on `told`, so
+  // that a pixel's unlock wakes nobody unless somebody waits for the screen.
   std::condition_variable changed;
+  int waiting_for_screen = 0;
+  std::condition_variable told;
   Screen screen = Screen::shown;
   bool handover = false;  // a switch or pop-up waits for the lock; new requests wait behind it
   bool lock_held = false;
@@ -44,10 +48,17 @@ Session& session_state() {
 
 using Lock = std::unique_lock<std::mutex>;
 
+template <typename Ready>
+void wait_for_screen(Session& s, Lock& lock, Ready ready) {
+  ++s.waiting_for_screen;
+  s.changed.wait(lock, ready);
+  --s.waiting_for_screen;
+}
+
 int wait_for_notice(Session& s, NoticeWaiter& waiter, Lock& lock) {
   const std::thread::id me = std::this_thread::get_id();
   if (waiter.thread == std::thread::id{}) waiter.thread = me;
-  const auto told = [&] { return waiter.thread == me && waiter.notice != NO_NOTICE; };
+  const auto is_told = [&] { return waiter.thread == me && waiter.notice != NO_NOTICE; };
   if (waiter.thread == me) {
     ++waiter.calls;
     waiter.waiting = true;
@@ -56,26 +67,26 @@ int wait_for_notice(Session& s, NoticeWaiter& waiter, Lock& lock) {
   }
   // A thread other than the registered one, or one whose registration a text mode has
   // ended, is never told anything: it waits until the process ends.
-  s.changed.wait(lock, told);
+  s.told.wait(lock, is_told);
   waiter.waiting = false;
   return waiter.notice;
 }
 
 // Hands the notice to the registered thread once it waits, and returns once it calls again.
 void deliver(Session& s, NoticeWaiter& waiter, int notice, Lock& lock) {
-  s.changed.wait(lock, [&] { return waiter.waiting; });
+  wait_for_screen(s, lock, [&] { return waiter.waiting; });
   const uint64_t calls = waiter.calls;
   waiter.notice = notice;
-  s.changed.notify_all();
-  s.changed.wait(lock, [&] { return waiter.calls != calls; });
+  s.told.notify_all();
+  wait_for_screen(s, lock, [&] { return waiter.calls != calls; });
 }
 
 // Waits until the screen is shown and no other change is under way, then until the lock
 // is free; lock requests made from now on wait until the screen is handed to `next`.
 void take_screen(Session& s, Lock& lock) {
-  s.changed.wait(lock, [&] { return s.screen == Screen::shown && !s.handover; });
+  wait_for_screen(s, lock, [&] { return s.screen == Screen::shown && !s.handover; });
   s.handover = true;
-  s.changed.wait(lock, [&] { return !s.lock_held; });
+  wait_for_screen(s, lock, [&] { return !s.lock_held; });
 }
 
 void hand_screen(Session& s, Screen next) {
@@ -142,7 +153,7 @@ bool lock(bool wait) {
   Lock guard(s.guard);
   const auto available = [&] { return s.screen == Screen::shown && !s.handover && !s.lock_held; };
   if (!wait && !available()) return false;
-  s.changed.wait(guard, available);
+  wait_for_screen(s, guard, available);
   s.lock_held = true;
   return true;
 }
@@ -151,7 +162,7 @@ void unlock() {
   Session& s = session_state();
   Lock guard(s.guard);
   s.lock_held = false;
-  s.changed.notify_all();
+  if (s.waiting_for_screen > 0) s.changed.notify_all();
 }
 
 int wait_save_redraw() {
@@ -172,7 +183,6 @@ void graphics_mode_set(bool graphics) {
   if (s.graphics && !graphics) {
     s.redraw = NoticeWaiter{};
     s.mode_reset = NoticeWaiter{};
-    s.changed.notify_all();
   }
   s.graphics = graphics;
 }
