@@ -1,14 +1,56 @@
 // The program's standard input: the seed line, discarding waiting input, and the single-key read.
+#include <algorithm>
+#include <cstring>
+
+#include "input/keyboard.h"
+#include "input/line_editor.h"
+#include "input/line_input.h"
 #include "input/stdin_buffer.h"
 #include "os/crt.h"
 #include "os/kbd.h"
+#include "text/session.h"
 
-void crt_read_line(char* buf, size_t size) { host::stdin_buffer().read_line(buf, size); }
+namespace {
+
+host::LineInput line_input = host::LineInput::stream;
+host::TerminalModes* terminal_modes = nullptr;
+
+// A key without a character comes in two reads, as from a PC keyboard: 0 or 224 first,
+// then its scan code.
+int pending_scan_code = -1;
+
+}  // namespace
+
+void host::set_line_input(LineInput input, TerminalModes* modes) {
+  line_input = input;
+  terminal_modes = modes;
+}
+
+void crt_read_line(char* buf, size_t size) {
+  if (line_input != host::LineInput::editor) {
+    host::stdin_buffer().read_line(buf, size);
+    if (line_input == host::LineInput::terminal_editing && terminal_modes != nullptr)
+      terminal_modes->single_keys();
+    return;
+  }
+  const std::string line = host::edit_line(host::keyboard(), host::session_screen());
+  if (size == 0) return;
+  const size_t kept = std::min(line.size(), size - 1);
+  std::memcpy(buf, line.data(), kept);
+  buf[kept] = '\0';
+}
 
 void crt_discard_input() { host::stdin_buffer().discard(); }
 
 int crt_getch() {
+  if (pending_scan_code >= 0) {
+    const int scan_code = pending_scan_code;
+    pending_scan_code = -1;
+    return scan_code;
+  }
   KBDKEYINFO key{};
   KbdCharIn(&key, IO_WAIT, 0);
+  if ((key.char_code == 0 || key.char_code == 224) && key.scan_code != 0)
+    pending_scan_code = key.scan_code;
   return key.char_code;
 }

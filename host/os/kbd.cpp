@@ -1,7 +1,14 @@
-// The keyboard service.
+// The keyboard service over the session's keyboard.
 #include "os/kbd.h"
 
-uint16_t KbdCharIn(KBDKEYINFO* key, uint16_t, uint16_t) {
-  *key = {0, 0};
+#include "input/keyboard.h"
+
+uint16_t KbdCharIn(KBDKEYINFO* key, uint16_t wait, uint16_t) {
+  const std::optional<host::Key> next = host::keyboard().next_key(wait == IO_WAIT);
+  if (!next) {
+    *key = {0, 0};
+    return KBD_NO_KEY;
+  }
+  *key = {next->char_code, next->scan_code};
   return 0;
 }

@@ -3,8 +3,9 @@
 
 #include <cstdlib>
 #include <mutex>
-#include <unordered_set>
+#include <unordered_map>
 
+#include "os/memory_limit.h"
 #include "os/memory_seam.h"
 
 namespace {
@@ -14,15 +15,19 @@ long requests_made = 0;
 long refused_request = 0;
 bool recording = false;
 std::vector<memory_seam::Event> recorded;
-std::unordered_set<const void*> outstanding;
+std::unordered_map<const void*, size_t> outstanding;  // block and its size
+size_t bytes_held = 0;
+size_t memory_limit = 0;  // 0: as much as this host has
 
 void* acquire(memory_seam::Pool pool, size_t bytes, bool zeroed) {
   std::lock_guard lock(guard);
   ++requests_made;
   if (refused_request != 0 && requests_made == refused_request) return nullptr;
+  if (memory_limit != 0 && bytes > memory_limit - bytes_held) return nullptr;
   void* block = zeroed ? std::calloc(1, bytes ? bytes : 1) : std::malloc(bytes ? bytes : 1);
   if (block == nullptr) return nullptr;
-  outstanding.insert(block);
+  outstanding.emplace(block, bytes);
+  bytes_held += bytes;
   if (recording) recorded.push_back({true, pool, block, bytes});
   return block;
 }
@@ -30,7 +35,10 @@ void* acquire(memory_seam::Pool pool, size_t bytes, bool zeroed) {
 void release(memory_seam::Pool pool, void* block) {
   if (block == nullptr) return;
   std::lock_guard lock(guard);
-  outstanding.erase(block);
+  if (const auto held = outstanding.find(block); held != outstanding.end()) {
+    bytes_held -= held->second;
+    outstanding.erase(held);
+  }
   if (recording) recorded.push_back({false, pool, block, 0});
   std::free(block);
 }
@@ -45,6 +53,11 @@ void* huge_alloc(int32_t count, size_t size) {
   return acquire(memory_seam::Pool::huge, static_cast<size_t>(count) * size, true);
 }
 void huge_free(void* block) { release(memory_seam::Pool::huge, block); }
+
+void limit_memory(size_t bytes) {
+  std::lock_guard lock(guard);
+  memory_limit = bytes;
+}
 
 namespace memory_seam {
 
@@ -62,6 +75,7 @@ void reset() {
   recording = true;
   recorded.clear();
   outstanding.clear();
+  bytes_held = 0;
 }
 
 std::vector<Event> events() {

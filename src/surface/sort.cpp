@@ -4,6 +4,9 @@
 
 namespace {
 
+// Positions within the heap are 64-bit so that 2i + 1 cannot overflow for any count.
+using Position = int64_t;
+
 // One entry of the three parallel arrays: the key and the quad it belongs to.
 struct Entry {
   float key;
@@ -16,33 +19,98 @@ struct Entries {
   int16_t* row;
   int16_t* col;
 
-  Entry get(int32_t m) const { return {key[m], row[m], col[m]}; }
-  void put(int32_t m, const Entry& e) const {
+  Entry get(Position m) const { return {key[m], row[m], col[m]}; }
+  void put(Position m, const Entry& e) const {
     key[m] = e.key;
     row[m] = e.row;
     col[m] = e.col;
   }
-  void copy(int32_t to, int32_t from) const {
+  void copy(Position to, Position from) const {
     key[to] = key[from];
     row[to] = row[from];
     col[to] = col[from];
   }
+  // 1 when the right one of the siblings c, c + 1 has the smaller key, 0 when the left one
+  // has, or both are equal. Computed without a branch: which one wins is a coin toss.
+  int right_smaller(Position c) const { return key[c + 1] < key[c] ? 1 : 0; }
 };
 
-// Lets `held` sink from position `top` of the heap that ends at `last`. The smaller child
-// is followed, the left one between equals, and the walk stops at a child that is not
-// strictly smaller than the held key.
-void sift_down(const Entries& entries, const Entry& held, int32_t top, int32_t last) {
-  int32_t i = top;
-  int32_t c = 2 * i + 1;
-  while (c <= last) {
-    if (c < last && entries.key[c + 1] < entries.key[c]) c = c + 1;
+// Lets `held` sink from position `top` of the heap that ends at `last`: the smaller child is
+// followed, and the walk stops at a child that is not strictly smaller than the held key, so
+// that a child equal to it stays below it.
+void sift_down(const Entries& entries, const Entry& held, Position top, Position last) {
+  Position i = top;
+  Position c = 2 * i + 1;
+  while (c < last) {
+    c = c + entries.right_smaller(c);
     if (!(entries.key[c] < held.key)) break;
     entries.copy(i, c);
     i = c;
     c = 2 * c + 1;
   }
+  if (c == last && entries.key[c] < held.key) {
+    entries.copy(i, c);
+    i = c;
+  }
   entries.put(i, held);
+}
+
+// The same sinking from the root, done the other way round. The path of smaller children is
+// followed to the bottom, every entry on it moved up a level, and then `held` climbs back
+// while the entry above it is not smaller. Along the path the keys never decrease (the
+// heap's order), so the entries moved up for good are exactly those sift_down moves, and
+// every entry ends where sift_down would put it. An entry taken from the end of the heap
+// nearly always sinks to the bottom, so this saves its comparisons on the way; and the
+// path is found three levels at a time, all fourteen keys of a step compared before any
+// choice is made, so that the walk waits on memory once per three levels.
+// Needs keys that are all ordered (no NaN).
+void sift_through(const Entries& entries, const Entry& held, Position last) {
+  Position i = 0;
+  Position c = 1;
+  while (4 * c + 10 <= last) {
+    const Position second_row = 2 * c + 1;         // the children of c and c + 1
+    const Position third_row = 2 * second_row + 1;  // and theirs
+    const int first_pick = entries.right_smaller(c);
+    int second_picks = 0, third_picks = 0;
+    for (int pair = 0; pair < 2; ++pair)
+      second_picks |= entries.right_smaller(second_row + 2 * pair) << pair;
+    for (int pair = 0; pair < 4; ++pair)
+      third_picks |= entries.right_smaller(third_row + 2 * pair) << pair;
+    // Offsets of the chosen entries within their rows of the path.
+    const int second_at = 2 * first_pick + ((second_picks >> first_pick) & 1);
+    const int third_at = 2 * second_at + ((third_picks >> second_at) & 1);
+    const Position first = c + first_pick;
+    const Position second = second_row + second_at;
+    const Position third = third_row + third_at;
+    entries.copy(i, first);
+    entries.copy(first, second);
+    entries.copy(second, third);
+    i = third;
+    c = 2 * third + 1;
+  }
+  while (c < last) {
+    c = c + entries.right_smaller(c);
+    entries.copy(i, c);
+    i = c;
+    c = 2 * c + 1;
+  }
+  if (c == last) {
+    entries.copy(i, c);
+    i = c;
+  }
+  while (i > 0) {
+    const Position parent = (i - 1) / 2;
+    if (entries.key[parent] < held.key) break;
+    entries.copy(i, parent);
+    i = parent;
+  }
+  entries.put(i, held);
+}
+
+bool all_ordered(const float* key, int32_t count) {
+  bool ordered = true;
+  for (int32_t m = 0; m < count; ++m) ordered = ordered && key[m] == key[m];
+  return ordered;
 }
 
 }  // namespace
@@ -51,21 +119,28 @@ void sort_quads(int32_t count, float* mesh_x, int16_t* order_row, int16_t* order
   // Nothing to order; the heap below would touch entry 0 even of an empty array.
   if (count < 2) return;
   const Entries entries{mesh_x, order_row, order_col};
-  int32_t l = count / 2;
-  int32_t r = count - 1;
+  // A NaN key would break the order along the path that the faster sinking relies on.
+  const bool ordered = all_ordered(mesh_x, count);
+  Position l = count / 2;
+  Position r = count - 1;
   Entry held = entries.get(0);
   while (r > 0) {
     spin();
     if (l > 0) {
       l = l - 1;
       held = entries.get(l);
-    } else {
-      held = entries.get(r);
-      entries.copy(r, 0);
-      r = r - 1;
-      if (r == 0) break;
+      sift_down(entries, held, l, r);
+      continue;
     }
-    sift_down(entries, held, l, r);
+    held = entries.get(r);
+    entries.copy(r, 0);
+    r = r - 1;
+    if (r == 0) break;
+    if (ordered) {
+      sift_through(entries, held, r);
+    } else {
+      sift_down(entries, held, 0, r);
+    }
   }
   entries.put(0, held);
 }

@@ -31,6 +31,42 @@ struct Entries {
   }
 };
 
+// The heap sort walked step by step as it is described, one comparison at a time: the
+// oracle for the faster walk, which must leave every entry where this one does.
+void described_heap_sort(std::vector<float>& key, std::vector<int16_t>& row,
+                         std::vector<int16_t>& col) {
+  const long count = static_cast<long>(key.size());
+  auto move = [&](long to, long from) {
+    key[to] = key[from];
+    row[to] = row[from];
+    col[to] = col[from];
+  };
+  long l = count / 2, r = count - 1;
+  float held_key = key[0];
+  int16_t held_row = row[0], held_col = col[0];
+  while (r > 0) {
+    if (l > 0) {
+      l = l - 1;
+      held_key = key[l], held_row = row[l], held_col = col[l];
+    } else {
+      held_key = key[r], held_row = row[r], held_col = col[r];
+      move(r, 0);
+      r = r - 1;
+      if (r == 0) break;
+    }
+    long i = l, c = 2 * i + 1;
+    while (c <= r) {
+      if (c < r && key[c + 1] < key[c]) c = c + 1;
+      if (!(key[c] < held_key)) break;
+      move(i, c);
+      i = c;
+      c = 2 * c + 1;
+    }
+    key[i] = held_key, row[i] = held_row, col[i] = held_col;
+  }
+  key[0] = held_key, row[0] = held_row, col[0] = held_col;
+}
+
 TEST(SortQuads, FewerThanTwoEntriesAreLeftAlone) {
   spin_index = 0;
   // An empty array is not touched at all.
@@ -79,6 +115,27 @@ TEST(SortQuads, OneSpinnerStepPerPass) {
   for (int count : {2, 3, 4, 5, 6, 7, 152320})
     EXPECT_EQ(Entries(std::vector<float>(count, 0.0f)).sort(), (count / 2 + count - 1) % 4)
         << count;
+}
+
+TEST(SortQuads, EveryEntryEndsWhereTheDescribedWalkPutsIt) {
+  std::mt19937 random(2024);
+  // Heaps deep enough for the three-level steps and with every kind of remainder at the
+  // bottom, few distinct keys for many ties, and NaN among them in some runs.
+  for (int run = 0; run < 400; ++run) {
+    const int count = 2 + static_cast<int>(random() % (run < 300 ? 80 : 5000));
+    const bool with_nan = run % 4 == 3;
+    std::vector<float> keys;
+    for (int m = 0; m < count; ++m) {
+      const unsigned pick = random() % 6;
+      keys.push_back(with_nan && pick == 5 ? std::nanf("") : static_cast<float>(pick) - 2.0f);
+    }
+    Entries entries(keys);
+    Entries expected(keys);
+    entries.sort();
+    described_heap_sort(expected.key, expected.row, expected.col);
+    ASSERT_EQ(entries.row, expected.row) << "run " << run << ", count " << count;
+    ASSERT_EQ(entries.col, expected.col) << "run " << run;
+  }
 }
 
 TEST(SortQuads, NonIncreasingPermutationWithRowsAndColumnsAlongside) {

@@ -1,0 +1,123 @@
+// The terminal's key sequences and the PC keys they stand for.
+#include "input/key_parser.h"
+
+#include "text/cp437.h"
+
+namespace host {
+namespace {
+
+constexpr uint8_t ESC = 27;
+constexpr uint8_t EXTENDED = 224;  // prefix of the cursor and editing keys, F11 and F12
+constexpr Key UNKNOWN_KEY{0, 0};
+
+// Final letter of "ESC [ x" or "ESC O x".
+struct LetterKey {
+  char letter;
+  Key key;
+};
+constexpr LetterKey LETTER_KEYS[] = {
+    {'A', {EXTENDED, 0x48}}, {'B', {EXTENDED, 0x50}}, {'C', {EXTENDED, 0x4D}},
+    {'D', {EXTENDED, 0x4B}}, {'H', {EXTENDED, 0x47}}, {'F', {EXTENDED, 0x4F}},
+    {'P', {0, 0x3B}},        {'Q', {0, 0x3C}},        {'R', {0, 0x3D}},
+    {'S', {0, 0x3E}},
+};
+
+// Number of "ESC [ n ~".
+struct NumberKey {
+  int number;
+  Key key;
+};
+constexpr NumberKey NUMBER_KEYS[] = {
+    {1, {EXTENDED, 0x47}},  {2, {EXTENDED, 0x52}},  {3, {EXTENDED, 0x53}},
+    {4, {EXTENDED, 0x4F}},  {5, {EXTENDED, 0x49}},  {6, {EXTENDED, 0x51}},
+    {7, {EXTENDED, 0x47}},  {8, {EXTENDED, 0x4F}},  {11, {0, 0x3B}},
+    {12, {0, 0x3C}},        {13, {0, 0x3D}},        {14, {0, 0x3E}},
+    {15, {0, 0x3F}},        {17, {0, 0x40}},        {18, {0, 0x41}},
+    {19, {0, 0x42}},        {20, {0, 0x43}},        {21, {0, 0x44}},
+    {23, {EXTENDED, 0x85}}, {24, {EXTENDED, 0x86}},
+};
+
+Key letter_key(char letter) {
+  for (const LetterKey& entry : LETTER_KEYS)
+    if (entry.letter == letter) return entry.key;
+  return UNKNOWN_KEY;
+}
+
+Key number_key(int number) {
+  for (const NumberKey& entry : NUMBER_KEYS)
+    if (entry.number == number) return entry.key;
+  return UNKNOWN_KEY;
+}
+
+// "ESC [ params final": parameters and intermediates 0x20..0x3F, a final byte 0x40..0x7E.
+// Modifiers after ";" (Shift, Ctrl, Alt) do not change which key it is.
+ParsedKey parse_csi(std::string_view bytes) {
+  int first_number = 0;
+  bool in_first = true;
+  for (size_t i = 2; i < bytes.size(); ++i) {
+    const auto byte = static_cast<uint8_t>(bytes[i]);
+    if (byte >= 0x40 && byte <= 0x7E) {
+      const Key key = byte == '~' ? number_key(first_number) : letter_key(static_cast<char>(byte));
+      return {ParsedKey::key, key, i + 1};
+    }
+    if (byte < 0x20 || byte > 0x3F) return {ParsedKey::key, UNKNOWN_KEY, i};
+    if (byte >= '0' && byte <= '9' && in_first) first_number = first_number * 10 + (byte - '0');
+    else in_first = false;
+  }
+  return {ParsedKey::incomplete};
+}
+
+// A character of more than one byte, in UTF-8, is the PC character that shows it, or a
+// key without a character when the PC has none. Bytes that are not UTF-8 count one by one.
+ParsedKey parse_utf8(std::string_view bytes, bool at_end) {
+  const auto lead = static_cast<uint8_t>(bytes[0]);
+  const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+  char32_t character = lead & (0x7F >> length);
+  for (size_t i = 1; i < length; ++i) {
+    if (i == bytes.size()) {
+      if (at_end) break;
+      return {ParsedKey::incomplete};
+    }
+    const auto byte = static_cast<uint8_t>(bytes[i]);
+    if ((byte & 0xC0) != 0x80) break;
+    character = (character << 6) | (byte & 0x3F);
+    if (i + 1 == length) {
+      const std::optional<uint8_t> code = cp437_from_unicode(character);
+      return {ParsedKey::key, code ? Key{*code, 0} : UNKNOWN_KEY, length};
+    }
+  }
+  return {ParsedKey::key, {lead, 0}, 1};
+}
+
+Key plain_key(uint8_t byte) {
+  if (byte == 127) return {8, 0};
+  if (byte == '\n') return {13, 0};
+  return {byte, 0};
+}
+
+}  // namespace
+
+ParsedKey parse_key(std::string_view bytes, bool at_end) {
+  if (bytes.empty()) return {ParsedKey::nothing};
+  const auto first = static_cast<uint8_t>(bytes[0]);
+  if (first >= 0xC2 && first <= 0xF4) return parse_utf8(bytes, at_end);
+  if (first != ESC) return {ParsedKey::key, plain_key(first), 1};
+  if (bytes.size() == 1) return at_end ? ParsedKey{ParsedKey::key, {ESC, 0}, 1} : ParsedKey{ParsedKey::incomplete};
+  const auto second = static_cast<uint8_t>(bytes[1]);
+  ParsedKey parsed;
+  if (second == '[') {
+    parsed = parse_csi(bytes);
+  } else if (second == 'O') {
+    parsed = bytes.size() < 3 ? ParsedKey{ParsedKey::incomplete}
+                              : ParsedKey{ParsedKey::key, letter_key(bytes[2]), 3};
+  } else if (second == ESC) {
+    parsed = {ParsedKey::key, {ESC, 0}, 1};
+  } else {
+    parsed = {ParsedKey::key, UNKNOWN_KEY, 2};
+  }
+  // A sequence cut short by the end of what came: all of it is one unknown key.
+  if (parsed.status == ParsedKey::incomplete && at_end) return {ParsedKey::key, UNKNOWN_KEY, bytes.size()};
+  return parsed;
+}
+
+}  // namespace host

@@ -1,0 +1,145 @@
+// The keyboard: one queue of keys from the terminal and the window, and the scripted keys.
+#include "input/keyboard.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include "present/present_requests.h"
+#include "present/presenter.h"
+#include "term/fd_io.h"
+
+namespace host {
+namespace {
+
+// The rest of a key's escape sequence follows its Esc at once; after this long it was Esc alone.
+constexpr int SEQUENCE_GAP_MS = 40;
+
+constexpr Key NO_CHARACTER{0, 0};
+
+}  // namespace
+
+Keyboard::Keyboard() {
+  if (pipe2(wake_, O_NONBLOCK | O_CLOEXEC) != 0) wake_[0] = wake_[1] = -1;
+}
+
+Keyboard::~Keyboard() {
+  for (int fd : wake_)
+    if (fd >= 0) close(fd);
+}
+
+void Keyboard::attach_terminal(int fd) {
+  std::lock_guard lock(mutex_);
+  terminal_ = fd;
+}
+
+void Keyboard::set_window_open(bool open) {
+  {
+    std::lock_guard lock(mutex_);
+    window_open_ = open;
+  }
+  if (wake_[1] >= 0) write_all(wake_[1], "w");
+}
+
+void Keyboard::press(Key key) {
+  {
+    std::lock_guard lock(mutex_);
+    pressed_.push_back(key);
+  }
+  if (wake_[1] >= 0) write_all(wake_[1], "k");
+}
+
+void Keyboard::set_script(std::string keys) {
+  std::lock_guard lock(mutex_);
+  script_ = std::move(keys);
+  script_next_ = 0;
+}
+
+bool Keyboard::has_keyboard() {
+  std::lock_guard lock(mutex_);
+  return terminal_ >= 0 || window_open_ || !pressed_.empty();
+}
+
+int Keyboard::terminal_fd() {
+  std::lock_guard lock(mutex_);
+  return terminal_;
+}
+
+std::optional<Key> Keyboard::take_waiting() {
+  {
+    std::lock_guard lock(mutex_);
+    if (!pressed_.empty()) {
+      const Key key = pressed_.front();
+      pressed_.pop_front();
+      return key;
+    }
+  }
+  const ParsedKey parsed = parse_key(terminal_bytes_, false);
+  if (parsed.status != ParsedKey::key) return std::nullopt;
+  terminal_bytes_.erase(0, parsed.consumed);
+  return parsed.value;
+}
+
+void Keyboard::read_terminal(int fd) {
+  char chunk[256];
+  const ssize_t got = read_some(fd, chunk, sizeof chunk);
+  if (got > 0) {
+    terminal_bytes_.append(chunk, static_cast<size_t>(got));
+  } else if (got == 0) {
+    std::lock_guard lock(mutex_);
+    terminal_ = -1;  // the terminal hung up: no more keys from it
+  }
+}
+
+std::optional<Key> Keyboard::next_typed(bool wait) {
+  bool shown = false;
+  for (;;) {
+    if (const std::optional<Key> key = take_waiting()) return key;
+    if (!has_keyboard()) return std::nullopt;
+    const bool partial = !terminal_bytes_.empty();
+    if (wait && !shown && !partial) {
+      present_now();
+      shown = true;
+      continue;  // a key may have come while the screen was shown
+    }
+    const int terminal = terminal_fd();
+    pollfd sources[2] = {{wake_[0], POLLIN, 0}, {terminal, POLLIN, 0}};
+    const nfds_t count = terminal >= 0 ? 2 : 1;
+    const int timeout = partial ? SEQUENCE_GAP_MS : (wait ? -1 : 0);
+    const int ready = poll(sources, count, timeout);
+    if (ready == 0) {
+      if (!partial) return std::nullopt;
+      const ParsedKey parsed = parse_key(terminal_bytes_, true);
+      terminal_bytes_.erase(0, parsed.consumed);
+      return parsed.value;
+    }
+    if (ready < 0) continue;
+    if (sources[0].revents & POLLIN) {
+      char drained[64];
+      while (read(wake_[0], drained, sizeof drained) > 0) {
+      }
+    }
+    if (count == 2 && (sources[1].revents & (POLLIN | POLLHUP | POLLERR))) read_terminal(terminal);
+  }
+}
+
+std::optional<Key> Keyboard::next_key(bool wait) {
+  {
+    std::lock_guard lock(mutex_);
+    if (script_) {
+      if (script_next_ >= script_->size()) return NO_CHARACTER;
+      return Key{static_cast<uint8_t>((*script_)[script_next_++]), 0};
+    }
+  }
+  if (!has_keyboard()) return NO_CHARACTER;
+  return next_typed(wait);
+}
+
+Keyboard& keyboard() {
+  static Keyboard instance;
+  return instance;
+}
+
+void keyboard_press(uint8_t char_code, uint8_t scan_code) { keyboard().press({char_code, scan_code}); }
+
+}  // namespace host

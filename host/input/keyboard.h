@@ -1,0 +1,56 @@
+// The keyboard: keys typed on the terminal or in a window, or scripted from the command line.
+#pragma once
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "input/key_parser.h"
+
+namespace host {
+
+class Keyboard {
+ public:
+  Keyboard();
+  ~Keyboard();
+  Keyboard(const Keyboard&) = delete;
+  Keyboard& operator=(const Keyboard&) = delete;
+
+  // Keys are read from this terminal (its modes set for single keys), or from none (-1).
+  void attach_terminal(int fd);
+  // A window is open and feeds press(); without it and without a terminal there is no keyboard.
+  void set_window_open(bool open);
+  // Any thread: a key pressed in a window.
+  void press(Key key);
+  // From now on the program's key reads take these characters, one per read, in order,
+  // and after the last one behave as with no keyboard.
+  void set_script(std::string keys);
+
+  // The next key typed on the terminal or in the window. With wait, waits for one (showing
+  // the screen first); without, returns nothing when none is waiting. Nothing as well when
+  // there is no keyboard at all.
+  std::optional<Key> next_typed(bool wait);
+  // The next key as the program's key read sees it: scripted keys first; with no keyboard,
+  // at once a key without a character.
+  std::optional<Key> next_key(bool wait);
+
+  bool has_keyboard();
+
+ private:
+  std::optional<Key> take_waiting();
+  int terminal_fd();
+  void read_terminal(int fd);
+
+  std::mutex mutex_;
+  std::deque<Key> pressed_;
+  bool window_open_ = false;
+  int wake_[2] = {-1, -1};  // press() writes to wake a waiting read
+  int terminal_ = -1;
+  std::string terminal_bytes_;  // read from the terminal, not yet a whole key
+  std::optional<std::string> script_;
+  size_t script_next_ = 0;
+};
+
+Keyboard& keyboard();
+
+}  // namespace host

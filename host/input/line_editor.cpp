@@ -1,0 +1,53 @@
+// The seed line typed on the keyboard: echoed onto the screen, with Backspace and Enter.
+#include "input/line_editor.h"
+
+namespace host {
+namespace {
+
+constexpr uint8_t BACKSPACE = 8;
+constexpr uint8_t ENTER = 13;
+constexpr uint8_t END_OF_INPUT = 4;  // Ctrl+D
+constexpr uint8_t EXTENDED = 224;    // with a scan code: a cursor or editing key, no character
+
+// Blanks the character before the cursor and steps back onto it, to the end of the row
+// above when the line had wrapped.
+void erase_back(TextScreen& screen) {
+  int row, col;
+  screen.cursor(row, col);
+  if (col > 0) {
+    --col;
+  } else if (row > 0) {
+    --row;
+    col = screen.cols() - 1;
+  } else {
+    return;
+  }
+  screen.set_cursor(row, col);
+  screen.write(" ", 1);
+  screen.set_cursor(row, col);
+}
+
+}  // namespace
+
+std::string edit_line(Keyboard& keyboard, TextScreen& screen) {
+  std::string line;
+  for (;;) {
+    const std::optional<Key> key = keyboard.next_typed(true);
+    const uint8_t code = key ? key->char_code : END_OF_INPUT;
+    if (code == ENTER || (code == END_OF_INPUT && line.empty()) || !key) break;
+    if (code == BACKSPACE) {
+      if (!line.empty()) {
+        line.pop_back();
+        erase_back(screen);
+      }
+    } else if (code >= 32 && code != 127 && !(code == EXTENDED && key->scan_code != 0)) {
+      const char ch = static_cast<char>(code);
+      line += ch;
+      screen.write(&ch, 1);
+    }
+  }
+  screen.write("\n", 1);
+  return line;
+}
+
+}  // namespace host

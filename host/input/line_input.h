@@ -1,0 +1,17 @@
+// Where the program's seed line comes from on this host.
+#pragma once
+
+#include "term/terminal_modes.h"
+
+namespace host {
+
+enum class LineInput {
+  stream,            // standard input is a file or pipe: the line as it stands there
+  terminal_editing,  // a terminal, but no screen of ours on it: its own editing and echo
+  editor,            // our screen on the terminal: key by key, echoed onto the screen
+};
+
+// With terminal_editing, `modes` are set for single keys once the line is read.
+void set_line_input(LineInput input, TerminalModes* modes);
+
+}  // namespace host

@@ -1,0 +1,17 @@
+// Which presenter shows the graphics screen, as the --display option asks.
+#pragma once
+#include <memory>
+
+#include "options.h"
+#include "present/presenter.h"
+
+namespace host {
+
+// Opens the presenter for `display`; nothing when none of them can show the screen here.
+std::unique_ptr<GraphicsPresenter> choose_graphics_presenter(Display display);
+
+// The presenter in use (or none), for the services that must ask it.
+GraphicsPresenter* graphics_presenter();
+void set_graphics_presenter(GraphicsPresenter* presenter);
+
+}  // namespace host

@@ -1,0 +1,38 @@
+// The session's text screen shown on the terminal, refreshed at a bounded rate.
+#pragma once
+#include <chrono>
+#include <cstdint>
+
+#include "present/text_painter.h"
+#include "text/text_screen.h"
+
+namespace host {
+
+// Often enough that the spinner is seen to turn, seldom enough that its bytes stay few.
+constexpr std::chrono::milliseconds TEXT_REFRESH_INTERVAL{33};
+
+class TerminalText {
+ public:
+  using Clock = std::chrono::steady_clock;
+  TerminalText(int fd, const TextScreen& screen) : fd_(fd), screen_(screen) {}
+
+  // Shows what changed, if anything did and the last refresh is an interval old, or at
+  // once with `at_once`. Nothing is shown before the program takes the screen.
+  void refresh(bool at_once);
+  // Leaves the terminal as it was found: default colours, cursor shown.
+  void give_back();
+  uint64_t bytes_sent() const { return bytes_sent_; }
+
+ private:
+  void send(const std::string& bytes);
+
+  int fd_;
+  const TextScreen& screen_;
+  TextPainter painter_;
+  bool painted_ = false;
+  uint64_t shown_version_ = 0;
+  Clock::time_point shown_at_;
+  uint64_t bytes_sent_ = 0;
+};
+
+}  // namespace host

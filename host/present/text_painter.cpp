@@ -1,0 +1,117 @@
+// The bytes that bring a terminal from the text screen it shows to the screen as it is now.
+#include "present/text_painter.h"
+
+#include "text/cp437.h"
+
+namespace host {
+namespace {
+
+// Up to this many unchanged cells between two changes are written again, which is shorter
+// than a cursor move over them.
+constexpr int SHORT_GAP = 4;
+
+// The PC's colour numbers (blue is 1, red 4) in the terminal's order (red is 1, blue 4).
+constexpr int ANSI_COLOUR[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+constexpr uint8_t DEFAULT_ATTRIBUTE = 7;
+
+bool blank(const Cell& cell) { return cell.ch == ' ' && cell.attr == DEFAULT_ATTRIBUTE; }
+
+}  // namespace
+
+void TextPainter::move_to(int row, int col, std::string& out) {
+  if (row == at_row_ && col == at_col_) return;
+  out += "\x1b[" + std::to_string(row + 1) + ';' + std::to_string(col + 1) + 'H';
+  at_row_ = row;
+  at_col_ = col;
+}
+
+void TextPainter::use_attribute(uint8_t attr, std::string& out) {
+  if (attr == attribute_) return;
+  attribute_ = attr;
+  if (attr == DEFAULT_ATTRIBUTE) {
+    out += "\x1b[0m";
+    return;
+  }
+  const int foreground = ANSI_COLOUR[attr & 7] + ((attr & 8) ? 90 : 30);
+  const int background = ANSI_COLOUR[(attr >> 4) & 7] + 40;
+  out += "\x1b[0;" + std::to_string(foreground) + ';' + std::to_string(background) + 'm';
+}
+
+void TextPainter::show_cursor(bool visible, std::string& out) {
+  if (cursor_visible_ == visible) return;
+  cursor_visible_ = visible;
+  out += visible ? "\x1b[?25h" : "\x1b[?25l";
+}
+
+void TextPainter::draw_row(const ScreenSnapshot& now, int row, std::string& out) {
+  const int cols = now.cols;
+  int col = 0;
+  while (col < cols) {
+    if (now.at(row, col) == shown_->at(row, col)) {
+      ++col;
+      continue;
+    }
+    bool rest_blank = true;
+    for (int c = col; c < cols && rest_blank; ++c) rest_blank = blank(now.at(row, c));
+    if (rest_blank) {
+      move_to(row, col, out);
+      use_attribute(DEFAULT_ATTRIBUTE, out);
+      out += "\x1b[K";
+      return;
+    }
+    // Write from the first change through the last one that follows within a short gap.
+    int end = col + 1;
+    for (int gap = 0, c = end; c < cols && gap <= SHORT_GAP; ++c) {
+      if (now.at(row, c) == shown_->at(row, c)) {
+        ++gap;
+      } else {
+        gap = 0;
+        end = c + 1;
+      }
+    }
+    move_to(row, col, out);
+    for (int c = col; c < end; ++c) {
+      const Cell& cell = now.at(row, c);
+      use_attribute(cell.attr, out);
+      out += cp437_to_utf8(cell.ch);
+    }
+    // A character in the last column leaves the terminal's cursor waiting to wrap.
+    at_col_ = end < cols ? end : -1;
+    col = end;
+  }
+}
+
+std::string TextPainter::update(const ScreenSnapshot& now) {
+  std::string out;
+  const bool hidden = now.shape.attr == -1;
+  if (hidden) show_cursor(false, out);
+  if (!shown_ || shown_->rows != now.rows || shown_->cols != now.cols) {
+    out += "\x1b[0m\x1b[H\x1b[2J";
+    attribute_ = DEFAULT_ATTRIBUTE;
+    at_row_ = 0;
+    at_col_ = 0;
+    shown_.emplace();
+    shown_->rows = now.rows;
+    shown_->cols = now.cols;
+    shown_->cells.assign(static_cast<size_t>(now.rows * now.cols), Cell{});
+  }
+  for (int row = 0; row < now.rows; ++row) draw_row(now, row, out);
+  if (!hidden) {
+    move_to(now.cursor_row, now.cursor_col, out);
+    show_cursor(true, out);
+  }
+  shown_->cells = now.cells;
+  return out;
+}
+
+std::string TextPainter::release() {
+  std::string out;
+  if (attribute_ != DEFAULT_ATTRIBUTE) out += "\x1b[0m";
+  attribute_ = DEFAULT_ATTRIBUTE;
+  out += "\x1b[?25h";
+  cursor_visible_ = true;
+  return out;
+}
+
+}  // namespace host

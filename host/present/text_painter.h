@@ -1,0 +1,31 @@
+// The bytes that bring a terminal from the text screen it shows to the screen as it is now.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "text/text_screen.h"
+
+namespace host {
+
+class TextPainter {
+ public:
+  // The first update clears the terminal and draws the whole screen; every later one sends
+  // only the cells that changed, and the cursor's place and visibility when they changed.
+  std::string update(const ScreenSnapshot& now);
+  // Gives the terminal back: default colours and a visible cursor, wherever the cursor is.
+  std::string release();
+
+ private:
+  void draw_row(const ScreenSnapshot& now, int row, std::string& out);
+  void move_to(int row, int col, std::string& out);
+  void use_attribute(uint8_t attr, std::string& out);
+  void show_cursor(bool visible, std::string& out);
+
+  std::optional<ScreenSnapshot> shown_;
+  int at_row_ = -1;  // where the terminal's cursor is, -1 when not known
+  int at_col_ = -1;
+  int attribute_ = -1;  // the colours in effect, -1 when not known
+  std::optional<bool> cursor_visible_;
+};
+
+}  // namespace host

@@ -1,0 +1,96 @@
+// The process around the program: the terminal, the keyboard, and the host's main-thread loop.
+#include "run_host.h"
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
+#include "input/keyboard.h"
+#include "input/line_input.h"
+#include "os/memory_limit.h"
+#include "present/present_requests.h"
+#include "present/presenter_choice.h"
+#include "present/terminal_text.h"
+#include "term/ending_signals.h"
+#include "term/terminal_modes.h"
+#include "text/session.h"
+
+namespace host {
+namespace {
+
+// How long the main thread waits for events before it looks at the screen again.
+constexpr std::chrono::milliseconds HOST_TICK{10};
+
+// The screen is as large as the terminal that shows it.
+void size_screen(bool on_terminal) {
+  winsize size{};
+  const bool known = on_terminal && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 &&
+                     size.ws_row > 0 && size.ws_col > 0;
+  session_screen().reset(known ? size.ws_row : DEFAULT_ROWS, known ? size.ws_col : DEFAULT_COLS);
+}
+
+// Where the seed line and the keys come from.
+void connect_input(TerminalModes& input_modes, bool screen_on_terminal) {
+  if (!input_modes.is_terminal()) {
+    set_line_input(LineInput::stream, nullptr);
+    return;
+  }
+  keyboard().attach_terminal(STDIN_FILENO);
+  if (screen_on_terminal) {
+    set_line_input(LineInput::editor, nullptr);
+    input_modes.single_keys();
+  } else {
+    set_line_input(LineInput::terminal_editing, &input_modes);
+  }
+}
+
+}  // namespace
+
+int run_host(const Options& options, int (*program)()) {
+  set_options(options);
+  catch_ending_signals();
+  const bool on_terminal = isatty(STDOUT_FILENO) == 1;
+  size_screen(on_terminal);
+  set_console_output(on_terminal ? ConsoleOutput::screen : ConsoleOutput::plain);
+  TerminalModes input_modes(STDIN_FILENO);
+  connect_input(input_modes, on_terminal);
+  if (options.keys) keyboard().set_script(*options.keys);
+  if (options.memory) limit_memory(*options.memory);
+
+  std::unique_ptr<GraphicsPresenter> presenter = choose_graphics_presenter(options.display);
+  set_graphics_presenter(presenter.get());
+  TerminalText text(STDOUT_FILENO, session_screen());
+  // The presenter gives back what it took of the terminal or the display first.
+  const auto give_back = [&] {
+    set_graphics_presenter(nullptr);
+    presenter.reset();
+    if (on_terminal) text.refresh(true);
+    text.give_back();
+    input_modes.restore();
+  };
+
+  PresentRequests requests;
+  std::atomic<int> status{0};
+  std::thread program_thread([&] {
+    status = program();
+    requests.program_finished();
+  });
+  while (!requests.finished()) {
+    if (presenter) presenter->pump(static_cast<int>(HOST_TICK.count()));
+    else requests.wait(HOST_TICK);
+    if (const int signal_number = ending_signal()) {
+      give_back();
+      _exit(128 + signal_number);
+    }
+    const bool asked = requests.requested();
+    if (on_terminal) text.refresh(asked);
+    requests.served();
+  }
+  program_thread.join();
+  give_back();
+  return status;
+}
+
+}  // namespace host

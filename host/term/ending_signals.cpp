@@ -1,0 +1,30 @@
+// The signals that end the program from outside: noted, so that the host ends it in order.
+#include "term/ending_signals.h"
+
+#include <atomic>
+#include <csignal>
+
+namespace host {
+namespace {
+
+std::atomic<int> arrived{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+void note(int signal_number) {
+  int none = 0;
+  arrived.compare_exchange_strong(none, signal_number);
+}
+
+}  // namespace
+
+void catch_ending_signals() {
+  struct sigaction action {};
+  action.sa_handler = note;
+  sigemptyset(&action.sa_mask);
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal_number, &action, nullptr);
+  std::signal(SIGPIPE, SIG_IGN);
+}
+
+int ending_signal() { return arrived.load(); }
+
+}  // namespace host

@@ -1,0 +1,12 @@
+// The signals that end the program from outside: noted, so that the host ends it in order.
+#pragma once
+
+namespace host {
+
+// From now on SIGINT, SIGTERM and SIGHUP are noted instead of ending the process at once,
+// and a closed output pipe shows as a failed write rather than a signal.
+void catch_ending_signals();
+// The first ending signal that arrived, or 0.
+int ending_signal();
+
+}  // namespace host

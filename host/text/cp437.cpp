@@ -1,0 +1,56 @@
+// The PC's character set (code page 437) and the Unicode characters it stands for.
+#include "text/cp437.h"
+
+namespace host {
+namespace {
+
+// Codes 128 to 255.
+constexpr char32_t UPPER_HALF[128] = {
+    U'Ç', U'ü', U'é', U'â', U'ä', U'à', U'å', U'ç', U'ê', U'ë', U'è', U'ï', U'î', U'ì', U'Ä', U'Å',
+    U'É', U'æ', U'Æ', U'ô', U'ö', U'ò', U'û', U'ù', U'ÿ', U'Ö', U'Ü', U'¢', U'£', U'¥', U'₧', U'ƒ',
+    U'á', U'í', U'ó', U'ú', U'ñ', U'Ñ', U'ª', U'º', U'¿', U'⌐', U'¬', U'½', U'¼', U'¡', U'«', U'»',
+    U'░', U'▒', U'▓', U'│', U'┤', U'╡', U'╢', U'╖', U'╕', U'╣', U'║', U'╗', U'╝', U'╜', U'╛', U'┐',
+    U'└', U'┴', U'┬', U'├', U'─', U'┼', U'╞', U'╟', U'╚', U'╔', U'╩', U'╦', U'╠', U'═', U'╬', U'╧',
+    U'╨', U'╤', U'╥', U'╙', U'╘', U'╒', U'╓', U'╫', U'╪', U'┘', U'┌', U'█', U'▄', U'▌', U'▐', U'▀',
+    U'α', U'ß', U'Γ', U'π', U'Σ', U'σ', U'µ', U'τ', U'Φ', U'Θ', U'Ω', U'δ', U'∞', U'φ', U'ε', U'∩',
+    U'≡', U'±', U'≥', U'≤', U'⌠', U'⌡', U'÷', U'≈', U'°', U'∙', U'·', U'√', U'ⁿ', U'²', U'■', U'\u00A0',
+};
+
+struct Utf8 {
+  char bytes[4];
+  uint8_t length;
+};
+
+constexpr Utf8 encode(char32_t c) {
+  if (c < 0x80) return {{static_cast<char>(c)}, 1};
+  if (c < 0x800)
+    return {{static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))}, 2};
+  return {{static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+           static_cast<char>(0x80 | (c & 0x3F))},
+          3};
+}
+
+struct Glyphs {
+  Utf8 of[256];
+  constexpr Glyphs() : of{} {
+    for (int code = 0; code < 256; ++code) {
+      const char32_t c = code < 32 || code == 127 ? U' ' : code < 128 ? char32_t(code) : UPPER_HALF[code - 128];
+      of[code] = encode(c);
+    }
+  }
+};
+
+constexpr Glyphs GLYPHS;
+
+}  // namespace
+
+std::string_view cp437_to_utf8(uint8_t code) { return {GLYPHS.of[code].bytes, GLYPHS.of[code].length}; }
+
+std::optional<uint8_t> cp437_from_unicode(char32_t character) {
+  if (character < 0x80) return static_cast<uint8_t>(character);
+  for (int index = 0; index < 128; ++index)
+    if (UPPER_HALF[index] == character) return static_cast<uint8_t>(128 + index);
+  return std::nullopt;
+}
+
+}  // namespace host

@@ -1,0 +1,68 @@
+# A terminal for end-to-end tests: a tmux server of its own running one command in a pane.
+# Source it, then: start_pane COLS ROWS COMMAND. Everything is removed on exit.
+
+E2E_DIR=$(mktemp -d)
+E2E_SOCKET="maze-e2e-$$"
+tm() { tmux -L "$E2E_SOCKET" -f /dev/null "$@"; }
+cleanup_terminal() {
+  tm kill-server 2>/dev/null || true
+  rm -rf "$E2E_DIR"
+}
+trap cleanup_terminal EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  if tm has-session 2>/dev/null; then
+    echo "--- screen ---" >&2
+    tm capture-pane -p >&2 || true
+  fi
+  exit 1
+}
+
+# Runs COMMAND in a shell in a COLS x ROWS pane; the terminal's modes before and after it
+# and its exit status land in $E2E_DIR, and the pane stays open afterwards.
+start_pane() {
+  local cols=$1 rows=$2 command=$3
+  cat >"$E2E_DIR/run.sh" <<SCRIPT
+stty -g >"$E2E_DIR/modes_before"
+$command
+echo \$? >"$E2E_DIR/status.tmp"
+stty -g >"$E2E_DIR/modes_after"
+mv "$E2E_DIR/status.tmp" "$E2E_DIR/status"
+exec sleep 600
+SCRIPT
+  tm new-session -d -x "$cols" -y "$rows" "bash $E2E_DIR/run.sh"
+  tm set-option -g remain-on-exit on >/dev/null
+  # Everything the program sends to the terminal, byte for byte.
+  tm pipe-pane -o "cat >>$E2E_DIR/output"
+}
+
+row() { tm capture-pane -p | sed -n "$(($1 + 1))p"; }
+cursor() { tm display -p '#{cursor_x},#{cursor_y}'; }
+cursor_visible() { [[ $(tm display -p '#{cursor_flag}') == 1 ]]; }
+alternate_screen() { [[ $(tm display -p '#{alternate_on}') == 1 ]]; }
+finished() { [[ -f $E2E_DIR/status ]]; }
+exit_status() { cat "$E2E_DIR/status"; }
+
+# Waits up to SECONDS for row ROW to match the extended regular expression.
+wait_for_row() {
+  local number=$1 pattern=$2 seconds=${3:-20}
+  local deadline=$((SECONDS + seconds))
+  until row "$number" | grep -Eq -- "$pattern"; do
+    ((SECONDS < deadline)) || fail "row $number never matched /$pattern/"
+    sleep 0.05
+  done
+}
+
+wait_until_finished() {
+  local seconds=${1:-120}
+  local deadline=$((SECONDS + seconds))
+  until finished; do
+    ((SECONDS < deadline)) || fail "the program did not end within $seconds s"
+    sleep 0.1
+  done
+}
+
+modes_restored() { cmp -s "$E2E_DIR/modes_before" "$E2E_DIR/modes_after"; }
+
+command -v tmux >/dev/null || fail "tmux is not installed (scripts/setup --test installs it)"

@@ -1,0 +1,96 @@
+// The keyboard: terminal bytes become whole keys, scripted keys run out, no keyboard never waits.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <string>
+
+#include "input/keyboard.h"
+#include "present/presenter.h"
+#include "os/crt.h"
+#include "os/kbd.h"
+
+namespace {
+
+using host::Key;
+using host::Keyboard;
+
+// A pipe stands in for the terminal: what is written to it is what the keys sent.
+struct TerminalPipe : testing::Test {
+  TerminalPipe() {
+    EXPECT_EQ(pipe(ends), 0);
+    keyboard.attach_terminal(ends[0]);
+  }
+  ~TerminalPipe() override {
+    for (int fd : ends)
+      if (fd >= 0) close(fd);
+  }
+  void send(const std::string& bytes) {
+    ASSERT_EQ(write(ends[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+  int ends[2];
+  Keyboard keyboard;
+};
+
+TEST_F(TerminalPipe, EachSequenceIsOneKey) {
+  send("a\x1b[A\x1b[15~b");
+  EXPECT_EQ(keyboard.next_typed(true), (Key{'a', 0}));
+  EXPECT_EQ(keyboard.next_typed(true), (Key{224, 0x48}));
+  EXPECT_EQ(keyboard.next_typed(true), (Key{0, 0x3F}));
+  EXPECT_EQ(keyboard.next_typed(true), (Key{'b', 0}));
+  EXPECT_EQ(keyboard.next_typed(false), std::nullopt);
+}
+
+TEST_F(TerminalPipe, EscAloneIsEscOnceNothingFollows) {
+  send("\x1b");
+  EXPECT_EQ(keyboard.next_typed(true), (Key{27, 0}));
+}
+
+TEST_F(TerminalPipe, WindowKeysAndTerminalKeysShareTheKeyboard) {
+  keyboard.press({'w', 0x11});
+  send("t");
+  EXPECT_EQ(keyboard.next_typed(true), (Key{'w', 0x11}));
+  EXPECT_EQ(keyboard.next_typed(true), (Key{'t', 0}));
+}
+
+TEST_F(TerminalPipe, ATerminalThatHangsUpIsNoKeyboard) {
+  close(ends[1]);
+  ends[1] = -1;
+  EXPECT_EQ(keyboard.next_typed(true), std::nullopt);
+  EXPECT_FALSE(keyboard.has_keyboard());
+  EXPECT_EQ(keyboard.next_key(true), (Key{0, 0}));
+}
+
+TEST(Keyboard, ScriptedKeysComeFirstThenNoKeyboard) {
+  Keyboard keyboard;
+  keyboard.set_window_open(true);
+  keyboard.press({'x', 0});
+  keyboard.set_script("sQ");
+  EXPECT_EQ(keyboard.next_key(true), (Key{'s', 0}));
+  EXPECT_EQ(keyboard.next_key(true), (Key{'Q', 0}));
+  EXPECT_EQ(keyboard.next_key(true), (Key{0, 0}));
+  EXPECT_EQ(keyboard.next_key(true), (Key{0, 0}));
+}
+
+TEST(Keyboard, WithoutAnyKeyboardAReadReturnsAtOnce) {
+  Keyboard keyboard;
+  EXPECT_FALSE(keyboard.has_keyboard());
+  EXPECT_EQ(keyboard.next_key(true), (Key{0, 0}));
+  EXPECT_EQ(keyboard.next_typed(true), std::nullopt);
+}
+
+TEST(KeyRead, AKeyWithoutACharacterReadsInTwoParts) {
+  host::keyboard().set_window_open(true);
+  host::keyboard_press(224, 0x48);
+  host::keyboard_press('s', 0x1F);
+  EXPECT_EQ(crt_getch(), 224);
+  EXPECT_EQ(crt_getch(), 0x48);
+  EXPECT_EQ(crt_getch(), 's');
+  host::keyboard_press(224, 0);  // the PC's alpha is a character of its own
+  EXPECT_EQ(crt_getch(), 224);
+  KBDKEYINFO key{9, 9};
+  EXPECT_EQ(KbdCharIn(&key, IO_NOWAIT, 0), KBD_NO_KEY);
+  host::keyboard().set_window_open(false);
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+// The seed line typed key by key: echo, Backspace, Enter and the end of input.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "input/keyboard.h"
+#include "input/line_editor.h"
+#include "screen_text.h"
+#include "text/text_screen.h"
+
+namespace {
+
+using host::Keyboard;
+using host::TextScreen;
+using screen_text::row_text;
+
+void type(Keyboard& keyboard, const std::string& keys) {
+  for (char ch : keys) keyboard.press({static_cast<uint8_t>(ch), 0});
+}
+
+struct Editing : testing::Test {
+  Editing() { keyboard.set_window_open(true); }
+  Keyboard keyboard;
+  TextScreen screen{4, 8};
+};
+
+TEST_F(Editing, BackspaceTakesBackTheLastCharacter) {
+  screen.write("> ", 2);
+  type(keyboard, "abx\b1\r");
+  EXPECT_EQ(host::edit_line(keyboard, screen), "ab1");
+  EXPECT_EQ(row_text(screen, 0), "> ab1   ");
+  int row, col;
+  screen.cursor(row, col);
+  EXPECT_EQ(row, 1);
+  EXPECT_EQ(col, 0);
+}
+
+TEST_F(Editing, BackspaceOnAnEmptyLineDoesNothing) {
+  screen.write("> ", 2);
+  type(keyboard, "\b\bz\r");
+  EXPECT_EQ(host::edit_line(keyboard, screen), "z");
+  EXPECT_EQ(row_text(screen, 0), "> z     ");
+}
+
+TEST_F(Editing, BackspaceReturnsOverAWrappedLine) {
+  type(keyboard, "12345678\b\b\r");
+  EXPECT_EQ(host::edit_line(keyboard, screen), "123456");
+  EXPECT_EQ(row_text(screen, 0), "123456  ");
+}
+
+TEST_F(Editing, KeysWithoutCharactersAreNotPartOfTheLine) {
+  type(keyboard, "a");
+  keyboard.press({224, 0x48});
+  keyboard.press({0, 0x3B});
+  type(keyboard, "\x1b");
+  keyboard.press({224, 0});  // the PC's alpha, a character
+  type(keyboard, "\r");
+  EXPECT_EQ(host::edit_line(keyboard, screen), "a\xe0");
+}
+
+TEST_F(Editing, CtrlDEndsAnEmptyLineOnly) {
+  type(keyboard, "\x04");
+  EXPECT_EQ(host::edit_line(keyboard, screen), "");
+  type(keyboard, "a\x04" "b\r");
+  EXPECT_EQ(host::edit_line(keyboard, screen), "ab");
+}
+
+TEST_F(Editing, AKeyboardThatGoesAwayEndsTheLine) {
+  type(keyboard, "ab");
+  keyboard.set_window_open(false);
+  EXPECT_EQ(host::edit_line(keyboard, screen), "ab");
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+// The emulated machine's memory size: requests past it are refused, released blocks count again.
+#include <gtest/gtest.h>
+
+#include "driver/workspace.h"
+#include "os/memory.h"
+#include "os/memory_limit.h"
+#include "os/memory_seam.h"
+
+namespace {
+
+struct MemoryLimit : testing::Test {
+  MemoryLimit() { memory_seam::reset(); }
+  ~MemoryLimit() override { limit_memory(0); }
+};
+
+TEST_F(MemoryLimit, BothAllocatorsShareTheLimit) {
+  limit_memory(1000);
+  void* heap = heap_alloc(600);
+  ASSERT_NE(heap, nullptr);
+  EXPECT_EQ(huge_alloc(100, 5), nullptr);  // 500 more would pass 1000
+  void* huge = huge_alloc(100, 4);
+  ASSERT_NE(huge, nullptr);
+  EXPECT_EQ(heap_alloc(1), nullptr);
+  heap_free(heap);
+  void* again = heap_alloc(600);
+  EXPECT_NE(again, nullptr);
+  heap_free(again);
+  huge_free(huge);
+}
+
+TEST_F(MemoryLimit, AMachineTooSmallForTheWorkspaceRefusesItWhole) {
+  limit_memory(2'000'000);
+  float *x, *y, *z;
+  int16_t *row, *col;
+  uint8_t *shade, *tag;
+  char **maze, **wall;
+  carve_entry* stack;
+  EXPECT_FALSE(alloc_workspace(152320, x, y, z, row, col, shade, tag, 79, 53, maze, 474, 318,
+                               wall, 238, stack));
+  EXPECT_EQ(memory_seam::blocks_held(), 0u);
+  limit_memory(3'500'000);
+  ASSERT_TRUE(alloc_workspace(152320, x, y, z, row, col, shade, tag, 79, 53, maze, 474, 318,
+                              wall, 238, stack));
+  free_workspace(x, y, z, row, col, shade, tag, 53, maze, 318, wall, 238, stack);
+  EXPECT_EQ(memory_seam::blocks_held(), 0u);
+}
+
+}  // namespace
