@@ -2,13 +2,14 @@
 #include "os/graphics_mode.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
 
+#include "options.h"
 #include "os/session.h"
 #include "os/vio_graphics.h"
+#include "present/presenter_choice.h"
 #include "present/screenshot.h"
 #include "vga/adapter.h"
 #include "vga/picture.h"
@@ -16,17 +17,12 @@
 namespace host {
 namespace {
 
-std::atomic<GraphicsPresenter*> presenter{nullptr};
-
 std::mutex guard;
 bool graphics_on = false;
 VIOMODEINFO graphics_record{};
-std::string screenshot_path;
 bool screenshot_error = false;
 
 }  // namespace
-
-void set_graphics_presenter(GraphicsPresenter* shown_by) { presenter = shown_by; }
 
 bool is_graphics_record(const VIOMODEINFO& mode) {
   return mode.length >= 3 && (mode.type & VGMT_GRAPHICS) != 0;
@@ -35,11 +31,13 @@ bool is_graphics_record(const VIOMODEINFO& mode) {
 uint16_t set_graphics_mode(const VIOMODEINFO& mode) {
   const bool planar_16_colours = mode.length >= 12 && mode.colour_bits == 4 &&
                                  mode.h_res == SCREEN_WIDTH && mode.v_res == SCREEN_HEIGHT;
-  GraphicsPresenter* shown_by = presenter;
+  GraphicsPresenter* shown_by = graphics_presenter();
   if (!planar_16_colours || shown_by == nullptr || !shown_by->can_show()) return VIO_MODE_REFUSED;
   vga::adapter().mode_set();
+  bool entered;
   {
     std::lock_guard lock(guard);
+    entered = !graphics_on;
     graphics_on = true;
     graphics_record = VIOMODEINFO{};
     graphics_record.length = sizeof(VIOMODEINFO);
@@ -48,18 +46,19 @@ uint16_t set_graphics_mode(const VIOMODEINFO& mode) {
                 std::min<size_t>(mode.length, sizeof mode) - sizeof mode.length);
   }
   session::graphics_mode_set(true);
+  if (entered) shown_by->graphics_mode_changed(true);
   return 0;
 }
 
 void end_graphics_mode() {
-  std::string path;
   {
     std::lock_guard lock(guard);
     if (!graphics_on) return;
     graphics_on = false;
-    path = screenshot_path;
   }
   session::graphics_mode_set(false);
+  if (GraphicsPresenter* shown_by = graphics_presenter()) shown_by->graphics_mode_changed(false);
+  const std::string& path = options().screenshot;
   if (path.empty()) return;
   const vga::Adapter& adapter = vga::adapter();
   std::string why;
@@ -78,11 +77,6 @@ bool graphics_mode_on() {
 VIOMODEINFO graphics_mode_record() {
   std::lock_guard lock(guard);
   return graphics_record;
-}
-
-void set_screenshot_path(const std::string& path) {
-  std::lock_guard lock(guard);
-  screenshot_path = path;
 }
 
 bool screenshot_failed() {

@@ -3,6 +3,8 @@
 
 #include <atomic>
 
+#include "present/headless.h"
+
 namespace host {
 namespace {
 
@@ -11,7 +13,10 @@ std::atomic<GraphicsPresenter*> in_use{nullptr};
 }  // namespace
 
 // Each presenter adds its case here; without one the graphics mode cannot be set.
-std::unique_ptr<GraphicsPresenter> choose_graphics_presenter(Display) { return nullptr; }
+std::unique_ptr<GraphicsPresenter> choose_graphics_presenter(Display display) {
+  if (display == Display::none) return std::make_unique<HeadlessPresenter>();
+  return nullptr;
+}
 
 GraphicsPresenter* graphics_presenter() { return in_use; }
 void set_graphics_presenter(GraphicsPresenter* presenter) { in_use = presenter; }
