@@ -53,7 +53,7 @@ TEST(GraphicsMode, EntersWithThePaletteColoursAndAClearScreenAndLeavesAgain) {
   EXPECT_EQ(graphics.v_res, 480);
   EXPECT_EQ(graphics.format_id, text.format_id);
   EXPECT_EQ(graphics.attr_format, text.attr_format);
-  EXPECT_EQ(graphics.buffer_length, text.buffer_length);
+  EXPECT_EQ(uint32_t{graphics.buffer_length}, uint32_t{text.buffer_length});
 
   const host::vga::Adapter& adapter = host::vga::adapter();
   for (int i = 0; i < 16; ++i) EXPECT_EQ(adapter.palette().colour_register(i), i);
