@@ -70,22 +70,20 @@ void per_pixel(benchmark::State& state, uint64_t pixels) {
       benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// The whole picture, as the driver paints it first; every pixel written is counted.
-void BM_PaintPicture(benchmark::State& state) {
+// Paints over and over, with or without the solution; every pixel written is counted.
+void paint_repeatedly(benchmark::State& state, int16_t show_solution) {
   Picture& picture = picture_on_screen();
   const uint64_t start = host::vga::adapter().version();
-  for (auto _ : state) picture.paint(0);
+  for (auto _ : state) picture.paint(show_solution);
   per_pixel(state, host::vga::adapter().version() - start);
 }
+
+// The whole picture, as the driver paints it first.
+void BM_PaintPicture(benchmark::State& state) { paint_repeatedly(state, 0); }
 BENCHMARK(BM_PaintPicture)->Unit(benchmark::kMillisecond);
 
 // The solution pass over the finished picture.
-void BM_PaintSolution(benchmark::State& state) {
-  Picture& picture = picture_on_screen();
-  const uint64_t start = host::vga::adapter().version();
-  for (auto _ : state) picture.paint(1);
-  per_pixel(state, host::vga::adapter().version() - start);
-}
+void BM_PaintSolution(benchmark::State& state) { paint_repeatedly(state, 1); }
 BENCHMARK(BM_PaintSolution)->Unit(benchmark::kMillisecond);
 
 // put_pixel alone over the whole screen, line by line: lock, eight port writes, latch read,
