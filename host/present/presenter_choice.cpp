@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "present/headless.h"
+#include "present/window/window_presenter.h"
 
 namespace host {
 namespace {
@@ -15,6 +16,11 @@ std::atomic<GraphicsPresenter*> in_use{nullptr};
 // Each presenter adds its case here; without one the graphics mode cannot be set.
 std::unique_ptr<GraphicsPresenter> choose_graphics_presenter(Display display) {
   if (display == Display::none) return std::make_unique<HeadlessPresenter>();
+  // Insisted on, the window stays even without a desktop, and refuses the graphics mode.
+  if (display == Display::window) return open_window_presenter();
+  if (display == Display::automatic) {
+    if (auto window = open_window_presenter(); window->can_show()) return window;
+  }
   return nullptr;
 }
 
