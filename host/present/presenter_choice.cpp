@@ -1,6 +1,8 @@
 // Which presenter shows the graphics screen, as the --display option asks.
 #include "present/presenter_choice.h"
 
+#include <unistd.h>
+
 #include <atomic>
 
 #include "present/headless.h"
@@ -20,6 +22,9 @@ std::unique_ptr<GraphicsPresenter> choose_graphics_presenter(Display display) {
   if (display == Display::window) return open_window_presenter();
   if (display == Display::automatic) {
     if (auto window = open_window_presenter(); window->can_show()) return window;
+    // Standard output on a terminal is for the terminal picture; anywhere else nothing can
+    // show the screen, and it is kept headless.
+    if (isatty(STDOUT_FILENO) != 1) return std::make_unique<HeadlessPresenter>();
   }
   return nullptr;
 }

@@ -16,12 +16,15 @@ texts=$(head -c "${#expected_texts}" "$out")
 [[ $texts == "$expected_texts" ]] || fail "texts differ: $(od -c "$out" | head -20)"
 rest=$(tail -c +"$((${#expected_texts} + 1))" "$out")
 case $status in
-  1) [[ $rest == "? 640 x 480 x 16 VGA mode is not available" ]] || fail "after the prompt: '$rest'" ;;
+  1)
+    [[ $rest == "? 640 x 480 x 16 VGA mode is not available" ]] || fail "after the prompt: '$rest'"
+    [[ $(tail -c 1 "$out" | od -An -c | tr -d ' ') == '\n' ]] || fail "output does not end with a line end"
+    ;;
+  # The picture was shown headless: nothing follows the prompt.
   0) [[ -z $rest ]] || fail "after the prompt: '$rest'" ;;
   *) fail "exit status $status" ;;
 esac
 ! grep -q $'[\e\r\b]' "$out" || fail "control characters in the plain output"
-[[ $(tail -c 1 "$out" | od -An -c | tr -d ' ') == '\n' ]] || fail "output does not end with a line end"
 
 # More input than the line: the rest waits in the input buffer and is discarded, not read as keys.
 printf 'seed\nsSxyz\n' | timeout 240 "$MAZE" >/dev/null

@@ -10,6 +10,8 @@ tm send-keys BSpace
 tm send-keys -l "1"
 wait_for_row 6 "seed\\?  ab1\$" 5
 tm send-keys Enter
+# With the output piped the screen is headless: a key typed now ends the picture once painted.
+tm send-keys -l "x"
 wait_until_finished 240
 # The line end came from the terminal's echo; the plain output goes on below it.
 [[ $(row 6) == "     Random number seed?  ab1" ]] || fail "seed line: '$(row 6)'"
