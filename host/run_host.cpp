@@ -13,6 +13,7 @@
 #include "present/present_requests.h"
 #include "present/presenter_choice.h"
 #include "present/terminal_text.h"
+#include "present/termpic/termpic_presenter.h"
 #include "term/ending_signals.h"
 #include "term/terminal_modes.h"
 #include "text/session.h"
@@ -62,7 +63,15 @@ int run_host(const Options& options, int (*program)()) {
   std::unique_ptr<GraphicsPresenter> presenter = choose_graphics_presenter(options.display);
   set_graphics_presenter(presenter.get());
   TerminalText text(STDOUT_FILENO, session_screen());
+  // While the terminal shows the graphics screen, the text screen waits behind it.
+  const auto* picture = dynamic_cast<const termpic::TerminalPicturePresenter*>(presenter.get());
+  const auto text_shown = [&] { return on_terminal && !(picture && picture->shown()); };
   const auto give_back = [&] {
+    // Ended in the graphics mode (by a signal): the picture goes first.
+    if (presenter) {
+      presenter->graphics_mode_changed(false);
+      presenter->pump(0);
+    }
     if (on_terminal) text.refresh(true);
     text.give_back();
     input_modes.restore();
@@ -82,7 +91,7 @@ int run_host(const Options& options, int (*program)()) {
       _exit(128 + signal_number);
     }
     const bool asked = requests.requested();
-    if (on_terminal) text.refresh(asked);
+    if (text_shown()) text.refresh(asked);
     requests.served();
   }
   program_thread.join();

@@ -3,6 +3,8 @@
 
 #include <atomic>
 
+#include "present/termpic/termpic_presenter.h"
+
 namespace host {
 namespace {
 
@@ -11,7 +13,15 @@ std::atomic<GraphicsPresenter*> in_use{nullptr};
 }  // namespace
 
 // Each presenter adds its case here; without one the graphics mode cannot be set.
-std::unique_ptr<GraphicsPresenter> choose_graphics_presenter(Display) { return nullptr; }
+std::unique_ptr<GraphicsPresenter> choose_graphics_presenter(Display display) {
+  // Insisted on, the terminal picture stays even when standard output is no terminal, and
+  // refuses the graphics mode.
+  if (display == Display::terminal) return open_terminal_picture_presenter();
+  if (display == Display::automatic) {
+    if (auto picture = open_terminal_picture_presenter(); picture->can_show()) return picture;
+  }
+  return nullptr;
+}
 
 GraphicsPresenter* graphics_presenter() { return in_use; }
 void set_graphics_presenter(GraphicsPresenter* presenter) { in_use = presenter; }
