@@ -66,12 +66,10 @@ int run_host(const Options& options, int (*program)()) {
   // While the terminal shows the graphics screen, the text screen waits behind it.
   const auto* picture = dynamic_cast<const termpic::TerminalPicturePresenter*>(presenter.get());
   const auto text_shown = [&] { return on_terminal && !(picture && picture->shown()); };
+  // The presenter gives back what it took of the terminal or the display first.
   const auto give_back = [&] {
-    // Ended in the graphics mode (by a signal): the picture goes first.
-    if (presenter) {
-      presenter->graphics_mode_changed(false);
-      presenter->pump(0);
-    }
+    set_graphics_presenter(nullptr);
+    presenter.reset();
     if (on_terminal) text.refresh(true);
     text.give_back();
     input_modes.restore();
@@ -96,7 +94,6 @@ int run_host(const Options& options, int (*program)()) {
   }
   program_thread.join();
   give_back();
-  set_graphics_presenter(nullptr);
   return status;
 }
 

@@ -11,5 +11,6 @@ void crt_putc(char c);
 void crt_read_line(char* buf, size_t size);
 // Drops whatever waits in the standard-input buffer (not the keyboard).
 void crt_discard_input();
-// One key from the keyboard: waits, no echo, no Enter; 0 or 224 for a key without a character.
+// One key from the keyboard: waits, no echo, no Enter. A key without a character reads as
+// 0 or 224, and its scan code is the next read, as on a PC.
 int crt_getch();

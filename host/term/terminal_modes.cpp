@@ -15,6 +15,9 @@ void TerminalModes::single_keys() {
   keys.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | ECHONL | IEXTEN));
   keys.c_iflag &= static_cast<tcflag_t>(~(ICRNL | INLCR | IGNCR | IXON));
   keys.c_lflag |= ISIG;
+  // Ctrl+Z is a key: a program stopped with our modes and a hidden cursor would leave the
+  // shell a terminal it cannot use.
+  keys.c_cc[VSUSP] = _POSIX_VDISABLE;
   keys.c_cc[VMIN] = 1;
   keys.c_cc[VTIME] = 0;
   tcsetattr(fd_, TCSANOW, &keys);

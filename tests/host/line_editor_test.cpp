@@ -5,18 +5,14 @@
 
 #include "input/keyboard.h"
 #include "input/line_editor.h"
+#include "screen_text.h"
 #include "text/text_screen.h"
 
 namespace {
 
 using host::Keyboard;
 using host::TextScreen;
-
-std::string row_text(const TextScreen& screen, int row) {
-  std::string text;
-  for (int col = 0; col < screen.cols(); ++col) text += static_cast<char>(screen.at(row, col).ch);
-  return text;
-}
+using screen_text::row_text;
 
 void type(Keyboard& keyboard, const std::string& keys) {
   for (char ch : keys) keyboard.press({static_cast<uint8_t>(ch), 0});

@@ -3,42 +3,48 @@
 
 #include <string>
 
+#include <vector>
+
+#include "screen_text.h"
 #include "text/text_screen.h"
 
 namespace {
 
 using host::Cell;
 using host::TextScreen;
+using screen_text::row_text;
+using screen_text::write;
 
-std::string row_text(const TextScreen& screen, int row) {
+struct Teletype {
+  const char* name;
   std::string text;
-  for (int col = 0; col < screen.cols(); ++col) text += static_cast<char>(screen.at(row, col).ch);
-  return text;
-}
+  std::vector<std::string> rows;  // of a 3 x 4 screen
+  int cursor_row, cursor_col;
+};
 
-void write(TextScreen& screen, const std::string& text) { screen.write(text.data(), text.size()); }
+const Teletype TELETYPE[] = {
+    {"line_end_starts_the_next_row", "ab\ncd", {"ab  ", "cd  ", "    "}, 1, 2},
+    {"last_column_wraps", "abcdef", {"abcd", "ef  ", "    "}, 1, 2},
+    {"full_row_then_line_end_is_one_new_row", "abcd\ne", {"abcd", "    ", "e   "}, 2, 1},
+    {"carriage_return_and_backspace", "abc\rx\b\bz", {"zbc ", "    ", "    "}, 0, 1},
+    {"bottom_scrolls", "1\n2\n3\n4", {"2   ", "3   ", "4   "}, 2, 1},
+};
 
-TEST(TextScreen, LineEndMovesToTheStartOfTheNextRow) {
-  TextScreen screen(3, 5);
-  write(screen, "ab\ncd");
-  EXPECT_EQ(row_text(screen, 0), "ab   ");
-  EXPECT_EQ(row_text(screen, 1), "cd   ");
-  int row, col;
-  screen.cursor(row, col);
-  EXPECT_EQ(row, 1);
-  EXPECT_EQ(col, 2);
-}
+class TeletypeWriting : public testing::TestWithParam<Teletype> {};
 
-TEST(TextScreen, ALineThatReachesTheLastColumnWraps) {
+TEST_P(TeletypeWriting, LeavesTheRowsAndTheCursor) {
+  const Teletype& c = GetParam();
   TextScreen screen(3, 4);
-  write(screen, "abcdef");
-  EXPECT_EQ(row_text(screen, 0), "abcd");
-  EXPECT_EQ(row_text(screen, 1), "ef  ");
+  write(screen, c.text);
+  for (int row = 0; row < 3; ++row) EXPECT_EQ(row_text(screen, row), c.rows[row]) << row;
   int row, col;
   screen.cursor(row, col);
-  EXPECT_EQ(row, 1);
-  EXPECT_EQ(col, 2);
+  EXPECT_EQ(row, c.cursor_row);
+  EXPECT_EQ(col, c.cursor_col);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, TeletypeWriting, testing::ValuesIn(TELETYPE),
+                         [](const testing::TestParamInfo<Teletype>& info) { return info.param.name; });
 
 TEST(TextScreen, TheScreenScrollsAtTheBottom) {
   TextScreen screen(2, 4);

@@ -1,0 +1,66 @@
+// Showing the screen beside the program: at a bounded rate, and at once when the program asks.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
+#include "present/present_requests.h"
+#include "present/terminal_text.h"
+#include "text/session.h"
+
+namespace {
+
+using host::TerminalText;
+
+TEST(PresentRequests, WithoutAMainThreadTheProgramDoesNotWait) { host::present_now(); }
+
+TEST(PresentRequests, TheProgramWaitsUntilTheMainThreadHasShownTheScreen) {
+  host::PresentRequests requests;
+  std::atomic<bool> shown{false};
+  std::atomic<bool> answered{false};
+  std::thread program([&] {
+    host::present_now();
+    answered = shown.load();
+    requests.program_finished();
+  });
+  while (!requests.finished()) {
+    requests.wait(std::chrono::milliseconds(10));
+    if (requests.requested()) {
+      shown = true;
+      requests.served();
+    }
+  }
+  program.join();
+  EXPECT_TRUE(answered);
+}
+
+struct Refreshing : testing::Test {
+  Refreshing() {
+    host::take_screen();
+    screen.write("x", 1);
+  }
+  ~Refreshing() override { close(sink); }
+  uint64_t sent_by(bool at_once) {
+    const uint64_t before = text.bytes_sent();
+    text.refresh(at_once);
+    return text.bytes_sent() - before;
+  }
+  host::TextScreen screen{3, 10};
+  int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  TerminalText text{sink, screen};
+};
+
+TEST_F(Refreshing, ChangesWithinAnIntervalWaitUnlessAskedForAtOnce) {
+  EXPECT_GT(sent_by(false), 0u);
+  screen.write("y", 1);
+  EXPECT_EQ(sent_by(false), 0u);
+  EXPECT_GT(sent_by(true), 0u);
+  EXPECT_EQ(sent_by(true), 0u);  // nothing changed since
+  screen.write("z", 1);
+  std::this_thread::sleep_for(host::TEXT_REFRESH_INTERVAL);
+  EXPECT_GT(sent_by(false), 0u);
+}
+
+}  // namespace
