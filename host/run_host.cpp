@@ -63,14 +63,23 @@ int run_host(const Options& options, int (*program)()) {
   std::unique_ptr<GraphicsPresenter> presenter = choose_graphics_presenter(options.display);
   set_graphics_presenter(presenter.get());
   TerminalText text(STDOUT_FILENO, session_screen());
-  // While the terminal shows the graphics screen, the text screen waits behind it.
-  const auto* picture = dynamic_cast<const termpic::TerminalPicturePresenter*>(presenter.get());
-  const auto text_shown = [&] { return on_terminal && !(picture && picture->shown()); };
+  // While the terminal shows the graphics screen, the text screen waits behind it; once the
+  // picture is gone it is drawn again whole, whatever the terminal kept of it.
+  const termpic::TerminalPicturePresenter* picture =
+      dynamic_cast<const termpic::TerminalPicturePresenter*>(presenter.get());
+  bool picture_shown = false;
+  const auto text_shown = [&] {
+    const bool shown = picture != nullptr && picture->shown();
+    if (picture_shown && !shown) text.repaint_all();
+    picture_shown = shown;
+    return on_terminal && !shown;
+  };
   // The presenter gives back what it took of the terminal or the display first.
   const auto give_back = [&] {
     set_graphics_presenter(nullptr);
     presenter.reset();
-    if (on_terminal) text.refresh(true);
+    picture = nullptr;
+    if (text_shown()) text.refresh(true);
     text.give_back();
     input_modes.restore();
   };
