@@ -9,6 +9,7 @@
 
 #include "input/keyboard.h"
 #include "input/line_input.h"
+#include "os/graphics_mode.h"
 #include "os/memory_limit.h"
 #include "present/present_requests.h"
 #include "present/presenter_choice.h"
@@ -103,7 +104,8 @@ int run_host(const Options& options, int (*program)()) {
   }
   program_thread.join();
   give_back();
-  return status;
+  // A screenshot that could not be written has said why; the run did not do what was asked.
+  return screenshot_failed() ? 1 : status.load();
 }
 
 }  // namespace host

@@ -1,7 +1,8 @@
-// Reading and setting the display mode: the text mode of the session's screen.
+// Reading and setting the display mode: the text mode of the session's screen, or the graphics mode.
 #include <algorithm>
 #include <cstring>
 
+#include "os/graphics_mode.h"
 #include "os/vio.h"
 #include "text/session.h"
 
@@ -28,7 +29,7 @@ VIOMODEINFO text_mode() {
 
 uint16_t VioGetMode(VIOMODEINFO* mode, uint16_t) {
   // Only the first `length` bytes are filled in; the length itself stays as given.
-  const VIOMODEINFO current = text_mode();
+  const VIOMODEINFO current = host::graphics_mode_on() ? host::graphics_mode_record() : text_mode();
   const size_t wanted = std::min<size_t>(mode->length, sizeof(VIOMODEINFO));
   if (wanted > sizeof(mode->length))
     std::memcpy(reinterpret_cast<uint8_t*>(mode) + sizeof(mode->length),
@@ -38,6 +39,8 @@ uint16_t VioGetMode(VIOMODEINFO* mode, uint16_t) {
 }
 
 uint16_t VioSetMode(VIOMODEINFO* mode, uint16_t) {
-  if (mode->length < 3 || (mode->type & VGMT_GRAPHICS) != 0) return ERROR_VIO_MODE;
+  if (host::is_graphics_record(*mode)) return host::set_graphics_mode(*mode);
+  if (mode->length < 3) return ERROR_VIO_MODE;
+  host::end_graphics_mode();
   return 0;
 }

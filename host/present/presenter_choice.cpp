@@ -3,7 +3,9 @@
 
 #include <atomic>
 
+#include "present/headless.h"
 #include "present/termpic/termpic_presenter.h"
+#include "present/window/window_presenter.h"
 
 namespace host {
 namespace {
@@ -14,11 +16,15 @@ std::atomic<GraphicsPresenter*> in_use{nullptr};
 
 // Each presenter adds its case here; without one the graphics mode cannot be set.
 std::unique_ptr<GraphicsPresenter> choose_graphics_presenter(Display display) {
-  // Insisted on, the terminal picture stays even when standard output is no terminal, and
-  // refuses the graphics mode.
+  if (display == Display::none) return std::make_unique<HeadlessPresenter>();
+  // Insisted on, the window stays even without a desktop, and the terminal picture even
+  // when standard output is no terminal; they refuse the graphics mode.
+  if (display == Display::window) return open_window_presenter();
   if (display == Display::terminal) return open_terminal_picture_presenter();
   if (display == Display::automatic) {
+    if (auto window = open_window_presenter(); window->can_show()) return window;
     if (auto picture = open_terminal_picture_presenter(); picture->can_show()) return picture;
+    return std::make_unique<HeadlessPresenter>();
   }
   return nullptr;
 }

@@ -65,13 +65,15 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"left", keysym(SDL_SCANCODE_LEFT, SDLK_LEFT), nullptr, {{224, 0x4B}}},
         Case{"delete", keysym(SDL_SCANCODE_DELETE, SDLK_DELETE), nullptr, {{224, 0x53}}},
         Case{"page_down", keysym(SDL_SCANCODE_PAGEDOWN, SDLK_PAGEDOWN), nullptr, {{224, 0x51}}},
-        Case{"keypad_8_num_lock", keysym(SDL_SCANCODE_KP_8, SDLK_KP_8, KMOD_NUM), "8", {{56, 0x48}}},
+        Case{"keypad_8_num_lock", keysym(SDL_SCANCODE_KP_8, SDLK_KP_8, KMOD_NUM), "8",
+             {{56, 0x48}}},
         Case{"keypad_8_cursor", keysym(SDL_SCANCODE_KP_8, SDLK_KP_8), nullptr, {{0, 0x48}}},
         Case{"keypad_plus", keysym(SDL_SCANCODE_KP_PLUS, SDLK_KP_PLUS), "+", {{43, 0x4E}}},
         Case{"ctrl_c", keysym(SDL_SCANCODE_C, SDLK_c, KMOD_LCTRL), nullptr, {{3, 0x2E}}},
         Case{"alt_s_drops_its_text", keysym(SDL_SCANCODE_S, SDLK_s, KMOD_LALT), "s", {{0, 0x1F}}},
         Case{"latin1_character", keysym(SDL_SCANCODE_SEMICOLON, SDLK_SEMICOLON), "\xC3\xA9",
              {{0xE9, 0x27}}},
+        Case{"stray_byte", keysym(SDL_SCANCODE_E, SDLK_e), "\xA9", {{0xA9, 0x12}}},
         Case{"beyond_one_byte", keysym(SDL_SCANCODE_E, SDLK_e), "\xE2\x82\xAC", {{0, 0x12}}},
         Case{"shift_alone", keysym(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT), nullptr, {}},
         Case{"caps_lock_alone", keysym(SDL_SCANCODE_CAPSLOCK, SDLK_CAPSLOCK), nullptr, {}}),
@@ -92,12 +94,14 @@ TEST(WindowKeys, TextOfSeveralCharactersIsOneKeyEach) {
 }
 
 TEST(WindowKeys, F11AndAltEnterToggleFullScreen) {
-  EXPECT_TRUE(host::window::toggles_fullscreen(keysym(SDL_SCANCODE_F11, SDLK_F11)));
-  EXPECT_TRUE(host::window::toggles_fullscreen(keysym(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT)));
-  EXPECT_TRUE(host::window::toggles_fullscreen(keysym(SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, KMOD_RALT)));
-  EXPECT_FALSE(host::window::toggles_fullscreen(keysym(SDL_SCANCODE_RETURN, SDLK_RETURN)));
-  EXPECT_FALSE(host::window::toggles_fullscreen(keysym(SDL_SCANCODE_F10, SDLK_F10)));
-  EXPECT_FALSE(host::window::toggles_fullscreen(keysym(SDL_SCANCODE_S, SDLK_s, KMOD_LALT)));
+  using host::window::toggles_fullscreen;
+  EXPECT_TRUE(toggles_fullscreen(keysym(SDL_SCANCODE_F11, SDLK_F11)));
+  EXPECT_TRUE(toggles_fullscreen(keysym(SDL_SCANCODE_F11, SDLK_F11, KMOD_LSHIFT)));
+  EXPECT_TRUE(toggles_fullscreen(keysym(SDL_SCANCODE_RETURN, SDLK_RETURN, KMOD_LALT)));
+  EXPECT_TRUE(toggles_fullscreen(keysym(SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, KMOD_RALT)));
+  EXPECT_FALSE(toggles_fullscreen(keysym(SDL_SCANCODE_RETURN, SDLK_RETURN)));
+  EXPECT_FALSE(toggles_fullscreen(keysym(SDL_SCANCODE_F10, SDLK_F10)));
+  EXPECT_FALSE(toggles_fullscreen(keysym(SDL_SCANCODE_S, SDLK_s, KMOD_LALT)));
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ struct FakeMachine {
   std::mutex mutex;
   std::vector<std::pair<int, int>> keys;
   std::string switches;
+  std::atomic<bool> window_open{false};
 
   static uint8_t component(int x, int y, int c, uint64_t v) {
     return static_cast<uint8_t>(x * 7 + y * 13 + c * 85 + v * 31);
@@ -48,6 +49,7 @@ struct FakeMachine {
               std::lock_guard lock(mutex);
               keys.emplace_back(c, s);
             },
+            [this](bool open) { window_open = open; },
             [this] {
               std::lock_guard lock(mutex);
               switches += 'a';
@@ -70,8 +72,7 @@ struct FakeMachine {
 class WindowPresenterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    ASSERT_TRUE(host::window::start_video()) << SDL_GetError();
+    ASSERT_TRUE(host::window::start_video("offscreen")) << SDL_GetError();
     presenter = std::make_unique<WindowPresenter>(fake.machine(), true);
   }
 
@@ -143,6 +144,7 @@ TEST_F(WindowPresenterTest, OpensWithTheGraphicsModeAndClosesWithTheTextMode) {
   EXPECT_EQ(presenter->window(), nullptr);
   SDL_Window* window = open();
   ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(fake.window_open);  // from now on the keyboard has the window's keys
   EXPECT_STREQ(SDL_GetWindowTitle(window), "Maze Generator");
   int w = 0, h = 0;
   SDL_GetWindowSize(window, &w, &h);
@@ -151,6 +153,7 @@ TEST_F(WindowPresenterTest, OpensWithTheGraphicsModeAndClosesWithTheTextMode) {
   presenter->graphics_mode_changed(false);
   presenter->pump(0);
   EXPECT_EQ(presenter->window(), nullptr);
+  EXPECT_FALSE(fake.window_open);
 }
 
 TEST_F(WindowPresenterTest, ShowsTheAdaptersPicturePixelForPixel) {

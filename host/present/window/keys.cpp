@@ -94,7 +94,7 @@ bool is_letter(SDL_Keycode sym) { return sym >= SDLK_a && sym <= SDLK_z; }
 uint32_t next_code_point(const unsigned char*& text) {
   const unsigned char lead = *text++;
   int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-  uint32_t code = extra == 3 ? lead & 0x07 : extra == 2 ? lead & 0x0F : extra == 1 ? lead & 0x1F : lead;
+  uint32_t code = extra == 0 ? lead : lead & (0x3F >> extra);  // the lead's own value bits
   for (; extra > 0 && (*text & 0xC0) == 0x80; --extra) code = (code << 6) | (*text++ & 0x3F);
   return extra == 0 ? code : lead;
 }

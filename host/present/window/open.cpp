@@ -1,25 +1,38 @@
 // The window presenter wired to the emulated machine: its picture, keyboard and session.
 #include <cstdlib>
+#include <string>
 
+#include "input/keyboard.h"
 #include "present/window/window_presenter.h"
 
 namespace host {
 namespace {
 
-bool display_named() {
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-    const char* value = std::getenv(name);
-    if (value != nullptr && *value != '\0') return true;
-  }
-  return false;
+bool named(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+// The desktops that the environment names: only a window on one of them will do, never a
+// console's whole screen through the kernel's display driver.
+std::string desktop_drivers() {
+  std::string drivers;
+  if (named("DISPLAY")) drivers = "x11";
+  if (named("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+  return drivers;
 }
 
 }  // namespace
 
 std::unique_ptr<GraphicsPresenter> open_window_presenter() {
-  window::Machine machine{render_screen_rgb, screen_version, keyboard_press,
-                          session_switch_away, session_give_back};
-  const bool video = display_named() && window::start_video();
+  window::Machine machine{render_screen_rgb,
+                          screen_version,
+                          keyboard_press,
+                          [](bool open) { keyboard().set_window_open(open); },
+                          session_switch_away,
+                          session_give_back};
+  const std::string drivers = desktop_drivers();
+  const bool video = !drivers.empty() && window::start_video(drivers.c_str());
   return std::make_unique<window::WindowPresenter>(std::move(machine), video);
 }
 

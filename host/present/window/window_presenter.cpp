@@ -24,11 +24,13 @@ constexpr KeyPress ESCAPE{27, 0x01};
 
 }  // namespace
 
-bool start_video() {
+bool start_video(const char* drivers) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // The picture is scaled by whole factors into the window's own surface: no GPU renderer
   // is needed for that, and none is loaded.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The user's own SDL_VIDEODRIVER still takes precedence.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_DEFAULT);
   return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
@@ -59,8 +61,8 @@ void WindowPresenter::pump(int timeout_ms) {
   }
   for (;;) {
     const auto now = Clock::now();
-    const auto until = std::min(deadline, next_check(now));
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(std::max(until - now, Clock::duration::zero()));
+    const auto until = std::max(now, std::min(deadline, next_check(now)));
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(until - now);
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(wait.count())) != 0) {
       do {
@@ -153,6 +155,7 @@ void WindowPresenter::open_window() {
   frame_interval_ = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) /
                     (rate_known ? mode.refresh_rate : FALLBACK_REFRESH_HZ);
   SDL_RaiseWindow(window_);
+  machine_.keyboard_window_open(true);
   wake();
   stale_ = true;
 }
@@ -161,6 +164,7 @@ void WindowPresenter::close_window() {
   if (window_ == nullptr) return;
   SDL_DestroyWindow(window_);
   window_ = nullptr;
+  machine_.keyboard_window_open(false);
   switcher_.want_shown(true);
 }
 

@@ -32,12 +32,14 @@ struct Machine {
   std::function<void(uint8_t*)> render_screen_rgb;
   std::function<uint64_t()> screen_version;
   std::function<void(uint8_t, uint8_t)> keyboard_press;
+  std::function<void(bool)> keyboard_window_open;  // the window feeds the keyboard, or no more
   std::function<void()> session_switch_away;
   std::function<void()> session_give_back;
 };
 
-// Starts SDL's video on the calling thread, leaving signals to the host; false if it fails.
-bool start_video();
+// Starts SDL's video on the calling thread with the first of `drivers` (SDL's names, comma
+// separated) that works, leaving signals to the host; false if none does.
+bool start_video(const char* drivers);
 
 class WindowPresenter final : public GraphicsPresenter {
  public:

@@ -1,0 +1,87 @@
+// The session's graphics mode and the screenshot taken as it ends.
+#include "os/graphics_mode.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+
+#include "options.h"
+#include "os/session.h"
+#include "os/vio_graphics.h"
+#include "present/presenter_choice.h"
+#include "present/screenshot.h"
+#include "vga/adapter.h"
+#include "vga/picture.h"
+
+namespace host {
+namespace {
+
+std::mutex guard;
+bool graphics_on = false;
+VIOMODEINFO graphics_record{};
+bool screenshot_error = false;
+
+}  // namespace
+
+bool is_graphics_record(const VIOMODEINFO& mode) {
+  return mode.length >= 3 && (mode.type & VGMT_GRAPHICS) != 0;
+}
+
+uint16_t set_graphics_mode(const VIOMODEINFO& mode) {
+  const bool planar_16_colours = mode.length >= 12 && mode.colour_bits == 4 &&
+                                 mode.h_res == SCREEN_WIDTH && mode.v_res == SCREEN_HEIGHT;
+  GraphicsPresenter* shown_by = graphics_presenter();
+  if (!planar_16_colours || shown_by == nullptr || !shown_by->can_show()) return VIO_MODE_REFUSED;
+  vga::adapter().mode_set();
+  bool entered;
+  {
+    std::lock_guard lock(guard);
+    entered = !graphics_on;
+    graphics_on = true;
+    graphics_record = VIOMODEINFO{};
+    graphics_record.length = sizeof(VIOMODEINFO);
+    std::memcpy(reinterpret_cast<uint8_t*>(&graphics_record) + sizeof graphics_record.length,
+                reinterpret_cast<const uint8_t*>(&mode) + sizeof mode.length,
+                std::min<size_t>(mode.length, sizeof mode) - sizeof mode.length);
+  }
+  session::graphics_mode_set(true);
+  if (entered) shown_by->graphics_mode_changed(true);
+  return 0;
+}
+
+void end_graphics_mode() {
+  {
+    std::lock_guard lock(guard);
+    if (!graphics_on) return;
+    graphics_on = false;
+  }
+  session::graphics_mode_set(false);
+  if (GraphicsPresenter* shown_by = graphics_presenter()) shown_by->graphics_mode_changed(false);
+  const std::string& path = options().screenshot;
+  if (path.empty()) return;
+  const vga::Adapter& adapter = vga::adapter();
+  std::string why;
+  if (!write_screenshot(path, vga::index_picture(adapter), vga::shown_palette(adapter), why)) {
+    std::fprintf(stderr, "maze: cannot write the screenshot %s: %s\n", path.c_str(), why.c_str());
+    std::lock_guard lock(guard);
+    screenshot_error = true;
+  }
+}
+
+bool graphics_mode_on() {
+  std::lock_guard lock(guard);
+  return graphics_on;
+}
+
+VIOMODEINFO graphics_mode_record() {
+  std::lock_guard lock(guard);
+  return graphics_record;
+}
+
+bool screenshot_failed() {
+  std::lock_guard lock(guard);
+  return screenshot_error;
+}
+
+}  // namespace host

@@ -1,0 +1,191 @@
+// The session model: screen switches and pop-ups as the platform performs them.
+#include "os/session.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "os/vio_graphics.h"
+#include "present/presenter.h"
+#include "vga/adapter.h"
+#include "vga/window.h"
+
+namespace host {
+namespace {
+
+constexpr int NO_NOTICE = -1;
+
+// A thread that waits for notices. The first thread to wait is registered; a switch hands
+// it a notice once it waits, and goes on when it calls again (its work is then done).
+struct NoticeWaiter {
+  std::thread::id thread;  // none until the first call
+  bool waiting = false;
+  uint64_t calls = 0;
+  int notice = NO_NOTICE;
+};
+
+enum class Screen { shown, away };
+
+struct Session {
+  std::mutex guard;
+  // Lock requests, switches and pop-ups wait on `changed`; waiting threads on `told`, so
+  // that a pixel's unlock wakes nobody unless somebody waits for the screen.
+  std::condition_variable changed;
+  int waiting_for_screen = 0;
+  std::condition_variable told;
+  Screen screen = Screen::shown;
+  bool handover = false;  // a switch or pop-up waits for the lock; new requests wait behind it
+  bool lock_held = false;
+  bool graphics = false;
+  NoticeWaiter redraw;
+  NoticeWaiter mode_reset;
+};
+
+Session& session_state() {
+  static Session* const state = new Session;  // never destroyed: waiting threads outlive main
+  return *state;
+}
+
+using Lock = std::unique_lock<std::mutex>;
+
+template <typename Ready>
+void wait_for_screen(Session& s, Lock& lock, Ready ready) {
+  ++s.waiting_for_screen;
+  s.changed.wait(lock, ready);
+  --s.waiting_for_screen;
+}
+
+int wait_for_notice(Session& s, NoticeWaiter& waiter, Lock& lock) {
+  const std::thread::id me = std::this_thread::get_id();
+  if (waiter.thread == std::thread::id{}) waiter.thread = me;
+  const auto is_told = [&] { return waiter.thread == me && waiter.notice != NO_NOTICE; };
+  if (waiter.thread == me) {
+    ++waiter.calls;
+    waiter.waiting = true;
+    waiter.notice = NO_NOTICE;
+    s.changed.notify_all();
+  }
+  // A thread other than the registered one, or one whose registration a text mode has
+  // ended, is never told anything: it waits until the process ends.
+  s.told.wait(lock, is_told);
+  waiter.waiting = false;
+  return waiter.notice;
+}
+
+// Hands the notice to the registered thread once it waits, and returns once it calls again.
+void deliver(Session& s, NoticeWaiter& waiter, int notice, Lock& lock) {
+  wait_for_screen(s, lock, [&] { return waiter.waiting; });
+  const uint64_t calls = waiter.calls;
+  waiter.notice = notice;
+  s.told.notify_all();
+  wait_for_screen(s, lock, [&] { return waiter.calls != calls; });
+}
+
+// Waits until the screen is shown and no other change is under way, then until the lock
+// is free; lock requests made from now on wait until the screen is handed to `next`.
+void take_screen(Session& s, Lock& lock) {
+  wait_for_screen(s, lock, [&] { return s.screen == Screen::shown && !s.handover; });
+  s.handover = true;
+  wait_for_screen(s, lock, [&] { return !s.lock_held; });
+}
+
+void hand_screen(Session& s, Screen next) {
+  s.screen = next;
+  s.handover = false;
+  s.changed.notify_all();
+}
+
+// Another session uses the adapter: its own registers and its own picture. Only what the
+// program saved and redraws comes back afterwards.
+void another_session_uses_adapter() {
+  vga::Adapter& adapter = vga::adapter();
+  const vga::Window window(adapter);
+  adapter.port_write(vga::SEQUENCER_INDEX_PORT, vga::MAP_MASK_INDEX);
+  adapter.port_write(vga::SEQUENCER_DATA_PORT, 0x0F);
+  for (int offset = 0; offset < vga::PLANE_BYTES; ++offset) {
+    window[offset] = static_cast<uint8_t>(offset * 7 + 0x5A);
+  }
+  adapter.port_write(vga::SEQUENCER_DATA_PORT, 0x05);
+  adapter.port_write(vga::GRAPHICS_INDEX_PORT, vga::BIT_MASK_INDEX);
+  adapter.port_write(vga::GRAPHICS_DATA_PORT, 0x3C);
+  adapter.port_write(vga::GRAPHICS_INDEX_PORT, vga::GRAPHICS_MODE_INDEX);
+  adapter.port_write(vga::GRAPHICS_DATA_PORT, 0x02);
+  adapter.port_write(vga::GRAPHICS_INDEX_PORT, vga::READ_MAP_SELECT_INDEX);
+  adapter.port_write(vga::GRAPHICS_DATA_PORT, 0x03);
+  for (int i = 0; i < vga::PALETTE_SIZE; ++i) {
+    adapter.set_palette(i, static_cast<uint8_t>(vga::PALETTE_SIZE - 1 - i));
+    adapter.set_colour(i, {static_cast<uint8_t>(63 - i), static_cast<uint8_t>(i * 3), 17});
+  }
+}
+
+}  // namespace
+
+void session_switch_away() {
+  Session& s = session_state();
+  Lock lock(s.guard);
+  take_screen(s, lock);
+  if (s.graphics) deliver(s, s.redraw, NOTICE_SAVE, lock);
+  another_session_uses_adapter();
+  hand_screen(s, Screen::away);
+}
+
+void session_give_back() {
+  Session& s = session_state();
+  Lock lock(s.guard);
+  if (s.screen != Screen::away) return;
+  if (s.graphics) deliver(s, s.redraw, NOTICE_REDRAW, lock);
+  hand_screen(s, Screen::shown);
+}
+
+void session_pop_up() {
+  Session& s = session_state();
+  Lock lock(s.guard);
+  take_screen(s, lock);
+  another_session_uses_adapter();
+  if (s.graphics) deliver(s, s.mode_reset, NOTICE_MODE_RESET, lock);
+  hand_screen(s, Screen::shown);
+}
+
+namespace session {
+
+bool lock(bool wait) {
+  Session& s = session_state();
+  Lock guard(s.guard);
+  const auto available = [&] { return s.screen == Screen::shown && !s.handover && !s.lock_held; };
+  if (!wait && !available()) return false;
+  wait_for_screen(s, guard, available);
+  s.lock_held = true;
+  return true;
+}
+
+void unlock() {
+  Session& s = session_state();
+  Lock guard(s.guard);
+  s.lock_held = false;
+  if (s.waiting_for_screen > 0) s.changed.notify_all();
+}
+
+int wait_save_redraw() {
+  Session& s = session_state();
+  Lock guard(s.guard);
+  return wait_for_notice(s, s.redraw, guard);
+}
+
+int wait_mode_reset() {
+  Session& s = session_state();
+  Lock guard(s.guard);
+  return wait_for_notice(s, s.mode_reset, guard);
+}
+
+void graphics_mode_set(bool graphics) {
+  Session& s = session_state();
+  Lock guard(s.guard);
+  if (s.graphics && !graphics) {
+    s.redraw = NoticeWaiter{};
+    s.mode_reset = NoticeWaiter{};
+  }
+  s.graphics = graphics;
+}
+
+}  // namespace session
+}  // namespace host

@@ -1,0 +1,28 @@
+// The session model: who owns the screen, the screen lock, and the notices to the program.
+#pragma once
+#include <cstdint>
+
+namespace host {
+
+// A pop-up takes the screen (once the lock is free) and ends; at its end the thread waiting
+// in VioModeWait is told to set its mode again, and lock requests go through once it has.
+// session_switch_away and session_give_back are declared with the presenters.
+void session_pop_up();
+
+namespace session {
+
+// The services' side of the model (VioScrLock, VioScrUnLock, VioSavRedrawWait, VioModeWait).
+bool lock(bool wait);
+void unlock();
+// The next notice for this thread. The first thread to wait is the one told; any other
+// waits until the process ends.
+int wait_save_redraw();
+int wait_mode_reset();
+
+// VioSetMode has set the graphics mode (true) or a text mode (false). While the graphics
+// mode is on, every switch and pop-up goes through the program's waiting threads; setting
+// a text mode ends their registration, so that threads still waiting hear nothing more.
+void graphics_mode_set(bool graphics);
+
+}  // namespace session
+}  // namespace host

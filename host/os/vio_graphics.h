@@ -1,0 +1,80 @@
+// The video services of the graphics mode: palette and colour registers, the window onto
+// display memory, the screen lock, and the notices of screen switches and pop-ups.
+#pragma once
+#include <cstdint>
+
+#include "vga/window.h"
+
+// Requests of VioSetState; the type field says which.
+#pragma pack(push, 1)
+// Palette registers first .. first + n - 1, for length (6 + 2 n) bytes.
+struct VIOPALETTEREQUEST {
+  uint16_t length;  // PALETTE_REQUEST_LENGTH for all 16 registers
+  uint16_t type;    // STATE_PALETTE_REGISTERS
+  uint16_t first;
+  uint16_t values[16];
+};
+// count colour registers from first, read from a table of (red, green, blue) 6-bit triples.
+struct VIOCOLOURREQUEST {
+  uint16_t length;  // COLOUR_REQUEST_LENGTH
+  uint16_t type;    // STATE_COLOUR_REGISTERS
+  uint16_t first;
+  uint16_t count;
+  const uint8_t* table;  // the platform's far address; here a host pointer
+};
+// A window onto physical display memory; the system fills in the selector.
+struct VIOPHYSBUF {
+  uint32_t address;
+  uint32_t length;
+  uint16_t selector;
+};
+#pragma pack(pop)
+
+constexpr uint16_t STATE_PALETTE_REGISTERS = 0;
+constexpr uint16_t STATE_COLOUR_REGISTERS = 3;
+constexpr uint16_t PALETTE_REQUEST_LENGTH = 38;
+// The record's length on the original platform, whose far address takes four bytes.
+constexpr uint16_t COLOUR_REQUEST_LENGTH = 12;
+
+constexpr uint32_t VGA_WINDOW_ADDRESS = 0xA0000;
+constexpr uint32_t VGA_WINDOW_LENGTH = 38400;
+
+// VioScrLock's wait flag, and the status it returns.
+constexpr uint16_t SCREEN_LOCK_NOWAIT = 0;
+constexpr uint16_t SCREEN_LOCK_WAIT = 1;
+constexpr uint8_t SCREEN_LOCKED = 0;
+constexpr uint8_t SCREEN_NOT_LOCKED = 1;
+
+// VioSavRedrawWait's request (0: notify of both saves and redraws) and notices.
+constexpr uint16_t NOTIFY_SAVE_AND_REDRAW = 0;
+constexpr uint16_t NOTICE_SAVE = 0;
+constexpr uint16_t NOTICE_REDRAW = 1;
+// VioModeWait's request (0: the mode must be set again after a pop-up) and notice.
+constexpr uint16_t NOTIFY_MODE_RESET = 0;
+constexpr uint16_t NOTICE_MODE_RESET = 0;
+
+// Results other than 0.
+constexpr uint16_t VIO_BAD_REQUEST = 1;      // a record or request this system does not know
+constexpr uint16_t VIO_MODE_REFUSED = 2;     // the display cannot show this mode now
+
+uint16_t VioSetState(const void* request, uint16_t handle);
+uint16_t VioGetPhysBuf(VIOPHYSBUF* buffer, uint16_t reserved);
+
+// The window a selector from VioGetPhysBuf gives access to; any other selector gives a
+// window without memory, and an access through it faults.
+using ScreenWindow = host::vga::Window;
+ScreenWindow window_of(uint16_t selector);
+
+// While the lock is held, the screen is not switched away. A request made while it is
+// away returns once it is back and redrawn.
+uint16_t VioScrLock(uint16_t wait, uint8_t* status, uint16_t handle);
+uint16_t VioScrUnLock(uint16_t handle);
+
+// Waits for the next notice: NOTICE_SAVE before the screen is taken away, NOTICE_REDRAW after
+// it is given back. The switch goes on when the thread calls again, so it calls again once
+// its save or redraw is done. The first thread to wait is the session's; any other thread
+// is never told, nor is the first once a text mode has been set.
+uint16_t VioSavRedrawWait(uint16_t request, uint16_t* notice, uint16_t reserved);
+// Waits until a pop-up has ended and the program must set its mode again; the screen is
+// the program's again when the thread calls once more.
+uint16_t VioModeWait(uint16_t request, uint16_t* notice, uint16_t reserved);

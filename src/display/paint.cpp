@@ -1,0 +1,128 @@
+// The quad painter: fits the projected mesh to the screen and scan-fills every visible quad.
+#include "display/display.h"
+#include "surface/surface.h"
+
+namespace {
+
+// The fit, kept for the whole call: scale, horizontal and vertical offset.
+double fit_scale, fit_x, fit_y;
+
+// The entry being painted, its colour and its four corners on the screen.
+int32_t entry;
+int16_t row, col;
+uint8_t colour;
+int16_t corner;
+int16_t corner_x[4], corner_y[4];
+int16_t y_top, y_bottom;
+
+// The scan fill: the line, the edge visited, the crossing pending on this line, the span.
+int16_t scan_line;
+int16_t edge_from, edge_to;
+bool crossing_pending;
+int16_t pending_x, crossing_x;
+int16_t span_x, span_end;
+
+void fit_screen(double y_min, double y_max, double z_min, double z_max) {
+  const double extent_y = y_max - y_min;
+  const double extent_z = z_max - z_min;
+  if (extent_z * 639 < extent_y * 479) {
+    fit_scale = 639 / extent_y;
+    fit_x = 0;
+    fit_y = -0.5 * (479 - fit_scale * extent_z);
+  } else if (extent_z * 639 > extent_y * 479) {
+    fit_scale = 479 / extent_z;
+    fit_x = 0.5 * (639 - fit_scale * extent_y);
+    fit_y = 0;
+  } else if (extent_y == 0 && extent_z == 0) {
+    fit_scale = 1;
+    fit_x = 319.5;
+    fit_y = -239.5;
+  } else {
+    // Exactly the screen's proportion: both of the first two cases agree on this.
+    fit_scale = 639 / extent_y;
+    fit_x = 0;
+    fit_y = 0;
+  }
+}
+
+// Corner n of the quad at (row, col): 0 at (row, col), 1 at (row + 1, col),
+// 2 at (row + 1, col + 1), 3 at (row, col + 1); its index into the point arrays.
+int32_t corner_point(int16_t cols, int16_t n) {
+  const int32_t corner_row = row + (n == 1 || n == 2 ? 1 : 0);
+  const int32_t corner_col = col + (n >= 2 ? 1 : 0);
+  return corner_row * cols + corner_col;
+}
+
+// Whether all four corners are walls near the solution, tested in corner order.
+bool solution_quad(int16_t cols, const uint8_t* mesh_tag) {
+  for (corner = 0; corner < 4; ++corner) {
+    if (mesh_tag[corner_point(cols, corner)] != TAG_SOLUTION_WALL) return false;
+  }
+  return true;
+}
+
+// The corners on the screen, truncated toward zero.
+void place_corners(int16_t cols, const float* mesh_y, const float* mesh_z, double y_min,
+                   double z_min) {
+  for (corner = 0; corner < 4; ++corner) {
+    const int32_t k = corner_point(cols, corner);
+    corner_x[corner] = static_cast<int16_t>((mesh_y[k] - y_min) * fit_scale + fit_x);
+    corner_y[corner] = static_cast<int16_t>(479 + fit_y - (mesh_z[k] - z_min) * fit_scale);
+  }
+}
+
+// Each scan line from the top corner's to the bottom corner's: the edges' crossings paired
+// in edge order, each pair's span painted from left to right, both ends included.
+void fill_quad() {
+  y_top = y_bottom = corner_y[0];
+  for (corner = 1; corner < 4; ++corner) {
+    if (corner_y[corner] < y_top) y_top = corner_y[corner];
+    if (corner_y[corner] > y_bottom) y_bottom = corner_y[corner];
+  }
+  for (scan_line = y_top; scan_line <= y_bottom; ++scan_line) {
+    crossing_pending = false;
+    for (edge_from = 0; edge_from < 4; ++edge_from) {
+      edge_to = static_cast<int16_t>((edge_from + 1) % 4);
+      const int16_t ya = corner_y[edge_from], yb = corner_y[edge_to];
+      const bool crosses = ya < yb ? (ya < scan_line && scan_line <= yb)
+                                   : (yb < scan_line && scan_line <= ya);
+      if (!crosses) continue;
+      const int16_t xa = corner_x[edge_from], xb = corner_x[edge_to];
+      crossing_x = static_cast<int16_t>(
+          xa + static_cast<double>(xb - xa) * static_cast<double>(scan_line - ya) /
+                   static_cast<double>(yb - ya));
+      if (!crossing_pending) {
+        pending_x = crossing_x;
+        crossing_pending = true;
+        continue;
+      }
+      span_x = pending_x < crossing_x ? pending_x : crossing_x;
+      span_end = pending_x < crossing_x ? crossing_x : pending_x;
+      for (; span_x <= span_end; ++span_x) put_pixel(span_x, scan_line, colour);
+      crossing_pending = false;
+    }
+  }
+}
+
+}  // namespace
+
+void paint_quads(int16_t rows, const int16_t* order_row, int16_t cols, const int16_t* order_col,
+                 int32_t count, const float* mesh_y, const float* mesh_z, double y_min,
+                 double y_max, double z_min, double z_max, const uint8_t* mesh_shade,
+                 const uint8_t* mesh_tag, int16_t show_solution) {
+  fit_screen(y_min, y_max, z_min, z_max);
+  for (entry = 0; entry < count; ++entry) {
+    row = order_row[entry];
+    col = order_col[entry];
+    if (row >= rows - 1) continue;
+    if (col >= cols - 1) continue;
+    colour = mesh_shade[static_cast<int32_t>(row) * cols + col];
+    if (colour >= 16) continue;
+    if (show_solution) {
+      if (!solution_quad(cols, mesh_tag)) continue;
+      colour = SOLUTION_COLOUR;
+    }
+    place_corners(cols, mesh_y, mesh_z, y_min, z_min);
+    fill_quad();
+  }
+}

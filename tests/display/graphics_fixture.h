@@ -1,0 +1,29 @@
+// A test on the graphics screen: the mode entered through a headless presenter, left at the end.
+#pragma once
+#include <gtest/gtest.h>
+
+#include "display/display.h"
+#include "os/dos.h"
+#include "os/graphics_mode.h"
+#include "os/memory_seam.h"
+#include "present/headless.h"
+#include "present/presenter_choice.h"
+#include "vga/adapter.h"
+
+class GraphicsScreen : public testing::Test {
+ protected:
+  void SetUp() override {
+    host::set_graphics_presenter(&presenter_);
+    memory_seam::reset();
+    ASSERT_TRUE(enter_graphics());
+  }
+  void TearDown() override {
+    leave_graphics();
+    host::set_graphics_presenter(nullptr);
+  }
+
+  const host::vga::Adapter& adapter() const { return host::vga::adapter(); }
+
+ private:
+  host::HeadlessPresenter presenter_;
+};

@@ -1,0 +1,129 @@
+// Entering and leaving the graphics mode: record, palette, colours, cleared screen, watchers,
+// plane buffers, and both ways of failing.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "graphics_fixture.h"
+#include "os/vio.h"
+#include "os/vio_graphics.h"
+
+namespace {
+
+using host::vga::Colour;
+
+VIOMODEINFO current_mode() {
+  VIOMODEINFO mode{};
+  mode.length = sizeof mode;
+  VioGetMode(&mode, 0);
+  return mode;
+}
+
+bool screen_lock_free() {
+  uint8_t status = SCREEN_NOT_LOCKED;
+  VioScrLock(SCREEN_LOCK_NOWAIT, &status, 0);
+  if (status == SCREEN_LOCKED) VioScrUnLock(0);
+  return status == SCREEN_LOCKED;
+}
+
+class RefusingPresenter : public host::GraphicsPresenter {
+ public:
+  bool can_show() override { return false; }
+  void graphics_mode_changed(bool) override {}
+  void pump(int) override {}
+};
+
+TEST(GraphicsMode, EntersWithThePaletteColoursAndAClearScreenAndLeavesAgain) {
+  host::HeadlessPresenter presenter;
+  host::set_graphics_presenter(&presenter);
+  const VIOMODEINFO text = current_mode();
+  const int threads = host::threads_started();
+  memory_seam::reset();
+  host::vga::adapter().set_colour(2, {1, 1, 1});
+  for (int offset = 0; offset < 38400; offset += 97) host::vga::adapter().write(offset, 0x5A);
+
+  ASSERT_TRUE(enter_graphics());
+  const VIOMODEINFO graphics = current_mode();
+  EXPECT_EQ(graphics.type, 3);
+  EXPECT_EQ(graphics.colour_bits, 4);
+  EXPECT_EQ(graphics.text_cols, 80);
+  EXPECT_EQ(graphics.text_rows, 25);
+  EXPECT_EQ(graphics.h_res, 640);
+  EXPECT_EQ(graphics.v_res, 480);
+  EXPECT_EQ(graphics.format_id, text.format_id);
+  EXPECT_EQ(graphics.attr_format, text.attr_format);
+  EXPECT_EQ(uint32_t{graphics.buffer_length}, uint32_t{text.buffer_length});
+
+  const host::vga::Adapter& adapter = host::vga::adapter();
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(adapter.palette().colour_register(i), i);
+  for (int i = 0; i < 15; ++i) {
+    const uint8_t grey = static_cast<uint8_t>(4 * i);
+    EXPECT_EQ(adapter.colours().get(i), (Colour{grey, grey, grey})) << i;
+  }
+  EXPECT_EQ(adapter.colours().get(1), (Colour{4, 4, 4}));
+  EXPECT_EQ(adapter.colours().get(14), (Colour{56, 56, 56}));
+  EXPECT_EQ(adapter.colours().get(15), (Colour{60, 0, 0}));
+  for (int p = 0; p < 4; ++p) {
+    for (int offset = 0; offset < 38400; ++offset) ASSERT_EQ(adapter.planes().byte(p, offset), 0);
+  }
+  EXPECT_EQ(host::threads_started(), threads + 2);
+  EXPECT_TRUE(screen_lock_free());
+
+  leave_graphics();
+  const VIOMODEINFO after = current_mode();
+  EXPECT_EQ(std::memcmp(&after, &text, sizeof text), 0);
+  EXPECT_EQ(memory_seam::blocks_held(), 0u);
+  // Four zero-filled blocks of 38,400 bytes, plane 0 first; released 3, 2, 1, 0.
+  const std::vector<memory_seam::Event> events = memory_seam::events();
+  ASSERT_EQ(events.size(), 8u);
+  for (int p = 0; p < 4; ++p) {
+    EXPECT_TRUE(events[p].acquire);
+    EXPECT_EQ(events[p].pool, memory_seam::Pool::huge);
+    EXPECT_EQ(events[p].bytes, 38400u);
+    EXPECT_FALSE(events[4 + p].acquire);
+    EXPECT_EQ(events[4 + p].block, events[3 - p].block);
+  }
+  host::set_graphics_presenter(nullptr);
+}
+
+TEST(GraphicsMode, ARefusedPlaneBufferLeavesTheScreenAlone) {
+  host::HeadlessPresenter presenter;
+  host::set_graphics_presenter(&presenter);
+  const VIOMODEINFO text = current_mode();
+  const int threads = host::threads_started();
+  for (long refused = 1; refused <= 4; ++refused) {
+    SCOPED_TRACE(testing::Message() << "request " << refused << " refused");
+    const uint64_t version = host::vga::adapter().version();
+    memory_seam::fail_request(refused);
+    EXPECT_FALSE(enter_graphics());
+    EXPECT_EQ(memory_seam::blocks_held(), 0u);
+    EXPECT_EQ(host::vga::adapter().version(), version);
+    const VIOMODEINFO mode = current_mode();
+    EXPECT_EQ(std::memcmp(&mode, &text, sizeof text), 0);
+    EXPECT_TRUE(screen_lock_free());
+  }
+  memory_seam::reset();
+  EXPECT_EQ(host::threads_started(), threads);
+  host::set_graphics_presenter(nullptr);
+}
+
+TEST(GraphicsMode, ARefusedModeReleasesTheLockAndTheBuffersAndStartsNoWatcher) {
+  RefusingPresenter presenter;
+  for (host::GraphicsPresenter* shown_by : {static_cast<host::GraphicsPresenter*>(&presenter),
+                                            static_cast<host::GraphicsPresenter*>(nullptr)}) {
+    host::set_graphics_presenter(shown_by);
+    const VIOMODEINFO text = current_mode();
+    const int threads = host::threads_started();
+    memory_seam::reset();
+    EXPECT_FALSE(enter_graphics());
+    EXPECT_EQ(memory_seam::blocks_held(), 0u);
+    EXPECT_EQ(host::threads_started(), threads);
+    EXPECT_TRUE(screen_lock_free());
+    const VIOMODEINFO mode = current_mode();
+    EXPECT_EQ(std::memcmp(&mode, &text, sizeof text), 0);
+    EXPECT_FALSE(host::graphics_mode_on());
+  }
+}
+
+}  // namespace

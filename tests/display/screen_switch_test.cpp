@@ -1,0 +1,136 @@
+// Screen switches and pop-ups while the picture is shown: the watchers save and redraw it.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "graphics_fixture.h"
+#include "os/session.h"
+#include "os/vio.h"
+#include "os/vio_graphics.h"
+#include "real_picture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// What another session leaves on the adapter: its own palette among the rest.
+bool another_session_shown() { return host::vga::adapter().palette().colour_register(0) == 15; }
+
+uint64_t version() { return host::vga::adapter().version(); }
+
+// Switches away once the adapter has taken `writes` more writes (or the painter is done),
+// checks that the painter is held off while the screen is away, and gives it back.
+void switch_after(uint64_t writes, const std::atomic<bool>& painter_done) {
+  const uint64_t start = version();
+  while (version() - start < writes && !painter_done) std::this_thread::yield();
+  host::session_switch_away();
+  EXPECT_TRUE(another_session_shown());
+  const uint64_t away = version();
+  std::this_thread::sleep_for(2ms);
+  EXPECT_EQ(version(), away) << "a pixel was written while the screen was away";
+  host::session_give_back();
+  EXPECT_FALSE(another_session_shown());
+}
+
+class ScreenSwitch : public GraphicsScreen {
+ protected:
+  static void SetUpTestSuite() {
+    picture_ = new RealPicture("abc");
+    host::HeadlessPresenter presenter;
+    host::set_graphics_presenter(&presenter);
+    ASSERT_TRUE(enter_graphics());
+    picture_->paint(0);
+    plain_ = new std::vector<uint8_t>(screen_indices());
+    picture_->paint(1);
+    solution_ = new std::vector<uint8_t>(screen_indices());
+    leave_graphics();
+    host::set_graphics_presenter(nullptr);
+  }
+  static void TearDownTestSuite() {
+    delete picture_;
+    delete plain_;
+    delete solution_;
+  }
+
+  static RealPicture* picture_;
+  static std::vector<uint8_t>* plain_;
+  static std::vector<uint8_t>* solution_;
+};
+
+RealPicture* ScreenSwitch::picture_;
+std::vector<uint8_t>* ScreenSwitch::plain_;
+std::vector<uint8_t>* ScreenSwitch::solution_;
+
+TEST_F(ScreenSwitch, SwitchesDuringPaintingGiveTheUninterruptedPicture) {
+  std::atomic<bool> done{false};
+  std::thread painter([&] {
+    picture_->paint(0);
+    done = true;
+  });
+  for (uint64_t writes : {1ull, 5000ull, 60000ull, 200000ull, 200000ull}) switch_after(writes, done);
+  painter.join();
+  EXPECT_TRUE(screen_indices() == *plain_);
+}
+
+TEST_F(ScreenSwitch, RedWallsComeBackAfterASwitchFollowingTheSolution) {
+  picture_->paint(0);
+  picture_->paint(1);
+  const std::atomic<bool> done{true};
+  switch_after(0, done);
+  switch_after(0, done);
+  EXPECT_TRUE(screen_indices() == *solution_);
+  const host::vga::Adapter& adapter = host::vga::adapter();
+  EXPECT_EQ(adapter.colours().get(adapter.palette().colour_register(15)), (host::vga::Colour{60, 0, 0}));
+  EXPECT_EQ(adapter.colours().get(adapter.palette().colour_register(14)), (host::vga::Colour{56, 56, 56}));
+}
+
+TEST_F(ScreenSwitch, SwitchesDuringTheSolutionPassGiveTheUninterruptedPicture) {
+  picture_->paint(0);
+  std::atomic<bool> done{false};
+  std::thread painter([&] {
+    picture_->paint(1);
+    done = true;
+  });
+  for (uint64_t writes : {1ull, 3000ull}) switch_after(writes, done);
+  painter.join();
+  EXPECT_TRUE(screen_indices() == *solution_);
+}
+
+TEST_F(GraphicsScreen, APopUpSetsTheGraphicsModeAgainWithoutPaletteOrPicture) {
+  for (int16_t x = 0; x < 100; ++x) put_pixel(x, 10, 14);
+  host::session_pop_up();
+  VIOMODEINFO mode{};
+  mode.length = sizeof mode;
+  VioGetMode(&mode, 0);
+  EXPECT_EQ(mode.type, 3);
+  EXPECT_EQ(mode.h_res, 640);
+  EXPECT_EQ(mode.v_res, 480);
+  const host::vga::Adapter& adapter = host::vga::adapter();
+  EXPECT_FALSE(another_session_shown());
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(adapter.colours().get(i), host::vga::DEFAULT_COLOURS[i]) << i;
+  for (uint8_t index : screen_indices()) ASSERT_EQ(index, 0);
+  put_pixel(5, 5, 14);
+  EXPECT_EQ(adapter.pixel_index(5, 5), 14);
+}
+
+TEST(ScreenSwitchAfterLeaving, NoWatcherActsOnceTheGraphicsModeIsLeft) {
+  host::HeadlessPresenter presenter;
+  host::set_graphics_presenter(&presenter);
+  ASSERT_TRUE(enter_graphics());
+  put_pixel(1, 1, 9);
+  leave_graphics();
+  const uint64_t before = version();
+  host::session_switch_away();
+  host::session_give_back();
+  host::session_pop_up();
+  // Only the other session wrote: no redraw, no mode set, and the text mode stays.
+  EXPECT_TRUE(another_session_shown());
+  EXPECT_FALSE(host::graphics_mode_on());
+  EXPECT_GT(version(), before);
+  host::set_graphics_presenter(nullptr);
+}
+
+}  // namespace

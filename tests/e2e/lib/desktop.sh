@@ -1,0 +1,135 @@
+# A private desktop for end-to-end tests of the window: Xvfb with a window manager, a tmux
+# terminal, and helpers to find, capture and compare the program's window. Sourced.
+
+# Under the address sanitizer, leaks of the system libraries behind SDL are not ours.
+LSAN_SUPPRESSIONS="$(realpath "$(dirname "${BASH_SOURCE[0]}")")/lsan.supp"
+export LSAN_OPTIONS="suppressions=$LSAN_SUPPRESSIONS${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || {
+      echo "FAIL: $tool is not installed (scripts/setup --test)"
+      exit 1
+    }
+  done
+}
+
+# Runs `$1` (a description) until the rest of the arguments succeed, for at most `timeout` s.
+wait_until() {
+  local what=$1 timeout=$2
+  shift 2
+  local deadline=$((SECONDS + timeout))
+  until "$@"; do
+    if ((SECONDS >= deadline)); then
+      echo "FAIL: timed out after ${timeout}s waiting for $what"
+      return 1
+    fi
+    sleep 0.2
+  done
+}
+
+# Starts Xvfb on a display number of its own choosing, 1600 x 1200, and openbox on it.
+# Sets DISPLAY, WORK (a scratch folder) and the clean-up on exit.
+start_desktop() {
+  WORK=$(mktemp -d)
+  TMUX_SOCKET="window-e2e-$$"
+  trap stop_desktop EXIT
+  Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  wait_until "Xvfb to start" 20 test -s "$WORK/display"
+  export DISPLAY=":$(head -1 "$WORK/display")"
+  unset WAYLAND_DISPLAY
+  openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+  WM_PID=$!
+  wait_until "the window manager" 20 bash -c "wmctrl -m >/dev/null 2>&1"
+}
+
+stop_desktop() {
+  tmux -L "$TMUX_SOCKET" kill-server 2>/dev/null || true
+  [[ -n "${WM_PID:-}" ]] && kill "$WM_PID" 2>/dev/null
+  [[ -n "${XVFB_PID:-}" ]] && kill "$XVFB_PID" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$WORK"
+}
+
+# Runs the program in a 100 x 30 tmux terminal on the desktop, recording the terminal's modes
+# before and after, and its exit status. The terminal stays as the program left it, for the
+# test to look at, until the test ends.
+start_in_terminal() {
+  cat >"$WORK/run.sh" <<SCRIPT
+stty -g >"$WORK/stty.before"
+"\$@"
+echo \$? >"$WORK/status.tmp"
+stty -g >"$WORK/stty.after"
+mv "$WORK/status.tmp" "$WORK/status"
+read -r _
+SCRIPT
+  tmux -L "$TMUX_SOCKET" -f /dev/null new-session -d -x 100 -y 30 -e "DISPLAY=$DISPLAY" \
+    bash "$WORK/run.sh" "$@"
+}
+
+pane_shows() { tmux -L "$TMUX_SOCKET" capture-pane -p | grep -qF -- "$1"; }
+type_in_terminal() {
+  tmux -L "$TMUX_SOCKET" send-keys -l -- "$1"
+  tmux -L "$TMUX_SOCKET" send-keys Enter
+}
+pane_value() { tmux -L "$TMUX_SOCKET" display-message -p "#{$1}"; }
+
+# The program's window, if it has one.
+program_window() { xdotool search --name '^Maze Generator$' 2>/dev/null | head -1; }
+window_open() { [[ -n "$(program_window)" ]]; }
+window_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+window_minimised() { xwininfo -id "$1" 2>/dev/null | grep -q IsUnMapped; }
+window_width() { xwininfo -id "$1" | awk '/Width:/ {print $2}'; }
+window_width_is() { [[ "$(window_width "$1")" == "$2" ]]; }
+
+# Waits for the program's window to be on the screen; sets WID.
+wait_for_window() {
+  wait_until "the window" "$1" window_open
+  WID=$(program_window)
+  wait_until "the window to be shown" 20 window_viewable "$WID"
+}
+window_gone() { [[ -z "$(program_window)" ]]; }
+
+# Captures the window's contents (not its frame) as a PNG.
+capture_window() {
+  xwd -silent -id "$1" >"$WORK/capture.xwd" 2>/dev/null && convert xwd:"$WORK/capture.xwd" "$2"
+}
+
+# Number of pixels that differ between two pictures of the same size.
+pixels_differing() {
+  compare -metric AE "$1" "$2" null: 2>&1 || true
+}
+
+# Waits until the window shows exactly the picture `$2`; says how far it was on failure.
+wait_for_picture() {
+  local wid=$1 expected=$2 timeout=$3 what=$4
+  local deadline=$((SECONDS + timeout)) differing="all (no capture)"
+  while :; do
+    capture_window "$wid" "$WORK/shown.png" && differing=$(pixels_differing "$WORK/shown.png" "$expected")
+    [[ "$differing" == "0" ]] && return 0
+    if ((SECONDS >= deadline)); then
+      cp "$WORK/shown.png" "${TMPDIR:-/tmp}/window-e2e-shown-$$.png" 2>/dev/null || true
+      echo "FAIL: the window did not show $what: $differing pixels differ (kept in ${TMPDIR:-/tmp}/window-e2e-shown-$$.png)"
+      return 1
+    fi
+    sleep 0.5
+  done
+}
+
+# The program has ended with status 0, its window gone, the terminal given back as it was:
+# the same modes, the cursor shown, the normal screen.
+expect_ended_in_order() {
+  wait_until "the program to end" 60 test -f "$WORK/status"
+  window_gone || { echo "FAIL: the window is still there"; exit 1; }
+  local status
+  status=$(cat "$WORK/status")
+  [[ "$status" == "0" ]] || { echo "FAIL: exit status $status, expected 0"; exit 1; }
+  cmp -s "$WORK/stty.before" "$WORK/stty.after" || { echo "FAIL: terminal modes not restored"; exit 1; }
+  [[ "$(pane_value cursor_flag)" == "1" ]] || { echo "FAIL: the cursor is still hidden"; exit 1; }
+  [[ "$(pane_value alternate_on)" == "0" ]] || {
+    echo "FAIL: the terminal is left on its alternate screen"
+    exit 1
+  }
+}

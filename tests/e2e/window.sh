@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# On a desktop the picture opens in a window: the seed typed in the terminal, the picture and
+# the solution shown pixel for pixel as the screenshots, keys from the window, minimise and
+# restore, and the program ending in order with the terminal as it was.
+set -euo pipefail
+maze=$(realpath "$1")
+source "$(dirname "$0")/lib/desktop.sh"
+require_tools Xvfb openbox wmctrl xdotool xwd xwininfo convert compare tmux
+start_desktop
+
+seed="window"
+printf '%s\n' "$seed" | "$maze" --display=none --keys=x --screenshot="$WORK/picture.png" >/dev/null
+printf '%s\n' "$seed" | "$maze" --display=none --keys=S --screenshot="$WORK/solution.png" >/dev/null
+
+# No option at all: on a desktop the window is the default.
+start_in_terminal "$maze"
+wait_until "the seed prompt" 30 pane_shows "Random number seed?"
+type_in_terminal "$seed"
+wait_for_window 240
+wid=$WID
+
+# 1600 x 1200 leaves room for twice the picture and a frame, not three times.
+size=$(xwininfo -id "$wid" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+[[ "$size" == "1280x960" ]] || { echo "FAIL: window is $size, expected 1280x960"; exit 1; }
+convert "$WORK/picture.png" -scale 200% "$WORK/picture2.png"
+convert "$WORK/solution.png" -scale 200% "$WORK/solution2.png"
+
+# Minimised while it paints, the program's screen is switched away and painting waits;
+# restored, the program's own redraw brings back what was painted and painting goes on.
+xdotool windowminimize "$wid"
+wait_until "the window to be minimised" 20 window_minimised "$wid"
+sleep 1
+xdotool windowactivate --sync "$wid"
+wait_for_picture "$wid" "$WORK/picture2.png" 240 "the picture"
+
+xdotool windowactivate --sync "$wid" key s
+wait_for_picture "$wid" "$WORK/solution2.png" 240 "the solution"
+
+# F11 is the window's own: full screen and back, and the program does not end on it.
+xdotool key F11
+wait_until "full screen" 20 window_width_is "$wid" 1600
+convert "$WORK/solution2.png" -background black -gravity center -extent 1600x1200 "$WORK/full2.png"
+wait_for_picture "$wid" "$WORK/full2.png" 20 "the solution letterboxed on the full screen"
+xdotool key F11
+wait_until "the window size again" 20 window_width_is "$wid" 1280
+xdotool key alt+Return
+wait_until "full screen by Alt+Enter" 20 window_width_is "$wid" 1600
+xdotool key alt+Return
+wait_until "the window size again" 20 window_width_is "$wid" 1280
+wait_for_picture "$wid" "$WORK/solution2.png" 20 "the solution after full screen"
+sleep 1
+[[ ! -f "$WORK/status" ]] || { echo "FAIL: a full-screen key reached the program"; exit 1; }
+
+xdotool windowactivate --sync "$wid" key x
+expect_ended_in_order
+echo "PASS"
