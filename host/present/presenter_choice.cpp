@@ -24,7 +24,6 @@ std::unique_ptr<GraphicsPresenter> choose_graphics_presenter(Display display) {
   if (display == Display::automatic) {
     if (auto window = open_window_presenter(); window->can_show()) return window;
     if (auto picture = open_terminal_picture_presenter(); picture->can_show()) return picture;
-    return std::make_unique<HeadlessPresenter>();
   }
   return nullptr;
 }
