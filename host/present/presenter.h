@@ -9,13 +9,15 @@ constexpr int SCREEN_HEIGHT = 480;
 constexpr int FRAME_BYTES = SCREEN_WIDTH * SCREEN_HEIGHT * 3;
 
 // A presenter shows the graphics screen (a window, the terminal, or nothing at all).
-// The host's main thread owns it: every call except can_show() comes from the main thread.
+// The host's main thread owns it: pump() and its destruction come from the main thread,
+// can_show() and graphics_mode_changed() from the thread that sets the mode.
 class GraphicsPresenter {
  public:
   virtual ~GraphicsPresenter() = default;
   // Any thread: may the graphics mode be set now? VioSetMode refuses it otherwise.
   virtual bool can_show() = 0;
-  // The program has set the graphics mode (true) or the text mode again (false).
+  // Any thread: the program has set the graphics mode (true) or the text mode again
+  // (false); called from VioSetMode, on the program's thread, while it holds the screen.
   virtual void graphics_mode_changed(bool graphics) = 0;
   // Waits at most timeout_ms for host events, handles them, and shows the adapter's
   // picture if it changed since it was last shown.
