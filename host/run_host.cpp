@@ -14,6 +14,7 @@
 #include "present/present_requests.h"
 #include "present/presenter_choice.h"
 #include "present/terminal_text.h"
+#include "present/termpic/termpic_presenter.h"
 #include "term/ending_signals.h"
 #include "term/terminal_modes.h"
 #include "text/session.h"
@@ -63,11 +64,23 @@ int run_host(const Options& options, int (*program)()) {
   std::unique_ptr<GraphicsPresenter> presenter = choose_graphics_presenter(options.display);
   set_graphics_presenter(presenter.get());
   TerminalText text(STDOUT_FILENO, session_screen());
+  // While the terminal shows the graphics screen, the text screen waits behind it; once the
+  // picture is gone it is drawn again whole, whatever the terminal kept of it.
+  const termpic::TerminalPicturePresenter* picture =
+      dynamic_cast<const termpic::TerminalPicturePresenter*>(presenter.get());
+  bool picture_shown = false;
+  const auto text_shown = [&] {
+    const bool shown = picture != nullptr && picture->shown();
+    if (picture_shown && !shown) text.repaint_all();
+    picture_shown = shown;
+    return on_terminal && !shown;
+  };
   // The presenter gives back what it took of the terminal or the display first.
   const auto give_back = [&] {
     set_graphics_presenter(nullptr);
     presenter.reset();
-    if (on_terminal) text.refresh(true);
+    picture = nullptr;
+    if (text_shown()) text.refresh(true);
     text.give_back();
     input_modes.restore();
   };
@@ -86,7 +99,7 @@ int run_host(const Options& options, int (*program)()) {
       _exit(128 + signal_number);
     }
     const bool asked = requests.requested();
-    if (on_terminal) text.refresh(asked);
+    if (text_shown()) text.refresh(asked);
     requests.served();
   }
   program_thread.join();

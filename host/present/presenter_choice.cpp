@@ -1,11 +1,10 @@
 // Which presenter shows the graphics screen, as the --display option asks.
 #include "present/presenter_choice.h"
 
-#include <unistd.h>
-
 #include <atomic>
 
 #include "present/headless.h"
+#include "present/termpic/termpic_presenter.h"
 #include "present/window/window_presenter.h"
 
 namespace host {
@@ -18,13 +17,15 @@ std::atomic<GraphicsPresenter*> in_use{nullptr};
 // Each presenter adds its case here; without one the graphics mode cannot be set.
 std::unique_ptr<GraphicsPresenter> choose_graphics_presenter(Display display) {
   if (display == Display::none) return std::make_unique<HeadlessPresenter>();
-  // Insisted on, the window stays even without a desktop, and refuses the graphics mode.
+  // Insisted on, the window stays even without a desktop, and the terminal picture even
+  // when standard output is no terminal; they refuse the graphics mode.
   if (display == Display::window) return open_window_presenter();
+  if (display == Display::terminal) return open_terminal_picture_presenter();
   if (display == Display::automatic) {
     if (auto window = open_window_presenter(); window->can_show()) return window;
-    // Standard output on a terminal is for the terminal picture; anywhere else nothing can
-    // show the screen, and it is kept headless.
-    if (isatty(STDOUT_FILENO) != 1) return std::make_unique<HeadlessPresenter>();
+    if (auto picture = open_terminal_picture_presenter(); picture->can_show()) return picture;
+    // Nothing here can show the screen: it is kept headless.
+    return std::make_unique<HeadlessPresenter>();
   }
   return nullptr;
 }

@@ -24,6 +24,11 @@ void TerminalText::refresh(bool at_once) {
   shown_at_ = now;
 }
 
+void TerminalText::repaint_all() {
+  painter_ = TextPainter();
+  painted_ = false;
+}
+
 void TerminalText::give_back() {
   if (painted_) send(painter_.release());
 }

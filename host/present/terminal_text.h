@@ -19,6 +19,9 @@ class TerminalText {
   // Shows what changed, if anything did and the last refresh is an interval old, or at
   // once with `at_once`. Nothing is shown before the program takes the screen.
   void refresh(bool at_once);
+  // The terminal lost what it showed (a picture covered it): the next refresh draws the
+  // whole screen again.
+  void repaint_all();
   // Leaves the terminal as it was found: default colours, cursor shown.
   void give_back();
   uint64_t bytes_sent() const { return bytes_sent_; }
