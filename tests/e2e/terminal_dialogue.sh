@@ -1,9 +1,11 @@
 # The seed dialogue in a real terminal, checked cell by cell, and the terminal given back as found.
+# The window is insisted on where there is no desktop, so the graphics mode is refused and
+# the run ends on the driver's message in text mode; the picture's own path is tested apart.
 set -uo pipefail
 MAZE=$(realpath "$1")
 source "$(dirname "$0")/lib/terminal.sh"
 
-start_pane 100 30 "$MAZE"
+start_pane 100 30 "env -u DISPLAY -u WAYLAND_DISPLAY $MAZE --display=window"
 PROMPT='     Random number seed?  '
 wait_for_row 6 "^     Random number seed\\?\$"  # a captured row ends at its last non-blank
 
@@ -24,26 +26,15 @@ wait_for_row 6 "^${PROMPT//\?/\\?}ab1\$" 5
 echoed=$(wc -c <"$E2E_DIR/output")
 
 tm send-keys Enter
-# The program may show the picture and wait for a key; any key ends it then.
-deadline=$((SECONDS + 240))
-until finished; do
-  ((SECONDS < deadline)) || fail "the program did not end"
-  if alternate_screen; then tm send-keys -l "x"; sleep 0.5; fi
-  sleep 0.1
-done
+wait_until_finished 240
 
 [[ $(row 6) == "${PROMPT}ab1" ]] || fail "seed line changed: '$(row 6)'"
 status=$(exit_status)
 MESSAGE='? 640 x 480 x 16 VGA mode is not available'
-case $status in
-  1)
-    # The message begins in the cell after the spinner's last character, on the
-    # spinner's row: the start of the row below the seed line.
-    [[ $(row 7) =~ ^[-/|\\]?"$MESSAGE"$ ]] || fail "message not at the spinner: '$(row 7)'"
-    ;;
-  0) [[ $(row 7) != *"$MESSAGE"* ]] || fail "message shown after a normal run" ;;
-  *) fail "exit status $status" ;;
-esac
+[[ $status == 1 ]] || fail "exit status $status, expected 1"
+# The message begins in the cell after the spinner's last character, on the spinner's
+# row: the start of the row below the seed line.
+[[ $(row 7) =~ ^[-/|\\]"$MESSAGE"$ ]] || fail "message not after the spinner: '$(row 7)'"
 
 cursor_visible || fail "cursor not shown again at the end"
 modes_restored || fail "terminal modes changed: $(cat "$E2E_DIR/modes_before") -> $(cat "$E2E_DIR/modes_after")"
@@ -54,11 +45,9 @@ progress=$(tail -c +"$((echoed + 1))" "$E2E_DIR/output")
 hidden_at=$(grep -bo $'\e\\[?25l' <<<"$progress" | head -1 | cut -d: -f1)
 [[ -n $hidden_at ]] || fail "cursor never hidden after Enter"
 after_hide=${progress:hidden_at}
-if [[ $status == 1 ]]; then
-  before_message=${after_hide%%"$MESSAGE"*}
-  [[ $before_message != *$'\e[?25h'* ]] || fail "cursor shown during the progress phase"
-  bytes=${#before_message}
-  ((bytes < 20000)) || fail "$bytes bytes sent during the progress phase"
-  echo "progress phase: $bytes bytes to the terminal"
-fi
+before_message=${after_hide%%"$MESSAGE"*}
+[[ $before_message != *$'\e[?25h'* ]] || fail "cursor shown during the progress phase"
+bytes=${#before_message}
+((bytes < 20000)) || fail "$bytes bytes sent during the progress phase"
+echo "progress phase: $bytes bytes to the terminal"
 echo "PASS"
