@@ -59,22 +59,21 @@ void release_mesh(const MeshArrays& mesh, int obtained) {
   for (int index = obtained - 1; index >= 0; --index) huge_free(blocks[index]);
 }
 
+template <typename Element>
+bool obtain_huge(Element*& array, int32_t points) {
+  array = static_cast<Element*>(huge_alloc(points, sizeof(Element)));
+  return array != nullptr;
+}
+
 // Obtains the mesh arrays in order; returns how many were obtained (7 when all were).
 int obtain_mesh(const MeshArrays& mesh, int32_t points) {
-  mesh.x = static_cast<float*>(huge_alloc(points, sizeof(float)));
-  if (mesh.x == nullptr) return 0;
-  mesh.y = static_cast<float*>(huge_alloc(points, sizeof(float)));
-  if (mesh.y == nullptr) return 1;
-  mesh.z = static_cast<float*>(huge_alloc(points, sizeof(float)));
-  if (mesh.z == nullptr) return 2;
-  mesh.row = static_cast<int16_t*>(huge_alloc(points, sizeof(int16_t)));
-  if (mesh.row == nullptr) return 3;
-  mesh.col = static_cast<int16_t*>(huge_alloc(points, sizeof(int16_t)));
-  if (mesh.col == nullptr) return 4;
-  mesh.shade = static_cast<uint8_t*>(huge_alloc(points, sizeof(uint8_t)));
-  if (mesh.shade == nullptr) return 5;
-  mesh.tag = static_cast<uint8_t*>(huge_alloc(points, sizeof(uint8_t)));
-  if (mesh.tag == nullptr) return 6;
+  if (!obtain_huge(mesh.x, points)) return 0;
+  if (!obtain_huge(mesh.y, points)) return 1;
+  if (!obtain_huge(mesh.z, points)) return 2;
+  if (!obtain_huge(mesh.row, points)) return 3;
+  if (!obtain_huge(mesh.col, points)) return 4;
+  if (!obtain_huge(mesh.shade, points)) return 5;
+  if (!obtain_huge(mesh.tag, points)) return 6;
   return 7;
 }
 

@@ -1,4 +1,4 @@
-// Hand-made maze grids for the surface tests: both grids blank, installed as the program's own.
+// Maze grids for the surface tests, installed as the program's own: blank, or generated.
 #pragma once
 #include <string>
 #include <vector>
@@ -27,6 +27,9 @@ class HandGrids {
 
   void maze(int row, int col, char value) { maze_rows_[row][col] = value; }
   void wall(int row, int col, char value) { wall_rows_[row][col] = value; }
+  char wall_at(int row, int col) const { return wall_rows_[row][col]; }
+  char** maze_table() { return maze_table_.data(); }
+  char** wall_table() { return wall_table_.data(); }
 
  private:
   std::vector<std::string> maze_rows_, wall_rows_;

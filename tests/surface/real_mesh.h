@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/sizes.h"
 #include "driver/workspace.h"
+#include "grids.h"
 #include "maze/maze.h"
 #include "maze/stages.h"
 #include "surface/surface.h"
@@ -24,26 +24,14 @@ class RealMesh {
 
   // Generates the maze of the seed line and installs its grids as the program's own.
   explicit RealMesh(const std::string& line)
-      : x(POINTS), y(POINTS), z(POINTS), row(POINTS), col(POINTS), shade(POINTS), tag(POINTS),
-        maze_rows_(53, std::vector<char>(79)), wall_rows_(318, std::vector<char>(474)) {
-    compute_sizes();
-    for (auto& r : maze_rows_) maze_table_.push_back(r.data());
-    for (auto& r : wall_rows_) wall_table_.push_back(r.data());
+      : x(POINTS), y(POINTS), z(POINTS), row(POINTS), col(POINTS), shade(POINTS), tag(POINTS) {
     int16_t seed_digits[8];
     parse_seed(line.c_str(), seed_digits);
-    make_maze(seed_digits, maze_table_.data(), wall_table_.data(), 78, 52, stack_, 473, 317, 238,
-              19, 13);
-    maze_grid = maze_table_.data();
-    wall_map = wall_table_.data();
+    make_maze(seed_digits, grids_.maze_table(), grids_.wall_table(), 78, 52, stack_, 473, 317,
+              238, 19, 13);
   }
-  ~RealMesh() {
-    maze_grid = nullptr;
-    wall_map = nullptr;
-  }
-  RealMesh(const RealMesh&) = delete;
-  RealMesh& operator=(const RealMesh&) = delete;
 
-  char wall_at(int r, int c) const { return wall_rows_[r][c]; }
+  char wall_at(int r, int c) const { return grids_.wall_at(r, c); }
 
   void build() {
     build_mesh(-1.0, 318.0, -1.0, 474.0, ROWS, COLS, 0.0, 30.0, x.data(), y.data(), z.data(),
@@ -58,7 +46,6 @@ class RealMesh {
   void sort() { sort_quads(POINTS, x.data(), row.data(), col.data()); }
 
  private:
-  std::vector<std::vector<char>> maze_rows_, wall_rows_;
-  std::vector<char*> maze_table_, wall_table_;
+  HandGrids grids_;
   carve_entry stack_[238];
 };
