@@ -11,6 +11,7 @@
 #include "input/line_input.h"
 #include "os/graphics_mode.h"
 #include "os/memory_limit.h"
+#include "os/session.h"
 #include "present/present_requests.h"
 #include "present/presenter_choice.h"
 #include "present/terminal_text.h"
@@ -103,6 +104,8 @@ int run_host(const Options& options, int (*program)()) {
     requests.served();
   }
   program_thread.join();
+  // The program's session ends with it, and so do the threads it started.
+  end_session();
   give_back();
   // A screenshot that could not be written has said why; the run did not do what was asked.
   return screenshot_failed() ? 1 : status.load();

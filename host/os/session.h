@@ -9,13 +9,18 @@ namespace host {
 // session_switch_away and session_give_back are declared with the presenters.
 void session_pop_up();
 
+// The session ends (the program has returned, or a test is over): every thread the program
+// started leaves its wait for a notice, or the wait it comes to next, and ends; once all
+// have ended, a new session begins in which nobody has waited for notices yet.
+void end_session();
+
 namespace session {
 
 // The services' side of the model (VioScrLock, VioScrUnLock, VioSavRedrawWait, VioModeWait).
 bool lock(bool wait);
 void unlock();
 // The next notice for this thread. The first thread to wait is the one told; any other
-// waits until the process ends.
+// waits until the session ends, and so does the first once a text mode is set.
 int wait_save_redraw();
 int wait_mode_reset();
 
