@@ -92,7 +92,7 @@ TEST(GraphicsMode, EntersWithThePaletteColoursAndAClearScreenAndLeavesAgain) {
 TEST(GraphicsMode, TheWatchersOutliveLeavingAndEndWithTheSession) {
   host::HeadlessPresenter presenter;
   host::set_graphics_presenter(&presenter);
-  const int before = threads_running();
+  const int before = threads_before();
   for (int session = 0; session < 2; ++session) {
     SCOPED_TRACE(testing::Message() << "session " << session);
     memory_seam::reset();

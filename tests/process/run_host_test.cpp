@@ -50,7 +50,7 @@ TEST(RunHost, TheProgramEndsWithNoneOfItsThreadsStillRunning) {
   host::Options options;
   options.display = host::Display::none;
   options.keys = "sx";
-  const int threads = threads_running();
+  const int threads = threads_before();
   const int started = host::threads_started();
 
   int status;

@@ -10,6 +10,13 @@ inline int threads_running() {
   return static_cast<int>(std::distance(begin(tasks), end(tasks)));
 }
 
+// The count before a test starts threads: a sanitizer's runtime may start a helper thread
+// of its own with the process's first other thread, and one started here lets it come first.
+inline int threads_before() {
+  std::thread([] {}).join();
+  return threads_running();
+}
+
 // Whether the count falls to `count`: a joined thread leaves the system's list a moment
 // after the join returns.
 inline bool threads_fall_to(int count) {
