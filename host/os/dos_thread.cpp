@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "os/dos.h"
+#include "os/program_threads.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <thread>
 
-#include "os/dos.h"
+#include "os/program_threads.h"
 #include "os/vio_graphics.h"
 #include "present/presenter.h"
 #include "vga/adapter.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "driver/program.h"
-#include "os/dos.h"
+#include "os/program_threads.h"
 #include "run_host.h"
 #include "support/threads.h"
 
