@@ -30,7 +30,7 @@ std::shared_ptr<PresentChannel> channel_running() {
 
 void present_now() {
   const std::shared_ptr<PresentChannel> channel = channel_running();
-  if (!channel) return;
+  if (!channel) return;  // no presenter runs: nobody would show the screen
   std::unique_lock lock(channel->mutex);
   const uint64_t ticket = ++channel->asked;
   channel->changed.notify_all();
