@@ -1,5 +1,7 @@
-// The adapter's port decoding, write modes and picture.
+// The adapter's port decoding, write modes, picture, and the program's window onto it.
 #include "vga/adapter.h"
+
+#include "os/vio_graphics.h"
 
 namespace host::vga {
 
@@ -82,3 +84,22 @@ Adapter& adapter() {
 }
 
 }  // namespace host::vga
+
+// The window's accesses live beside the adapter's, so that each is one call.
+ScreenWindow::Byte::operator uint8_t() const { return adapter_->read(offset_); }
+
+ScreenWindow::Byte& ScreenWindow::Byte::operator=(uint8_t value) {
+  adapter_->write(offset_, value);
+  return *this;
+}
+
+ScreenWindow::Quad::operator uint32_t() const {
+  uint32_t value = 0;
+  for (int i = 0; i < 4; ++i) value |= static_cast<uint32_t>(adapter_->read(offset_ + i)) << (8 * i);
+  return value;
+}
+
+ScreenWindow::Quad& ScreenWindow::Quad::operator=(uint32_t value) {
+  for (int i = 0; i < 4; ++i) adapter_->write(offset_ + i, static_cast<uint8_t>(value >> (8 * i)));
+  return *this;
+}
