@@ -8,7 +8,7 @@
 #include "driver/sizes.h"
 #include "maze/maze.h"
 #include "maze/stages.h"
-#include "present/headless.h"
+#include "os/graphics_mode.h"
 #include "present/presenter_choice.h"
 #include "surface/surface.h"
 #include "vga/adapter.h"
@@ -57,7 +57,7 @@ struct Picture {
 Picture& picture_on_screen() {
   static Picture* const picture = [] {
     static host::HeadlessPresenter presenter;
-    host::set_graphics_presenter(&presenter);
+    host::set_graphics_mode_observer(&presenter);
     enter_graphics();
     return new Picture;
   }();

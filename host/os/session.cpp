@@ -6,7 +6,6 @@
 #include <thread>
 
 #include "os/vio_graphics.h"
-#include "present/presenter.h"
 #include "vga/adapter.h"
 
 namespace host {
