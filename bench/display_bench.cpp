@@ -4,8 +4,9 @@
 #include <mutex>
 #include <vector>
 
+#include "base/arrays.h"
+#include "base/sizes.h"
 #include "display/display.h"
-#include "driver/sizes.h"
 #include "maze/maze.h"
 #include "maze/stages.h"
 #include "os/graphics_mode.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "driver/workspace.h"
+#include "maze/maze.h"
 #include "os/memory_seam.h"
 
 namespace {
