@@ -85,21 +85,21 @@ Adapter& adapter() {
 
 }  // namespace host::vga
 
-// The window's accesses live beside the adapter's, so that each is one call.
-ScreenWindow::Byte::operator uint8_t() const { return adapter_->read(offset_); }
-
-ScreenWindow::Byte& ScreenWindow::Byte::operator=(uint8_t value) {
-  adapter_->write(offset_, value);
-  return *this;
-}
-
-ScreenWindow::Quad::operator uint32_t() const {
-  uint32_t value = 0;
-  for (int i = 0; i < 4; ++i) value |= static_cast<uint32_t>(adapter_->read(offset_ + i)) << (8 * i);
+// The window's accesses live beside the adapter's, so that a byte access is one call.
+template <typename Value>
+ScreenWindow::Access<Value>::operator Value() const {
+  Value value = 0;
+  for (int i = 0; i < static_cast<int>(sizeof(Value)); ++i)
+    value = static_cast<Value>(value | static_cast<Value>(adapter_->read(offset_ + i)) << (8 * i));
   return value;
 }
 
-ScreenWindow::Quad& ScreenWindow::Quad::operator=(uint32_t value) {
-  for (int i = 0; i < 4; ++i) adapter_->write(offset_ + i, static_cast<uint8_t>(value >> (8 * i)));
+template <typename Value>
+ScreenWindow::Access<Value>& ScreenWindow::Access<Value>::operator=(Value value) {
+  for (int i = 0; i < static_cast<int>(sizeof(Value)); ++i)
+    adapter_->write(offset_ + i, static_cast<uint8_t>(value >> (8 * i)));
   return *this;
 }
+
+template class ScreenWindow::Access<uint8_t>;
+template class ScreenWindow::Access<uint32_t>;

@@ -68,26 +68,17 @@ uint16_t VioGetPhysBuf(VIOPHYSBUF* buffer, uint16_t reserved);
 // own). A window is a handle to the adapter; the accesses are the adapter's own.
 class ScreenWindow {
  public:
-  class Byte {
+  // One access of a uint8_t or uint32_t at an offset: a read as it converts to the value,
+  // a write as it is assigned one.
+  template <typename Value>
+  class Access {
    public:
-    operator uint8_t() const;
-    Byte& operator=(uint8_t value);
+    operator Value() const;
+    Access& operator=(Value value);
 
    private:
     friend class ScreenWindow;
-    Byte(host::vga::Adapter* adapter, int offset) : adapter_(adapter), offset_(offset) {}
-    host::vga::Adapter* adapter_;
-    int offset_;
-  };
-
-  class Quad {
-   public:
-    operator uint32_t() const;
-    Quad& operator=(uint32_t value);
-
-   private:
-    friend class ScreenWindow;
-    Quad(host::vga::Adapter* adapter, int offset) : adapter_(adapter), offset_(offset) {}
+    Access(host::vga::Adapter* adapter, int offset) : adapter_(adapter), offset_(offset) {}
     host::vga::Adapter* adapter_;
     int offset_;
   };
@@ -95,8 +86,8 @@ class ScreenWindow {
   ScreenWindow() = default;
   explicit ScreenWindow(host::vga::Adapter& adapter) : adapter_(&adapter) {}
 
-  Byte operator[](int offset) const { return Byte(adapter_, offset); }
-  Quad quad(int offset) const { return Quad(adapter_, offset); }
+  Access<uint8_t> operator[](int offset) const { return {adapter_, offset}; }
+  Access<uint32_t> quad(int offset) const { return {adapter_, offset}; }
 
  private:
   host::vga::Adapter* adapter_ = nullptr;
