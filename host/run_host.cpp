@@ -9,7 +9,7 @@
 
 #include "input/keyboard.h"
 #include "input/line_input.h"
-#include "os/memory_limit.h"
+#include "os/memory_control.h"
 #include "present/present_requests.h"
 #include "present/presenter_choice.h"
 #include "present/screenshot.h"

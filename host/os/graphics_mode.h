@@ -1,5 +1,4 @@
-// The session's graphics mode: when it may be set, the record it was set with, and the
-// observer that the host puts behind it.
+// The session's graphics mode: when it may be set, its record, and the observer behind it.
 #pragma once
 #include "os/vio.h"
 

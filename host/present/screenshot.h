@@ -1,5 +1,4 @@
-// The screen as a PNG file: 640 x 480, indexed colour, one palette entry per colour index,
-// and the observer that writes it as the program leaves the graphics mode.
+// Screenshots: the screen as an indexed 640 x 480 PNG, written as the program leaves graphics.
 #pragma once
 #include <array>
 #include <atomic>
@@ -11,6 +10,7 @@
 
 namespace host {
 
+// The PNG has one palette entry per colour index.
 using ScreenPalette = std::array<std::array<uint8_t, 3>, 16>;
 
 // Writes the SCREEN_WIDTH x SCREEN_HEIGHT indices (0..15, row by row) with the palette's

@@ -1,6 +1,8 @@
-// The adapter's port decoding, write modes, picture, and the program's window onto it.
+// The adapter's port decoding, write modes and picture, and the processor's ports and
+// window that reach it.
 #include "vga/adapter.h"
 
+#include "os/io_port.h"
 #include "os/vio_graphics.h"
 
 namespace host::vga {
@@ -84,6 +86,9 @@ Adapter& adapter() {
 }
 
 }  // namespace host::vga
+
+// The machine's I/O ports: the only device behind them is the adapter.
+void io_out(uint16_t port, uint8_t value) { host::vga::adapter().port_write(port, value); }
 
 // The window's accesses live beside the adapter's, so that a byte access is one call.
 template <typename Value>

@@ -1,10 +1,11 @@
-// The working arrays of the pipeline: the driver's variables, one per array (the row tables
-// for the two grids), obtained and released by the workspace.
+// The working arrays of the pipeline, which the workspace obtains and releases.
 #pragma once
 #include <cstdint>
 
 // One entry of the carving's stack; defined with the maze generation (maze/maze.h).
 struct carve_entry;
+
+// The driver's variables, one per array (the row tables for the two grids).
 
 extern float* mesh_x;
 extern float* mesh_y;

@@ -5,7 +5,7 @@
 #include "display/display.h"
 #include "os/dos.h"
 #include "os/graphics_mode.h"
-#include "os/memory_seam.h"
+#include "os/memory_control.h"
 #include "present/presenter_choice.h"
 #include "vga/adapter.h"
 

@@ -7,7 +7,7 @@
 
 #include "driver/workspace.h"
 #include "maze/maze.h"
-#include "os/memory_seam.h"
+#include "os/memory_control.h"
 
 namespace {
 

@@ -4,8 +4,7 @@
 #include "driver/workspace.h"
 #include "maze/maze.h"
 #include "os/memory.h"
-#include "os/memory_limit.h"
-#include "os/memory_seam.h"
+#include "os/memory_control.h"
 
 namespace {
 
