@@ -91,7 +91,7 @@ TEST(GraphicsMode, EntersWithThePaletteColoursAndAClearScreenAndLeavesAgain) {
 
 TEST(GraphicsMode, TheWatchersOutliveLeavingAndEndWithTheSession) {
   host::HeadlessPresenter presenter;
-  host::set_graphics_presenter(&presenter);
+  host::set_graphics_mode_observer(&presenter);
   const int before = threads_before();
   for (int session = 0; session < 2; ++session) {
     SCOPED_TRACE(testing::Message() << "session " << session);
@@ -107,7 +107,7 @@ TEST(GraphicsMode, TheWatchersOutliveLeavingAndEndWithTheSession) {
     host::end_session();
     EXPECT_TRUE(threads_fall_to(before));
   }
-  host::set_graphics_presenter(nullptr);
+  host::set_graphics_mode_observer(nullptr);
 }
 
 TEST(GraphicsMode, ARefusedPlaneBufferLeavesTheScreenAlone) {
