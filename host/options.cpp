@@ -1,4 +1,4 @@
-// The host's command line: where the graphics screen is shown, scripted keys, emulated memory.
+// The host's command line: where the screen is shown and how, scripted keys, emulated memory.
 #include "options.h"
 
 #include <charconv>
@@ -24,11 +24,15 @@ bool parse_display(std::string_view value, Display& display) {
   return false;
 }
 
-bool parse_bytes(std::string_view value, size_t& bytes) {
+template <typename Number>
+bool parse_number(std::string_view value, Number& number) {
   if (value.empty()) return false;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), bytes);
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
   return error == std::errc{} && end == value.data() + value.size();
 }
+
+// Beyond this the window would be wider than any screen made.
+constexpr int LARGEST_SCALE = 16;
 
 }  // namespace
 
@@ -55,8 +59,15 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       o.keys = std::string(value);
     } else if (name == "--memory") {
       size_t bytes = 0;
-      ok = has_value && parse_bytes(value, bytes);
+      ok = has_value && parse_number(value, bytes);
       o.memory = bytes;
+    } else if (name == "--fullscreen" && !has_value) {
+      o.fullscreen = true;
+    } else if (name == "--scale") {
+      ok = has_value && parse_number(value, o.scale) && o.scale >= 1 && o.scale <= LARGEST_SCALE;
+    } else if (name == "--font") {
+      ok = has_value && !value.empty();
+      o.font = value;
     } else {
       parsed.error = "unknown option '" + arg + "'";
       return parsed;
@@ -80,13 +91,20 @@ std::string usage() {
          "                     after the last one a key read finds no keyboard\n"
          "  --memory=BYTES     give the program a machine with only BYTES of memory\n"
          "                     (the program needs about 2.9 MB)\n"
+         "  --fullscreen       start the window on the whole screen (F11 or Alt+Enter\n"
+         "                     toggles it)\n"
+         "  --scale=N          make the window N times 640 x 480 (default: the largest\n"
+         "                     whole factor that fits the screen)\n"
+         "  --font=FILE        draw the window's text with this 8 x 16 PC console font\n"
+         "                     (PSF, may be gzip-compressed; default: console-data's)\n"
          "  --help             show this help and exit\n"
          "  --version          show the version and exit\n";
 }
 
 std::string short_usage() {
   return "Usage: maze [--display=auto|window|terminal|none] [--screenshot=FILE] [--keys=KEYS]\n"
-         "            [--memory=BYTES] [--help] [--version]\n";
+         "            [--memory=BYTES] [--fullscreen] [--scale=N] [--font=FILE] [--help]\n"
+         "            [--version]\n";
 }
 
 }  // namespace host

@@ -1,4 +1,4 @@
-// The host's command line: where the graphics screen is shown, scripted keys, emulated memory.
+// The host's command line: where the screen is shown and how, scripted keys, emulated memory.
 #pragma once
 #include <cstddef>
 #include <optional>
@@ -14,6 +14,9 @@ struct Options {
   std::string screenshot;            // empty: no screenshot
   std::optional<std::string> keys;   // typed in place of the keyboard
   std::optional<size_t> memory;      // bytes the machine has for the program
+  bool fullscreen = false;           // the window starts on the whole screen
+  int scale = 0;                     // the window's whole factor; 0: the largest that fits
+  std::string font;                  // the window's text font; empty: the console font package's
   bool help = false;
   bool version = false;
 };
