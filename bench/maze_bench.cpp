@@ -28,7 +28,7 @@ void BM_MazeAttempt(benchmark::State& state) {
   begin_maze(seed_digits, maze_grid, wall_map, static_cast<int16_t>(MAZE_COLS - 1),
              static_cast<int16_t>(MAZE_ROWS - 1), carve_stack,
              static_cast<int16_t>(WALL_COLS - 1), static_cast<int16_t>(WALL_ROWS - 1),
-             HEX_COLS, HEX_ROWS);
+             CELL_COUNT, HEX_COLS, HEX_ROWS);
   for (auto _ : state) make_attempt();
 }
 BENCHMARK(BM_MazeAttempt);

@@ -65,7 +65,8 @@ int16_t next_random(int16_t* window) {
   for (int i = 1; i <= 7; ++i) {
     window[i - 1] = window[i];
     sum = static_cast<int16_t>(sum + window[i]);
-    if (sum >= 727) sum = static_cast<int16_t>(sum - 727);
+    // Whether the subtraction is due is a coin toss: arithmetic, not a branch.
+    sum = static_cast<int16_t>(sum - 727 * (sum >= 727));
   }
   window[7] = sum;
   return sum;
