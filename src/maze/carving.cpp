@@ -66,7 +66,7 @@ bool find_candidate() {
 
 // The cell just entered, at depth `depth`: if it is one of the two end cells, the route
 // between them is known once both are.
-void note_end_cell(int16_t depth) {
+inline void note_end_cell(int16_t depth) {
   if (walk_at != padded_at(3, 2) && walk_at != padded_at(gen_max_col - 3, gen_max_row - 2))
     return;
   if (first_end_depth < 0) {

@@ -62,6 +62,8 @@ void mix_digits(int16_t& d0, int16_t& d1, int16_t& d2, int16_t& d3, int16_t& d4,
 
 int16_t next_random(int16_t* window) {
   int16_t sum = window[0];
+  // Unrolled: every maze attempt draws a few hundred times.
+#pragma GCC unroll 7
   for (int i = 1; i <= 7; ++i) {
     window[i - 1] = window[i];
     sum = static_cast<int16_t>(sum + window[i]);

@@ -13,7 +13,7 @@ void pad_grid(char** maze_grid, int16_t first_col, int16_t first_row, int16_t ma
       std::memset(padded_row, 'S', static_cast<size_t>(max_col + 1));
       continue;
     }
-    std::memset(padded_row, 'S', static_cast<size_t>(first_col));
+    for (int16_t col = 0; col < first_col; ++col) padded_row[col] = 'S';
     std::memcpy(padded_row + first_col, maze_grid[row] + first_col,
                 static_cast<size_t>(max_col + 1 - first_col));
   }
