@@ -127,8 +127,9 @@ void BM_LockedByteStoreScreen(benchmark::State& state) {
 BENCHMARK(BM_LockedByteStoreScreen)->Unit(benchmark::kMillisecond);
 
 // The empty line's picture written as a PNG file, as --screenshot writes it, into a folder
-// of its own; its size in bytes beside the time. Before the Up filter and run-length
-// matching: 2.5 ms and 11,154 bytes here (libpng's defaults).
+// of its own; its size in bytes beside the time. With libpng's defaults, before the Up
+// filter and run-length matching: about 5 ms where that was first measured, 2.75 ms and
+// 11,154 bytes on the machine of the change.
 void BM_WriteScreenshot(benchmark::State& state) {
   picture_on_screen().paint(0);
   const std::vector<uint8_t> indices = host::vga::index_picture(host::vga::adapter());
