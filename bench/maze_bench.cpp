@@ -2,7 +2,7 @@
 // slowest line known.
 #include <benchmark/benchmark.h>
 
-#include "driver/sizes.h"
+#include "base/sizes.h"
 #include "driver/workspace.h"
 #include "maze/maze.h"
 #include "maze/stages.h"

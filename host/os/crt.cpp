@@ -1,4 +1,8 @@
-// The program's standard input: the seed line, discarding waiting input, and the single-key read.
+// The program's console streams: text out to the screen and the stream, the line and keys in.
+#include "os/crt.h"
+
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -6,8 +10,8 @@
 #include "input/line_editor.h"
 #include "input/line_input.h"
 #include "input/stdin_buffer.h"
-#include "os/crt.h"
 #include "os/kbd.h"
+#include "term/fd_io.h"
 #include "text/session.h"
 
 namespace {
@@ -20,6 +24,21 @@ host::TerminalModes* terminal_modes = nullptr;
 int pending_scan_code = -1;
 
 }  // namespace
+
+// The screen model always follows; the stream gets the text while no presenter shows the
+// screen.
+void crt_print(const char* text) {
+  const size_t length = std::strlen(text);
+  host::session_screen().write(text, length);
+  const bool presented =
+      host::console_output() == host::ConsoleOutput::screen && host::screen_taken();
+  if (!presented) host::write_all(STDOUT_FILENO, {text, length});
+}
+
+void crt_putc_at(uint16_t row, uint16_t col, char c) {
+  host::take_screen();
+  host::session_screen().put_at(row, col, static_cast<uint8_t>(c));
+}
 
 void host::set_line_input(LineInput input, TerminalModes* modes) {
   line_input = input;
