@@ -54,7 +54,8 @@ bool find_candidate() {
   };
   // Combined in pairs, so that the walk waits on as few steps as possible.
   const unsigned unvisited = (unvisited_at(0) | unvisited_at(1)) |
-                             (unvisited_at(2) | unvisited_at(3)) | (unvisited_at(4) | unvisited_at(5));
+                             (unvisited_at(2) | unvisited_at(3)) |
+                             (unvisited_at(4) | unvisited_at(5));
   const unsigned ahead = unvisited >> walk_position;
   if (ahead == 0) {
     walk_position = 6;
@@ -107,7 +108,8 @@ void prepare_carving() {
       template_grid[row][col] = template_wall(row, col) ? 'W' : ' ';
   for (int p = 0; p < ORDERING_COUNT; ++p)
     for (int k = 0; k < 6; ++k)
-      candidate_step[p][k] = static_cast<int16_t>(2 * (perm_dy[k][p] * PADDED_COLS + perm_dx[k][p]));
+      candidate_step[p][k] =
+          static_cast<int16_t>(2 * (perm_dy[k][p] * PADDED_COLS + perm_dx[k][p]));
   std::memset(padded_grid, 'S', sizeof padded_grid);
 }
 

@@ -54,7 +54,7 @@ void make_maze(int16_t* seed_digits, char** maze_grid, char** wall_map, int16_t 
 
   // No limit: the attempt counter moves on until a maze passes.
   do make_attempt();
-  while (!maze_accepted(path_length, contact_count, gen_cell_count));
+  while (!maze_accepted(path_length, contact_count, cell_count));
 
   raster_walls();
 }
@@ -64,6 +64,7 @@ void make_attempt() {
   reset_window(random_window);
   fill_template();
   carve_maze();
+  // A path that fails even with no contacts needs no walk: its length is all the test reads.
   if (maze_accepted(carved_path_length, 0, gen_cell_count)) {
     solve_maze(gen_carve_stack, gen_maze_grid, path_length, contact_count, gen_max_col,
                gen_max_row);

@@ -20,7 +20,9 @@ int16_t stack_top;
 // Bit j set when the wall of the cell centred at `at` in base direction j is open.
 unsigned open_walls(int at) {
   const char* const centre = padded_grid + at;
-  const auto open_at = [&](int j) { return static_cast<unsigned>(centre[wall_step[j]] == ' ') << j; };
+  const auto open_at = [&](int j) {
+    return static_cast<unsigned>(centre[wall_step[j]] == ' ') << j;
+  };
   return (open_at(0) | open_at(1)) | (open_at(2) | open_at(3)) | (open_at(4) | open_at(5));
 }
 
@@ -29,7 +31,8 @@ unsigned open_walls(int at) {
 void add_contacts(int at, int16_t& contacts) {
   const char* const centre = padded_grid + at;
   const auto facing = [&](int j) {
-    return static_cast<int>(centre[wall_step[j]] == 'W') & static_cast<int>(centre[2 * wall_step[j]] == 'S');
+    return static_cast<int>(centre[wall_step[j]] == 'W') &
+           static_cast<int>(centre[2 * wall_step[j]] == 'S');
   };
   contacts = static_cast<int16_t>(contacts + (facing(0) + facing(1)) + (facing(2) + facing(3)) +
                                   (facing(4) + facing(5)));
