@@ -1,10 +1,11 @@
 // The maze generation's cost: one attempt, and the empty line's whole generation.
 #include <benchmark/benchmark.h>
 
-#include "driver/sizes.h"
 #include "driver/workspace.h"
 #include "maze/maze.h"
 #include "maze/stages.h"
+#include "support/generation.h"
+#include "support/workspace.h"
 
 namespace {
 
@@ -12,12 +13,7 @@ int16_t seed_digits[8];
 
 // The driver's workspace, obtained once per process; the seed digits of the empty line.
 bool prepare_empty_line() {
-  static const bool ready = [] {
-    compute_sizes();
-    return alloc_workspace(MESH_POINTS, mesh_x, mesh_y, mesh_z, order_row, order_col, mesh_shade,
-                           mesh_tag, MAZE_COLS, MAZE_ROWS, maze_grid, WALL_COLS, WALL_ROWS,
-                           wall_map, CELL_COUNT, carve_stack);
-  }();
+  static const bool ready = alloc_driver_workspace();
   parse_seed("", seed_digits);
   return ready;
 }
@@ -25,10 +21,7 @@ bool prepare_empty_line() {
 // Spinner step, template, carving and solving of one attempt.
 void BM_MazeAttempt(benchmark::State& state) {
   if (!prepare_empty_line()) return state.SkipWithError("no workspace");
-  begin_maze(seed_digits, maze_grid, wall_map, static_cast<int16_t>(MAZE_COLS - 1),
-             static_cast<int16_t>(MAZE_ROWS - 1), carve_stack,
-             static_cast<int16_t>(WALL_COLS - 1), static_cast<int16_t>(WALL_ROWS - 1),
-             HEX_COLS, HEX_ROWS);
+  begin_program_maze(seed_digits, maze_grid, wall_map, carve_stack);
   for (auto _ : state) make_attempt();
 }
 BENCHMARK(BM_MazeAttempt);
@@ -37,10 +30,7 @@ BENCHMARK(BM_MazeAttempt);
 void BM_EmptyLineMaze(benchmark::State& state) {
   for (auto _ : state) {
     if (!prepare_empty_line()) return state.SkipWithError("no workspace");
-    make_maze(seed_digits, maze_grid, wall_map, static_cast<int16_t>(MAZE_COLS - 1),
-              static_cast<int16_t>(MAZE_ROWS - 1), carve_stack,
-              static_cast<int16_t>(WALL_COLS - 1), static_cast<int16_t>(WALL_ROWS - 1),
-              CELL_COUNT, HEX_COLS, HEX_ROWS);
+    make_program_maze(seed_digits, maze_grid, wall_map, carve_stack);
   }
 }
 BENCHMARK(BM_EmptyLineMaze)->Unit(benchmark::kMillisecond);

@@ -14,10 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "driver/sizes.h"
 #include "driver/workspace.h"
 #include "maze/maze.h"
 #include "maze/stages.h"
+#include "support/generation.h"
+#include "support/sizes.h"
+#include "support/workspace.h"
 
 namespace {
 
@@ -34,9 +36,7 @@ int32_t attempts_for(const std::string& line) {
   int16_t mixed[8];
   std::copy(seed_digits, seed_digits + 8, mixed);
   mix_digits(mixed[0], mixed[1], mixed[2], mixed[3], mixed[4], mixed[5], mixed[6], mixed[7]);
-  make_maze(seed_digits, maze_grid, wall_map, static_cast<int16_t>(MAZE_COLS - 1),
-            static_cast<int16_t>(MAZE_ROWS - 1), carve_stack, static_cast<int16_t>(WALL_COLS - 1),
-            static_cast<int16_t>(WALL_ROWS - 1), CELL_COUNT, HEX_COLS, HEX_ROWS);
+  make_program_maze(seed_digits, maze_grid, wall_map, carve_stack);
   // The counter has moved on by one per attempt, the accepted one included.
   return (counter_value(attempt_digits) - counter_value(mixed) + 100000000) % 100000000;
 }
@@ -50,10 +50,7 @@ std::string numbered_line(long n) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  compute_sizes();
-  if (!alloc_workspace(MESH_POINTS, mesh_x, mesh_y, mesh_z, order_row, order_col, mesh_shade,
-                       mesh_tag, MAZE_COLS, MAZE_ROWS, maze_grid, WALL_COLS, WALL_ROWS, wall_map,
-                       CELL_COUNT, carve_stack)) {
+  if (!alloc_driver_workspace()) {
     std::fputs("? not enough memory\n", stderr);
     return 1;
   }
@@ -62,10 +59,7 @@ int main(int argc, char** argv) {
     const std::string option = argv[i];
     if (option == "--dump") {
       attempts_for(argv[i + 1]);
-      std::fputs(maze_text(maze_grid, static_cast<int16_t>(MAZE_COLS - 1),
-                           static_cast<int16_t>(MAZE_ROWS - 1))
-                     .c_str(),
-                 stdout);
+      std::fputs(maze_text(maze_grid, fixed::MAZE_MAX_COL, fixed::MAZE_MAX_ROW).c_str(), stdout);
       return 0;
     }
     const long value = std::atol(argv[i + 1]);

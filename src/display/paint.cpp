@@ -117,7 +117,7 @@ void paint_quads(int16_t rows, const int16_t* order_row, int16_t cols, const int
     if (row >= rows - 1) continue;
     if (col >= cols - 1) continue;
     colour = mesh_shade[static_cast<int32_t>(row) * cols + col];
-    if (colour >= 16) continue;
+    if (colour >= SHADE_AWAY) continue;
     if (show_solution) {
       if (!solution_quad(cols, mesh_tag)) continue;
       colour = SOLUTION_COLOUR;

@@ -2,6 +2,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "display/display.h"
 #include "os/dos.h"
 #include "os/graphics_mode.h"
@@ -9,6 +12,7 @@
 #include "present/headless.h"
 #include "present/presenter_choice.h"
 #include "vga/adapter.h"
+#include "vga/picture.h"
 
 class GraphicsScreen : public testing::Test {
  protected:
@@ -27,3 +31,15 @@ class GraphicsScreen : public testing::Test {
  private:
   host::HeadlessPresenter presenter_;
 };
+
+// Every pixel back to colour 0, in all four planes.
+inline void blank_screen() {
+  for (int offset = 0; offset < host::vga::PLANE_BYTES; ++offset) {
+    host::vga::adapter().write(offset, 0);
+  }
+}
+
+// The screen as one colour index per pixel, row by row.
+inline std::vector<uint8_t> screen_indices() {
+  return host::vga::index_picture(host::vga::adapter());
+}

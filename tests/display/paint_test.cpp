@@ -141,7 +141,7 @@ TEST_F(QuadPainter, FitsTheExtentsToTheScreen) {
     mesh.enter(0, 0);
     mesh.paint(false);
     expect_picture(c.picture, 7);
-    for (int offset = 0; offset < 38400; ++offset) host::vga::adapter().write(offset, 0);
+    blank_screen();
   }
 }
 
@@ -155,8 +155,8 @@ TEST_F(QuadPainter, EntriesOfTheLastRowOrColumnAndQuadsFacingAwayPaintNothing) {
   for (const auto& [r, c] : {std::pair{2, 0}, {2, 1}, {0, 2}, {1, 2}, {2, 2}, {0, 0}}) mesh.enter(r, c);
   EXPECT_EQ(mesh.paint(false), 0u);
   EXPECT_EQ(mesh.paint(true), 0u);
-  // The same quad with a shade paints.
-  mesh.shade[mesh.point(0, 0)] = 15;
+  // The same quad with the last shade below SHADE_AWAY paints.
+  mesh.shade[mesh.point(0, 0)] = SHADE_AWAY - 1;
   EXPECT_EQ(mesh.paint(false), 101u * 100u);
 }
 
@@ -182,7 +182,7 @@ TEST_F(QuadPainter, TheSolutionPassPaintsOnlyQuadsTaggedAtAllFourCornersInRed) {
   }
   for (const Span& s : right) {
     // The red quad includes the shared edge at x = 30.
-    for (int x = s.first; x <= s.last; ++x) EXPECT_EQ(picture[s.y * 640 + x], x == 30 ? 15 : 3);
+    for (int x = s.first; x <= s.last; ++x) EXPECT_EQ(picture[s.y * 640 + x], x == 30 ? SOLUTION_COLOUR : 3);
   }
 }
 

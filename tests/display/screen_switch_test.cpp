@@ -10,7 +10,7 @@
 #include "os/session.h"
 #include "os/vio.h"
 #include "os/vio_graphics.h"
-#include "real_picture.h"
+#include "support/real_picture.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ TEST_F(ScreenSwitch, RedWallsComeBackAfterASwitchFollowingTheSolution) {
   switch_after(0, done);
   EXPECT_TRUE(screen_indices() == *solution_);
   const host::vga::Adapter& adapter = host::vga::adapter();
-  EXPECT_EQ(adapter.colours().get(adapter.palette().colour_register(15)), (host::vga::Colour{60, 0, 0}));
+  EXPECT_EQ(adapter.colours().get(adapter.palette().colour_register(SOLUTION_COLOUR)), (host::vga::Colour{60, 0, 0}));
   EXPECT_EQ(adapter.colours().get(adapter.palette().colour_register(14)), (host::vga::Colour{56, 56, 56}));
 }
 

@@ -16,7 +16,7 @@ using Points = std::set<std::pair<int, int>>;
 // the line's bounding box whose whole 6 x 6 block came out "W".
 Points line_points(int16_t x0, int16_t y0, int16_t x1, int16_t y1) {
   compute_sizes();
-  Grid walls(WALL_MAX_COL + 1, WALL_MAX_ROW + 1);
+  Grid walls(fixed::WALL_COLS, fixed::WALL_ROWS);
   for (auto& row : walls.rows) std::fill(row.begin(), row.end(), ' ');
   line_error = 0;
   draw_wall_line(walls.get(), x0, y0, x1, y1);
@@ -74,12 +74,12 @@ TEST_F(Raster, EntranceAndExitLeaveGapsInTheOutline) {
 
 TEST_F(Raster, RedrawingEveryLineInReverseChangesNothing) {
   const auto before = run.walls.rows;
-  for (int16_t y = MAX_ROW; y >= 0; --y)
-    for (int16_t x = MAX_COL - 1; x >= 0; --x) {
+  for (int16_t y = fixed::MAZE_MAX_ROW; y >= 0; --y)
+    for (int16_t x = fixed::MAZE_MAX_COL - 1; x >= 0; --x) {
       if (run.maze.at(x, y) != 'W') continue;
       for (int dy = -1; dy <= 1; ++dy) {
         const int y1 = y + dy;
-        if (y1 < 0 || y1 > MAX_ROW || run.maze.at(x + 1, y1) != 'W') continue;
+        if (y1 < 0 || y1 > fixed::MAZE_MAX_ROW || run.maze.at(x + 1, y1) != 'W') continue;
         draw_wall_line(run.walls.get(), static_cast<int16_t>(6 * x), static_cast<int16_t>(6 * y),
                        static_cast<int16_t>(6 * x + 6), static_cast<int16_t>(6 * y1));
       }

@@ -1,16 +1,17 @@
 // The height field: range tests with truncation, walls and the diamond around their grid position.
 #include <gtest/gtest.h>
 
-#include "grids.h"
+#include "support/hand_grids.h"
 #include "surface/surface.h"
+#include "support/sizes.h"
 
 namespace {
 
 TEST(SurfaceHeight, MarginAndTruncation) {
   HandGrids grids;
   // Walls at every corner of the raster, so that only the range tests can answer 0.0.
-  for (int row : {0, 317})
-    for (int col : {0, 473}) grids.wall(row, col, 'W');
+  for (int row : {0, fixed::WALL_ROWS - 1})
+    for (int col : {0, fixed::WALL_COLS - 1}) grids.wall(row, col, 'W');
   struct Case {
     double row, col, height;
   };

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "driver/console.h"
-#include "grids.h"
+#include "support/hand_grids.h"
 #include "surface/surface.h"
+#include "support/sizes.h"
 
 namespace {
 
@@ -32,7 +33,9 @@ struct BuiltMesh {
                bounds.z_max, light, row.data(), col.data(), tag.data());
   }
   // The program's own mesh: one sample of margin around the raster.
-  BuiltMesh() : BuiltMesh(-1.0, 318.0, -1.0, 474.0, 320, 476) {}
+  BuiltMesh()
+      : BuiltMesh(-1.0, fixed::WALL_ROWS, -1.0, fixed::WALL_COLS, fixed::MESH_ROWS,
+                  fixed::MESH_COLS) {}
 
   int index(int i, int j) const { return i * cols + j; }
 };
@@ -40,25 +43,27 @@ struct BuiltMesh {
 TEST(BuildMesh, MarginIsFloorAndPointOneOneSamplesTheFirstCell) {
   HandGrids grids;
   // Walls all over the raster's border, so a margin sample that touched the raster would show.
-  for (int r = 0; r < 318; ++r) grids.wall(r, 0, 'W'), grids.wall(r, 473, 'W');
-  for (int c = 0; c < 474; ++c) grids.wall(0, c, 'W'), grids.wall(317, c, 'W');
+  for (int r = 0; r < fixed::WALL_ROWS; ++r)
+    grids.wall(r, 0, 'W'), grids.wall(r, fixed::WALL_MAX_COL, 'W');
+  for (int c = 0; c < fixed::WALL_COLS; ++c)
+    grids.wall(0, c, 'W'), grids.wall(fixed::WALL_MAX_ROW, c, 'W');
   const BuiltMesh mesh;
-  for (int i = 0; i < 320; ++i)
-    for (int j : {0, 475}) {
+  for (int i = 0; i < fixed::MESH_ROWS; ++i)
+    for (int j : {0, fixed::MESH_COLS - 1}) {
       EXPECT_EQ(mesh.tag[mesh.index(i, j)], TAG_FLOOR);
-      EXPECT_EQ(mesh.tag[mesh.index(j == 0 ? 0 : 319, i)], TAG_FLOOR);
+      EXPECT_EQ(mesh.tag[mesh.index(j == 0 ? 0 : fixed::MESH_ROWS - 1, i)], TAG_FLOOR);
     }
   EXPECT_EQ(mesh.tag[mesh.index(1, 1)], TAG_WALL);
   EXPECT_EQ(mesh.tag[mesh.index(1, 2)], TAG_WALL);
   EXPECT_EQ(mesh.tag[mesh.index(2, 2)], TAG_FLOOR);
-  EXPECT_EQ(mesh.tag[mesh.index(318, 474)], TAG_WALL);
+  EXPECT_EQ(mesh.tag[mesh.index(fixed::WALL_ROWS, fixed::WALL_COLS)], TAG_WALL);
 }
 
 TEST(BuildMesh, RowsColumnsAndHorizontalCoordinate) {
   HandGrids grids;
   const BuiltMesh mesh;
-  for (int i = 0; i < 320; ++i)
-    for (int j = 0; j < 476; ++j) {
+  for (int i = 0; i < fixed::MESH_ROWS; ++i)
+    for (int j = 0; j < fixed::MESH_COLS; ++j) {
       const int k = mesh.index(i, j);
       ASSERT_EQ(mesh.row[k], i);
       ASSERT_EQ(mesh.col[k], j);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "driver/console.h"
-#include "grids.h"
+#include "support/hand_grids.h"
 #include "surface/surface.h"
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include "driver/console.h"
 #include "surface/surface.h"
+#include "support/sizes.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST(SortQuads, TiesFollowTheHeapsOwnRules) {
 
 TEST(SortQuads, OneSpinnerStepPerPass) {
   // count / 2 passes build the heap, count − 1 take it apart.
-  for (int count : {2, 3, 4, 5, 6, 7, 152320})
+  for (int count : {2, 3, 4, 5, 6, 7, fixed::MESH_POINTS})
     EXPECT_EQ(Entries(std::vector<float>(count, 0.0f)).sort(), (count / 2 + count - 1) % 4)
         << count;
 }
