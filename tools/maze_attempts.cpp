@@ -41,6 +41,10 @@ int32_t attempts_for(const std::string& line) {
   return (counter_value(attempt_digits) - counter_value(mixed) + 100000000) % 100000000;
 }
 
+double seconds(const timeval& time) {
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6;
+}
+
 std::string numbered_line(long n) {
   char line[16];
   std::snprintf(line, sizeof line, "%08ld", n);
@@ -84,8 +88,7 @@ int main(int argc, char** argv) {
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   rusage usage{};
   getrusage(RUSAGE_CHILDREN, &usage);
-  const double cpu = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec * 1e-6 +
-                     usage.ru_stime.tv_sec + usage.ru_stime.tv_usec * 1e-6;
+  const double cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
 
   std::vector<int32_t> sorted(attempts, attempts + seeds);
   std::sort(sorted.begin(), sorted.end());
@@ -96,7 +99,7 @@ int main(int argc, char** argv) {
               numbered_line(first + seeds - 1).c_str(), seeds, jobs);
   std::printf("attempts: min %d  median %d  p99 %d  max %d (line \"%s\")  mean %.1f\n",
               sorted.front(), sorted[seeds / 2], sorted[seeds * 99 / 100], sorted.back(),
-              numbered_line(first + longest).c_str(), total / seeds);
+              numbered_line(first + longest).c_str(), total / static_cast<double>(seeds));
   for (long i = 0; i < seeds; ++i)
     if (attempts[i] > 100000) std::printf("over 100000 attempts: line \"%s\" (%d)\n",
                                           numbered_line(first + i).c_str(), attempts[i]);

@@ -135,10 +135,12 @@ TEST(BuildMesh, NormalisesTheLight) {
 
 TEST(BuildMesh, OneSpinnerStepPerRow) {
   HandGrids grids;
-  for (int16_t rows : {2, 3, 5, 6}) {
+  const int16_t row_counts[] = {2, 3, 5, 6};
+  for (int16_t rows : row_counts) {
+    SCOPED_TRACE(rows);
     spin_index = 0;
     const BuiltMesh mesh(0.0, 10.0, 0.0, 10.0, rows, 7);
-    EXPECT_EQ(spin_index, rows % 4) << rows;
+    EXPECT_EQ(spin_index, rows % 4);
   }
 }
 

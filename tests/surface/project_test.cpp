@@ -86,12 +86,14 @@ TEST(ProjectMesh, NoExtentLeavesEverythingAsItWas) {
 }
 
 TEST(ProjectMesh, OneSpinnerStepPerRowEvenWithOneExtentZero) {
-  for (int16_t rows : {2, 3, 5}) {
+  const int16_t row_counts[] = {2, 3, 5};
+  for (int16_t rows : row_counts) {
+    SCOPED_TRACE(rows);
     Mesh mesh{rows, 2, std::vector<float>(rows * 2, 0), std::vector<float>(rows * 2, 1),
               std::vector<float>(rows * 2, 0)};
     spin_index = 0;
     project(mesh, 0.0, 0.0, 0.0, -5.0, 5.0);
-    EXPECT_EQ(spin_index, rows % 4) << rows;
+    EXPECT_EQ(spin_index, rows % 4);
     EXPECT_EQ(mesh.y[0], 1.0f);
   }
 }

@@ -97,7 +97,9 @@ TEST(ShadeMesh, SpecialNormals) {
 TEST(ShadeMesh, EveryPointGetsALevelAndOneSpinnerStepPerRow) {
   const double light[3] = {0.474105, -0.316070, 0.821781};
   std::mt19937 random(7);
-  for (int16_t rows : {2, 3, 5}) {
+  const int16_t row_counts[] = {2, 3, 5};
+  for (int16_t rows : row_counts) {
+    SCOPED_TRACE(rows);
     std::vector<float> x, y, z;
     for (int k = 0; k < rows * 4; ++k) {
       x.push_back(static_cast<float>(random() % 9));

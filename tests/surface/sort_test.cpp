@@ -143,8 +143,8 @@ TEST(SortQuads, NonIncreasingPermutationWithRowsAndColumnsAlongside) {
   std::mt19937 random(12345);
   // Few distinct values, so that ties are everywhere, and negative zero among them.
   const float values[] = {-3.25f, -0.0f, 0.0f, 1.5f, 2.0f, 1e-3f, -1e6f};
-  std::vector<float> keys;
-  for (int m = 0; m < 20000; ++m) keys.push_back(values[random() % 7]);
+  std::vector<float> keys(20000);
+  for (float& key : keys) key = values[random() % 7];
   Entries entries(keys);
   entries.sort();
 

@@ -11,6 +11,7 @@ namespace {
 
 PictureForm detect(std::vector<std::string> env) {
   std::vector<char*> envp;
+  envp.reserve(env.size() + 1);
   for (std::string& entry : env) envp.push_back(entry.data());
   envp.push_back(nullptr);
   return detect_picture_form(envp.data());
