@@ -61,6 +61,7 @@ TEST(NextRandom, ReducesAfterEverySingleAddition) {
       {{0, 0, 0, 0, 0, 0, 0, 0}, 0},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.window));
     Digits window = c.window;
     EXPECT_EQ(next_random(window.data()), c.drawn);
     EXPECT_EQ(window[7], c.drawn);

@@ -97,13 +97,14 @@ TEST(BuildMesh, ExtentsOfTheProgramsMesh) {
   };
   const Case cases[] = {{-1, 275.396}, {300, 275.396}, {317, 289.53}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "wall row " << c.wall_row);
     HandGrids grids;
     if (c.wall_row >= 0) grids.wall(c.wall_row, 100, 'W');
     const BuiltMesh mesh;
     EXPECT_EQ(mesh.bounds.y_min, -1.0);
     EXPECT_EQ(mesh.bounds.y_max, 474.0);
     EXPECT_EQ(mesh.bounds.z_min, -159.0);
-    EXPECT_NEAR(mesh.bounds.x_max, c.x_max, 5e-3) << c.wall_row;
+    EXPECT_NEAR(mesh.bounds.x_max, c.x_max, 5e-3);
   }
 }
 

@@ -33,10 +33,11 @@ TEST(ProjectMesh, PointsMoveTowardTheCentreWithDistance) {
       {"at the centre", -1000.0f, 150.0f, 100.0f, 150.0f, 100.0f},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     Mesh mesh{2, 2, {c.depth, 0, 0, 0}, {c.y, 0, 0, 0}, {c.z, 0, 0, 0}};
     project(mesh);
-    EXPECT_EQ(mesh.y[0], c.projected_y) << c.name;
-    EXPECT_EQ(mesh.z[0], c.projected_z) << c.name;
+    EXPECT_EQ(mesh.y[0], c.projected_y);
+    EXPECT_EQ(mesh.z[0], c.projected_z);
   }
 }
 

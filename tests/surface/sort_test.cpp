@@ -82,6 +82,7 @@ TEST(SortQuads, FewerThanTwoEntriesAreLeftAlone) {
 
 TEST(SortQuads, TwoEntriesInEitherOrder) {
   for (const std::vector<float>& keys : {std::vector<float>{1, 2}, std::vector<float>{2, 1}}) {
+    SCOPED_TRACE(testing::PrintToString(keys));
     Entries entries(keys);
     EXPECT_EQ(entries.sort(), 2);
     EXPECT_EQ(entries.key, (std::vector<float>{2, 1}));

@@ -73,14 +73,15 @@ TEST(FrameRender, KnownFrameGivesPinnedOutput) {
   };
   const std::vector<uint8_t> rgb = known_frame();
   for (const RenderCase& c : cases) {
+    SCOPED_TRACE(c.fixture);
     const PictureForm form = fixed_form(c.pixel_mode, c.canvas_mode);
     FrameRenderer renderer(form, c.box);
     const std::vector<std::string> rows = renderer.render(rgb.data());
-    if (c.pixel_mode == CHAFA_PIXEL_MODE_SYMBOLS) EXPECT_EQ(rows.size(), 9u) << c.fixture;
-    else EXPECT_EQ(rows.size(), 1u) << c.fixture;
-    EXPECT_EQ(joined(rows), fixture(c.fixture, joined(rows))) << c.fixture;
+    if (c.pixel_mode == CHAFA_PIXEL_MODE_SYMBOLS) EXPECT_EQ(rows.size(), 9u);
+    else EXPECT_EQ(rows.size(), 1u);
+    EXPECT_EQ(joined(rows), fixture(c.fixture, joined(rows)));
     // The same frame drawn again comes out the same.
-    EXPECT_EQ(renderer.render(rgb.data()), rows) << c.fixture;
+    EXPECT_EQ(renderer.render(rgb.data()), rows);
   }
 }
 

@@ -41,10 +41,10 @@ TEST(PictureForm, BestFormTheTerminalDeclares) {
        CHAFA_CANVAS_MODE_TRUECOLOR},
   };
   for (const FormCase& c : cases) {
-    const std::string env = c.env.empty() ? "(empty)" : c.env[0];
+    SCOPED_TRACE(c.env.empty() ? "(empty)" : c.env[0]);
     const PictureForm form = detect(c.env);
-    EXPECT_EQ(form.pixel_mode, c.pixel_mode) << env;
-    EXPECT_EQ(form.canvas_mode, c.canvas_mode) << env;
+    EXPECT_EQ(form.pixel_mode, c.pixel_mode);
+    EXPECT_EQ(form.canvas_mode, c.canvas_mode);
   }
 }
 

@@ -1,6 +1,7 @@
 // The register blocks alone: Sequencer, Graphics Controller, palette and colour registers.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "vga/attribute_palette.h"
@@ -16,6 +17,11 @@ struct RegisterWrite {
   uint8_t index, value;
 };
 
+// A case's writes in a failure message: index=value.
+std::ostream& operator<<(std::ostream& out, const RegisterWrite& w) {
+  return out << int(w.index) << '=' << int(w.value);
+}
+
 TEST(Sequencer, KeepsTheMapMaskOfItsPlanes) {
   struct Case {
     std::vector<RegisterWrite> writes;
@@ -28,6 +34,7 @@ TEST(Sequencer, KeepsTheMapMaskOfItsPlanes) {
       {{{3, 0x01}}, 0x0F},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.writes));
     Sequencer sequencer;
     for (const RegisterWrite& w : c.writes) {
       sequencer.select(w.index);
@@ -53,6 +60,7 @@ TEST(GraphicsController, DecodesBitMaskModeAndReadMap) {
       {{{0, 0x0F}, {3, 0x18}}, 0xFF, 0, 0},         // set/reset and rotation are not modelled
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.writes));
     GraphicsController graphics;
     for (const RegisterWrite& w : c.writes) {
       graphics.select(w.index);
@@ -73,6 +81,7 @@ TEST(AttributePalette, SelectsColourRegistersBySixBitValues) {
     int colour_register;
   } const cases[] = {{0, 0, 0}, {15, 15, 15}, {0x3F, 0x3F, 15}, {0x14, 0x14, 4}, {0xC7, 0x07, 7}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.value));
     palette.set(5, c.value);
     EXPECT_EQ(palette.get(5), c.stored);
     EXPECT_EQ(palette.colour_register(5), c.colour_register);

@@ -42,11 +42,12 @@ TEST(WindowScale, LetterboxCentresTheLargestWholeMultiple) {
       {320, 400, {0, 80, 320, 240}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
     const SDL_Rect r = letterbox(c.width, c.height);
-    EXPECT_EQ(r.x, c.place.x) << c.width << " x " << c.height;
-    EXPECT_EQ(r.y, c.place.y) << c.width << " x " << c.height;
-    EXPECT_EQ(r.w, c.place.w) << c.width << " x " << c.height;
-    EXPECT_EQ(r.h, c.place.h) << c.width << " x " << c.height;
+    EXPECT_EQ(r.x, c.place.x);
+    EXPECT_EQ(r.y, c.place.y);
+    EXPECT_EQ(r.w, c.place.w);
+    EXPECT_EQ(r.h, c.place.h);
   }
 }
 
