@@ -26,8 +26,8 @@ RealPicture& picture_on_screen() {
 
 void per_pixel(benchmark::State& state, uint64_t pixels) {
   state.counters["pixels"] = static_cast<double>(pixels) / static_cast<double>(state.iterations());
-  state.counters["time_per_pixel"] =
-      benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["time_per_pixel"] = benchmark::Counter(
+      static_cast<double>(pixels), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // Paints over and over, with or without the solution; every pixel written is counted.

@@ -46,9 +46,9 @@ void build() {
   light_dir[0] = 1.5;
   light_dir[1] = -1.0;
   light_dir[2] = 2.6;
-  build_mesh(-1.0, static_cast<double>(WALL_ROWS), -1.0, static_cast<double>(WALL_COLS),
-             MESH_ROWS, MESH_COLS, 0.0, 30.0, mesh_x, mesh_y, mesh_z, x_max, y_min, y_max, z_min,
-             z_max, light_dir, order_row, order_col, mesh_tag);
+  build_mesh(-1.0, static_cast<double>(WALL_ROWS), -1.0, static_cast<double>(WALL_COLS), MESH_ROWS,
+             MESH_COLS, 0.0, 30.0, mesh_x, mesh_y, mesh_z, x_max, y_min, y_max, z_min, z_max,
+             light_dir, order_row, order_col, mesh_tag);
 }
 
 void project() {

@@ -73,9 +73,8 @@ int main(int argc, char** argv) {
   }
 
   // The generator keeps its state in static storage: one process per share of the lines.
-  auto* attempts = static_cast<int32_t*>(mmap(nullptr, seeds * sizeof(int32_t),
-                                              PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS,
-                                              -1, 0));
+  auto* attempts = static_cast<int32_t*>(mmap(
+      nullptr, seeds * sizeof(int32_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
   const auto start = std::chrono::steady_clock::now();
   for (long job = 0; job < jobs; ++job) {
     if (fork() == 0) {
@@ -85,7 +84,8 @@ int main(int argc, char** argv) {
   }
   while (wait(nullptr) > 0) {
   }
-  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   rusage usage{};
   getrusage(RUSAGE_CHILDREN, &usage);
   const double cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
@@ -101,9 +101,10 @@ int main(int argc, char** argv) {
               sorted.front(), sorted[seeds / 2], sorted[seeds * 99 / 100], sorted.back(),
               numbered_line(first + longest).c_str(), total / static_cast<double>(seeds));
   for (long i = 0; i < seeds; ++i)
-    if (attempts[i] > 100000) std::printf("over 100000 attempts: line \"%s\" (%d)\n",
-                                          numbered_line(first + i).c_str(), attempts[i]);
-  std::printf("time: %.2f s wall, %.2f s cpu, %.2f us cpu per attempt (%.0f attempts)\n", wall,
-              cpu, cpu / total * 1e6, total);
+    if (attempts[i] > 100000)
+      std::printf("over 100000 attempts: line \"%s\" (%d)\n", numbered_line(first + i).c_str(),
+                  attempts[i]);
+  std::printf("time: %.2f s wall, %.2f s cpu, %.2f us cpu per attempt (%.0f attempts)\n", wall, cpu,
+              cpu / total * 1e6, total);
   return 0;
 }

@@ -5,7 +5,8 @@ namespace host::vga {
 
 Window::Quad::operator uint32_t() const {
   uint32_t value = 0;
-  for (int i = 0; i < 4; ++i) value |= static_cast<uint32_t>(adapter_->read(offset_ + i)) << (8 * i);
+  for (int i = 0; i < 4; ++i)
+    value |= static_cast<uint32_t>(adapter_->read(offset_ + i)) << (8 * i);
   return value;
 }
 

@@ -25,8 +25,8 @@ int16_t last_key;
 
 // Paints the picture, with or without the solution walls.
 void paint(int16_t show_solution) {
-  paint_quads(MESH_ROWS, order_row, MESH_COLS, order_col, MESH_POINTS, mesh_y, mesh_z, y_min,
-              y_max, z_min, z_max, mesh_shade, mesh_tag, show_solution);
+  paint_quads(MESH_ROWS, order_row, MESH_COLS, order_col, MESH_POINTS, mesh_y, mesh_z, y_min, y_max,
+              z_min, z_max, mesh_shade, mesh_tag, show_solution);
 }
 
 // One key straight from the keyboard, with nothing left over in the input buffer around it.

@@ -18,10 +18,8 @@ bool template_wall(int16_t row, int16_t col) {
       // The corners at phase 0 of the first and last row lie outside the honeycomb.
       if (phase == 0) return row != 0 && row != gen_max_row;
       return phase >= 3 && phase <= 5;
-    case 3:
-      return phase == 0 || phase == 1 || phase == 4 || phase == 7;
-    default:
-      return phase == 2 || phase == 6;
+    case 3: return phase == 0 || phase == 1 || phase == 4 || phase == 7;
+    default: return phase == 2 || phase == 6;
   }
 }
 
@@ -41,10 +39,8 @@ void choose_start_cell() {
   const int16_t hex_col = static_cast<int16_t>(next_random(random_window) % gen_hex_cols);
   const int16_t draw = next_random(random_window);
   walk_col = static_cast<int16_t>(4 * hex_col + 3);
-  if (hex_col % 2 == 1)
-    walk_row = static_cast<int16_t>(4 * (draw % (gen_hex_rows - 1)) + 4);
-  else
-    walk_row = static_cast<int16_t>(4 * (draw % gen_hex_rows) + 2);
+  if (hex_col % 2 == 1) walk_row = static_cast<int16_t>(4 * (draw % (gen_hex_rows - 1)) + 4);
+  else walk_row = static_cast<int16_t>(4 * (draw % gen_hex_rows) + 2);
   gen_maze_grid[walk_row][walk_col] = ' ';
   stack_top = -1;
 }

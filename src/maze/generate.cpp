@@ -61,8 +61,7 @@ void make_attempt() {
   reset_window(random_window);
   fill_template();
   carve_maze();
-  solve_maze(gen_carve_stack, gen_maze_grid, path_length, contact_count, gen_max_col,
-             gen_max_row);
+  solve_maze(gen_carve_stack, gen_maze_grid, path_length, contact_count, gen_max_col, gen_max_row);
   advance_digits(attempt_digits[0], attempt_digits[1], attempt_digits[2], attempt_digits[3],
                  attempt_digits[4], attempt_digits[5], attempt_digits[6], attempt_digits[7]);
 }

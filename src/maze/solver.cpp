@@ -26,8 +26,8 @@ void step_back(int16_t dir) {
 }
 
 // Closed walls of the cell centred at (col, row) that face a path cell or the grid's edge.
-void add_contacts(char** maze_grid, int16_t col, int16_t row, int16_t& contacts,
-                  int16_t max_col, int16_t max_row) {
+void add_contacts(char** maze_grid, int16_t col, int16_t row, int16_t& contacts, int16_t max_col,
+                  int16_t max_row) {
   for (int dir = 0; dir <= 5; ++dir) {
     if (maze_grid[row + perm_dy[dir][0]][col + perm_dx[dir][0]] != 'W') continue;
     const int beyond_col = col + 2 * perm_dx[dir][0];

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "graphics_fixture.h"
-#include "support/real_picture.h"
 #include "sha256.h"
+#include "support/real_picture.h"
 
 namespace {
 

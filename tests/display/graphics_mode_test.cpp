@@ -41,7 +41,8 @@ TEST(GraphicsMode, EntersWithThePaletteColoursAndAClearScreenAndLeavesAgain) {
   const int threads = host::threads_started();
   memory_seam::reset();
   host::vga::adapter().set_colour(2, {1, 1, 1});
-  for (int offset = 0; offset < host::vga::PLANE_BYTES; offset += 97) host::vga::adapter().write(offset, 0x5A);
+  for (int offset = 0; offset < host::vga::PLANE_BYTES; offset += 97)
+    host::vga::adapter().write(offset, 0x5A);
 
   ASSERT_TRUE(enter_graphics());
   const VIOMODEINFO graphics = current_mode();
@@ -65,7 +66,8 @@ TEST(GraphicsMode, EntersWithThePaletteColoursAndAClearScreenAndLeavesAgain) {
   EXPECT_EQ(adapter.colours().get(14), (Colour{56, 56, 56}));
   EXPECT_EQ(adapter.colours().get(SOLUTION_COLOUR), (Colour{60, 0, 0}));
   for (int p = 0; p < 4; ++p) {
-    for (int offset = 0; offset < host::vga::PLANE_BYTES; ++offset) ASSERT_EQ(adapter.planes().byte(p, offset), 0);
+    for (int offset = 0; offset < host::vga::PLANE_BYTES; ++offset)
+      ASSERT_EQ(adapter.planes().byte(p, offset), 0);
   }
   EXPECT_EQ(host::threads_started(), threads + 2);
   EXPECT_TRUE(screen_lock_free());

@@ -96,11 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"maze_grid_row_52", MAZE_ROW0 + 52},
                     Refusal{"wall_map_table", WALL_TABLE}, Refusal{"wall_map_row_0", WALL_ROW0},
                     Refusal{"wall_map_row_150", WALL_ROW0 + 150},
-                    Refusal{"wall_map_row_317", WALL_ROW0 + 317},
-                    Refusal{"mesh_x", MESH_FIRST}, Refusal{"mesh_y", MESH_FIRST + 1},
-                    Refusal{"mesh_z", MESH_FIRST + 2}, Refusal{"order_row", MESH_FIRST + 3},
-                    Refusal{"order_col", MESH_FIRST + 4}, Refusal{"mesh_shade", MESH_FIRST + 5},
-                    Refusal{"mesh_tag", MESH_FIRST + 6}, Refusal{"carve_stack", CARVE}),
+                    Refusal{"wall_map_row_317", WALL_ROW0 + 317}, Refusal{"mesh_x", MESH_FIRST},
+                    Refusal{"mesh_y", MESH_FIRST + 1}, Refusal{"mesh_z", MESH_FIRST + 2},
+                    Refusal{"order_row", MESH_FIRST + 3}, Refusal{"order_col", MESH_FIRST + 4},
+                    Refusal{"mesh_shade", MESH_FIRST + 5}, Refusal{"mesh_tag", MESH_FIRST + 6},
+                    Refusal{"carve_stack", CARVE}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.where); });
 
 TEST(Workspace, HoldsEverythingUntilFreedThenReleasesInOrder) {
@@ -125,8 +125,8 @@ TEST(Workspace, HoldsEverythingUntilFreedThenReleasesInOrder) {
   EXPECT_EQ(acquired[CARVE - 1].bytes, fixed::CELL_COUNT * 3u);
 
   for (int32_t k = 0; k < fixed::MESH_POINTS; ++k) {
-    ASSERT_TRUE(ws.x[k] == 0 && ws.y[k] == 0 && ws.z[k] == 0 && ws.row[k] == 0 &&
-                ws.col[k] == 0 && ws.shade[k] == 0 && ws.tag[k] == 0)
+    ASSERT_TRUE(ws.x[k] == 0 && ws.y[k] == 0 && ws.z[k] == 0 && ws.row[k] == 0 && ws.col[k] == 0 &&
+                ws.shade[k] == 0 && ws.tag[k] == 0)
         << "mesh element " << k << " is not zero";
   }
   ws.maze[fixed::MAZE_MAX_ROW][fixed::MAZE_MAX_COL] = 'W';

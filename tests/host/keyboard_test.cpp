@@ -6,9 +6,9 @@
 #include <string>
 
 #include "input/keyboard.h"
-#include "present/presenter.h"
 #include "os/crt.h"
 #include "os/kbd.h"
+#include "present/presenter.h"
 
 namespace {
 

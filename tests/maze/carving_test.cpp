@@ -103,11 +103,11 @@ TEST_F(Carving, StartCellComesFromTheFirstTwoDraws) {
     int16_t first, second;
     std::pair<int, int> centre;
   } cases[] = {
-      {50, 94, {51, 14}},    // the empty line's first attempt: hex column 12, row 3
-      {17, 23, {71, 48}},    // odd column: 23 mod 12 = 11, its last cell
-      {17, 24, {71, 4}},     // odd column: 24 mod 12 = 0
-      {18, 12, {75, 50}},    // even column: row 12, its last cell
-      {37, 25, {75, 50}},    // 37 mod 19 = 18, 25 mod 13 = 12
+      {50, 94, {51, 14}},  // the empty line's first attempt: hex column 12, row 3
+      {17, 23, {71, 48}},  // odd column: 23 mod 12 = 11, its last cell
+      {17, 24, {71, 4}},   // odd column: 24 mod 12 = 0
+      {18, 12, {75, 50}},  // even column: row 12, its last cell
+      {37, 25, {75, 50}},  // 37 mod 19 = 18, 25 mod 13 = 12
       {0, 0, {3, 2}},
   };
   for (const auto& c : cases)

@@ -103,7 +103,8 @@ TEST(Generation, EveryFirstAttemptIsAPerfectMazeSolvedEndToEnd) {
 
 TEST(Generation, AcceptedMazesHaveLongPathsWithFewContacts) {
   MazeRun run;
-  for (const std::string line : {"", "7", "12", "abc", "12345678", "Maze", "~~~~~~~~", "hexagons"}) {
+  for (const std::string line :
+       {"", "7", "12", "abc", "12345678", "Maze", "~~~~~~~~", "hexagons"}) {
     run.generate(line);
     expect_solved_perfect_maze(run.maze, line);
     EXPECT_GE(path_length, 80) << line;
@@ -121,7 +122,8 @@ std::string read_fixture(const char* name) {
 TEST(Generation, EmptyLineGivesThePinnedMaze) {
   MazeRun run;
   run.generate("");
-  EXPECT_EQ(maze_text(run.maze.get(), fixed::MAZE_MAX_COL, fixed::MAZE_MAX_ROW), read_fixture("maze_empty_seed.txt"));
+  EXPECT_EQ(maze_text(run.maze.get(), fixed::MAZE_MAX_COL, fixed::MAZE_MAX_ROW),
+            read_fixture("maze_empty_seed.txt"));
 }
 
 TEST(Generation, SameDigitsSameMaze) {

@@ -12,11 +12,12 @@ TEST(MazeAccepted, NeedsEightyCellsAndAtMostOneAndAHalfContactsEach) {
     int16_t cells, contacts;
     bool accepted;
   } cases[] = {
-      {79, 0, false},  {80, 120, true}, {80, 121, false}, {93, 195, false},
+      {79, 0, false},  {80, 120, true},  {80, 121, false},  {93, 195, false},
       {87, 126, true}, {238, 357, true}, {238, 358, false},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(maze_accepted(c.cells, c.contacts, fixed::CELL_COUNT), c.accepted) << c.cells << "/" << c.contacts;
+    EXPECT_EQ(maze_accepted(c.cells, c.contacts, fixed::CELL_COUNT), c.accepted)
+        << c.cells << "/" << c.contacts;
 }
 
 TEST(SolveMaze, EmptyLinesFirstAttemptIsLongButRunsAlongItself) {

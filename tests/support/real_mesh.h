@@ -35,12 +35,10 @@ class RealMesh {
 
   void build() {
     build_mesh(-1.0, fixed::WALL_ROWS, -1.0, fixed::WALL_COLS, ROWS, COLS, 0.0, 30.0, x.data(),
-               y.data(), z.data(), x_max, y_min, y_max, z_min, z_max, light, row.data(),
-               col.data(), tag.data());
+               y.data(), z.data(), x_max, y_min, y_max, z_min, z_max, light, row.data(), col.data(),
+               tag.data());
   }
-  void shade_cells() {
-    shade_mesh(ROWS, COLS, x.data(), y.data(), z.data(), shade.data(), light);
-  }
+  void shade_cells() { shade_mesh(ROWS, COLS, x.data(), y.data(), z.data(), shade.data(), light); }
   void project() {
     project_mesh(ROWS, COLS, x.data(), y.data(), z.data(), x_max, y_min, y_max, z_min, z_max);
   }

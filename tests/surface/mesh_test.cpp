@@ -6,8 +6,8 @@
 
 #include "driver/console.h"
 #include "support/hand_grids.h"
-#include "surface/surface.h"
 #include "support/sizes.h"
+#include "surface/surface.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ struct BuiltMesh {
 
   BuiltMesh(double row_start, double row_end, double col_start, double col_end, int16_t rows,
             int16_t cols, double turn_deg = 0.0, double tilt_deg = 30.0)
-      : rows(rows), cols(cols), x(rows * cols), y(rows * cols), z(rows * cols),
-        row(rows * cols), col(rows * cols), tag(rows * cols) {
+      : rows(rows), cols(cols), x(rows * cols), y(rows * cols), z(rows * cols), row(rows * cols),
+        col(rows * cols), tag(rows * cols) {
     build_mesh(row_start, row_end, col_start, col_end, rows, cols, turn_deg, tilt_deg, x.data(),
                y.data(), z.data(), bounds.x_max, bounds.y_min, bounds.y_max, bounds.z_min,
                bounds.z_max, light, row.data(), col.data(), tag.data());
@@ -127,8 +127,7 @@ TEST(BuildMesh, NormalisesTheLight) {
   EXPECT_NEAR(mesh.light[0], 0.474105, 1e-6);
   EXPECT_NEAR(mesh.light[1], -0.316070, 1e-6);
   EXPECT_NEAR(mesh.light[2], 0.821781, 1e-6);
-  const double length = std::sqrt(mesh.light[0] * mesh.light[0] +
-                                  mesh.light[1] * mesh.light[1] +
+  const double length = std::sqrt(mesh.light[0] * mesh.light[0] + mesh.light[1] * mesh.light[1] +
                                   mesh.light[2] * mesh.light[2]);
   EXPECT_NEAR(length, 1.0, 1e-15);
   EXPECT_DOUBLE_EQ(mesh.light[0] / mesh.light[2], 1.5 / 2.6);

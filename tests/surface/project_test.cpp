@@ -66,8 +66,8 @@ TEST(ProjectMesh, LastRowAndColumnCopyTheirNeighboursKeys) {
   auto depth_at = [&](int i, int j) { return static_cast<double>(depth[i * 4 + j]); };
   for (int i = 0; i < 2; ++i)
     for (int j = 0; j < 3; ++j) {
-      const double sum = depth_at(i, j) + depth_at(i + 1, j) + depth_at(i + 1, j + 1) +
-                         depth_at(i, j + 1);
+      const double sum =
+          depth_at(i, j) + depth_at(i + 1, j) + depth_at(i + 1, j + 1) + depth_at(i, j + 1);
       EXPECT_EQ(mesh.key(i, j), static_cast<float>(-0.25 * sum)) << i << ", " << j;
     }
   for (int i = 0; i < 2; ++i) EXPECT_EQ(mesh.key(i, 3), mesh.key(i, 2)) << i;

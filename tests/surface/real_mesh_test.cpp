@@ -110,8 +110,8 @@ TEST(RealMesh, EveryStageOfTheEmptyLineIsPinned) {
   mesh.build();
   EXPECT_EQ(stage_digests("build", mesh), fixture_lines("build"));
   std::ostringstream scalars;
-  scalars << "bounds " << exact(mesh.x_max) << " " << exact(mesh.y_min) << " "
-          << exact(mesh.y_max) << " " << exact(mesh.z_min) << " " << exact(mesh.z_max) << "\n"
+  scalars << "bounds " << exact(mesh.x_max) << " " << exact(mesh.y_min) << " " << exact(mesh.y_max)
+          << " " << exact(mesh.z_min) << " " << exact(mesh.z_max) << "\n"
           << "light " << exact(mesh.light[0]) << " " << exact(mesh.light[1]) << " "
           << exact(mesh.light[2]) << "\n";
   EXPECT_EQ(scalars.str(), fixture_lines("bounds") + fixture_lines("light"));

@@ -78,6 +78,7 @@ TEST(ShadeMesh, SpecialNormals) {
     const double* light;
     uint8_t level;
   };
+  // clang-format off
   const Case cases[] = {
       // Lies flat: no depth component, which is not facing away; lit from above.
       {"normal across the depth", {0, 0, 1, 1}, {0, 1, 0, 1}, {0, 0, 0, 0}, light, 13},
@@ -88,6 +89,7 @@ TEST(ShadeMesh, SpecialNormals) {
       {"normal against the light", {0, 0, 0, 0}, {0, 1, 0, 1}, {0, 0, -1, -1},
        light_against_depth, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const std::vector<uint8_t> levels = shade(2, 2, c.x, c.y, c.z, c.light);
     EXPECT_EQ(levels[0], c.level) << c.name;

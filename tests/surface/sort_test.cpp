@@ -1,4 +1,5 @@
-// The depth sort: its examples, its tie rules and its spinner, and an independent check of the order.
+// The depth sort: its examples, its tie rules and its spinner, and an independent check of the
+// order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,8 +9,8 @@
 #include <vector>
 
 #include "driver/console.h"
-#include "surface/surface.h"
 #include "support/sizes.h"
+#include "surface/surface.h"
 
 namespace {
 

@@ -24,6 +24,7 @@ struct FormCase {
 };
 
 TEST(PictureForm, BestFormTheTerminalDeclares) {
+  // clang-format off
   const FormCase cases[] = {
       {{"TERM=xterm-kitty"}, CHAFA_PIXEL_MODE_KITTY, CHAFA_CANVAS_MODE_TRUECOLOR},
       {{"TERM=foot"}, CHAFA_PIXEL_MODE_SIXELS, CHAFA_CANVAS_MODE_TRUECOLOR},
@@ -40,6 +41,7 @@ TEST(PictureForm, BestFormTheTerminalDeclares) {
       {{"TERM=xterm-kitty", "TMUX=/tmp/tmux-0/default,1,0"}, CHAFA_PIXEL_MODE_SYMBOLS,
        CHAFA_CANVAS_MODE_TRUECOLOR},
   };
+  // clang-format on
   for (const FormCase& c : cases) {
     SCOPED_TRACE(c.env.empty() ? "(empty)" : c.env[0]);
     const PictureForm form = detect(c.env);

@@ -27,9 +27,9 @@ TEST(Sequencer, KeepsTheMapMaskOfItsPlanes) {
     std::vector<RegisterWrite> writes;
     uint8_t map_mask;
   } const cases[] = {
-      {{}, 0x0F},                                // all planes after a reset
-      {{{MAP_MASK_INDEX, 0x05}}, 0x05},          // planes 0 and 2
-      {{{MAP_MASK_INDEX, 0xFF}}, 0x0F},          // only four planes exist
+      {{}, 0x0F},                                   // all planes after a reset
+      {{{MAP_MASK_INDEX, 0x05}}, 0x05},             // planes 0 and 2
+      {{{MAP_MASK_INDEX, 0xFF}}, 0x0F},             // only four planes exist
       {{{MAP_MASK_INDEX, 0x02}, {1, 0x00}}, 0x02},  // other registers leave it alone
       {{{3, 0x01}}, 0x0F},
   };
@@ -45,6 +45,7 @@ TEST(Sequencer, KeepsTheMapMaskOfItsPlanes) {
 }
 
 TEST(GraphicsController, DecodesBitMaskModeAndReadMap) {
+  // clang-format off
   struct Case {
     std::vector<RegisterWrite> writes;
     uint8_t bit_mask, write_mode, read_map;
@@ -59,6 +60,7 @@ TEST(GraphicsController, DecodesBitMaskModeAndReadMap) {
         {BIT_MASK_INDEX, 0xFF}}, 0xFF, 0, 0},      // what every pixel write leaves behind
       {{{0, 0x0F}, {3, 0x18}}, 0xFF, 0, 0},         // set/reset and rotation are not modelled
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.writes));
     GraphicsController graphics;
@@ -101,7 +103,8 @@ TEST(ColourRegisters, HoldSixBitsAndResetToTheDefaultColours) {
 TEST(ColourRegisters, SixBitsBecomeEightRoundedToNearest) {
   struct Case {
     uint8_t six, eight;
-  } const cases[] = {{0, 0}, {1, 4}, {4, 16}, {32, 130}, {56, 227}, {60, 243}, {62, 251}, {63, 255}};
+  } const cases[] = {{0, 0},    {1, 4},    {4, 16},   {32, 130},
+                     {56, 227}, {60, 243}, {62, 251}, {63, 255}};
   for (const Case& c : cases) EXPECT_EQ(eight_bit(c.six), c.eight) << int(c.six);
 }
 

@@ -77,15 +77,15 @@ TEST_F(FrameTest, EveryPixelThroughItsPaletteRegisterAndColourRegister) {
   Adapter& adapter = host::vga::adapter();
   // The program's palette: greys 4 x i and a red; then a shuffled palette over it.
   for (int i = 0; i < 15; ++i) {
-    adapter.set_colour(i, {static_cast<uint8_t>(4 * i), static_cast<uint8_t>(4 * i),
-                           static_cast<uint8_t>(4 * i)});
+    adapter.set_colour(
+        i, {static_cast<uint8_t>(4 * i), static_cast<uint8_t>(4 * i), static_cast<uint8_t>(4 * i)});
   }
   adapter.set_colour(15, {60, 0, 0});
   for (int i = 0; i < 16; ++i) adapter.set_palette(i, static_cast<uint8_t>((i * 7 + 3) % 16));
-  EXPECT_EQ(pixels_wrong(frame(), [&](uint8_t index) {
-              return adapter.colours().get((index * 7 + 3) % 16);
-            }),
-            0);
+  EXPECT_EQ(
+      pixels_wrong(frame(),
+                   [&](uint8_t index) { return adapter.colours().get((index * 7 + 3) % 16); }),
+      0);
 }
 
 TEST_F(FrameTest, SixBitComponentsBecomeEightBitsAsTheScreenshotDoes) {
