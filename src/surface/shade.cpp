@@ -38,7 +38,7 @@ uint8_t shade_level(const Point& n, const double* light_dir) {
   if (length == 0.0) return 0;
   const double cosine = (light_dir[0] * n.x + light_dir[1] * n.y + light_dir[2] * n.z) / length;
   const auto level = static_cast<uint8_t>(static_cast<int32_t>((cosine + 1.0) * 7.5));
-  return level >= 15 ? SHADE_MAX : level;
+  return level > SHADE_MAX ? SHADE_MAX : level;
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST(GraphicsMode, EntersWithThePaletteColoursAndAClearScreenAndLeavesAgain) {
   EXPECT_EQ(adapter.colours().get(1), (Colour{4, 4, 4}));
   EXPECT_EQ(adapter.colours().get(14), (Colour{56, 56, 56}));
   EXPECT_EQ(adapter.colours().get(SOLUTION_COLOUR), (Colour{60, 0, 0}));
-  for (int p = 0; p < 4; ++p) {
+  for (int p = 0; p < host::vga::PLANE_COUNT; ++p) {
     for (int offset = 0; offset < host::vga::PLANE_BYTES; ++offset)
       ASSERT_EQ(adapter.planes().byte(p, offset), 0);
   }
@@ -79,7 +79,7 @@ TEST(GraphicsMode, EntersWithThePaletteColoursAndAClearScreenAndLeavesAgain) {
   // Four zero-filled blocks of 38,400 bytes, plane 0 first; released 3, 2, 1, 0.
   const std::vector<memory_seam::Event> events = memory_seam::events();
   ASSERT_EQ(events.size(), 8u);
-  for (int p = 0; p < 4; ++p) {
+  for (int p = 0; p < host::vga::PLANE_COUNT; ++p) {
     EXPECT_TRUE(events[p].acquire);
     EXPECT_EQ(events[p].pool, memory_seam::Pool::huge);
     EXPECT_EQ(events[p].bytes, 38400u);

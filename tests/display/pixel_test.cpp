@@ -25,7 +25,8 @@ TEST_F(PixelWriter, ChangesOneBitOfOneByteInEveryPlaneOfTheColour) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ")");
     put_pixel(c.x, c.y, 15);
-    for (int p = 0; p < 4; ++p) EXPECT_EQ(adapter().planes().byte(p, c.offset), c.bit);
+    for (int p = 0; p < host::vga::PLANE_COUNT; ++p)
+      EXPECT_EQ(adapter().planes().byte(p, c.offset), c.bit);
     EXPECT_EQ(painted_pixels(adapter()), 1);
     put_pixel(c.x, c.y, 0);
     EXPECT_EQ(painted_pixels(adapter()), 0);

@@ -10,6 +10,7 @@ constexpr int16_t HEX_ROWS = 13;
 constexpr int16_t CELL_COUNT = 238;
 constexpr int16_t MAZE_COLS = 79;
 constexpr int16_t MAZE_ROWS = 53;
+constexpr int16_t WALL_SCALE = 6;
 constexpr int16_t WALL_COLS = 474;
 constexpr int16_t WALL_ROWS = 318;
 constexpr int16_t MESH_COLS = 476;

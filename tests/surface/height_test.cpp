@@ -37,9 +37,9 @@ TEST(SurfaceHeight, OnlyWallsCarryHeightAndSign) {
 // A wall at grid position (20, 30) with a single "S" at the given offset.
 double height_with_path_at(int dr, int dc) {
   HandGrids grids;
-  grids.wall(20 * 6 + 3, 30 * 6 + 2, 'W');
+  grids.wall(20 * fixed::WALL_SCALE + 3, 30 * fixed::WALL_SCALE + 2, 'W');
   grids.maze(20 + dr, 30 + dc, 'S');
-  return surface_height(20 * 6 + 3, 30 * 6 + 2);
+  return surface_height(20 * fixed::WALL_SCALE + 3, 30 * fixed::WALL_SCALE + 2);
 }
 
 TEST(SurfaceHeight, DiamondReachesFourPositions) {
