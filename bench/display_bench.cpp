@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "display/display.h"
-#include "present/headless.h"
+#include "os/graphics_mode.h"
 #include "present/presenter_choice.h"
 #include "support/real_picture.h"
 #include "vga/adapter.h"
@@ -17,7 +17,7 @@ namespace {
 RealPicture& picture_on_screen() {
   static RealPicture* const picture = [] {
     static host::HeadlessPresenter presenter;
-    host::set_graphics_presenter(&presenter);
+    host::set_graphics_mode_observer(&presenter);
     enter_graphics();
     return new RealPicture("");
   }();

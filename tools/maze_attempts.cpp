@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/workspace.h"
+#include "base/arrays.h"
 #include "maze/maze.h"
 #include "maze/stages.h"
 #include "support/generation.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "os/memory_seam.h"
+#include "os/memory_control.h"
 #include "support/sizes.h"
 #include "support/workspace.h"
 

@@ -2,8 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "os/memory.h"
-#include "os/memory_limit.h"
-#include "os/memory_seam.h"
+#include "os/memory_control.h"
 #include "support/workspace.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "driver/workspace.h"
+#include "maze/maze.h"
 
 // Mixing, the orderings, the attempts until one is accepted and the wall raster.
 void make_program_maze(int16_t* seed_digits, char** maze_grid, char** wall_map,

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "driver/workspace.h"
 #include "maze/maze.h"
 #include "support/generation.h"
 #include "support/hand_grids.h"

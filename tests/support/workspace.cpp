@@ -1,7 +1,7 @@
 // The workspace at the program's sizes.
 #include "support/workspace.h"
 
-#include "driver/sizes.h"
+#include "base/sizes.h"
 #include "support/sizes.h"
 
 bool OwnWorkspace::alloc() {

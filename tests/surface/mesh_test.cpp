@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "driver/console.h"
+#include "base/console.h"
 #include "support/hand_grids.h"
 #include "support/sizes.h"
 #include "surface/surface.h"

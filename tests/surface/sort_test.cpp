@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "driver/console.h"
+#include "base/console.h"
 #include "support/sizes.h"
 #include "surface/surface.h"
 

@@ -1,7 +1,7 @@
 // The sizes come out the same on every run: those that the tests, benchmarks and tools lay out.
 #include <gtest/gtest.h>
 
-#include "driver/sizes.h"
+#include "base/sizes.h"
 #include "support/sizes.h"
 
 TEST(Sizes, AreFixed) {
