@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "display/display.h"
-#include "os/dos.h"
 #include "os/graphics_mode.h"
 #include "os/memory_control.h"
+#include "os/program_threads.h"
 #include "present/presenter_choice.h"
 #include "vga/adapter.h"
 #include "vga/picture.h"

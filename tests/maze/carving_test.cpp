@@ -57,7 +57,7 @@ TEST_F(Carving, TemplateIsTheClosedHoneycomb) {
   for (const auto& r : rows)
     EXPECT_EQ(std::string(run.maze.rows[r.row].data(), 17), r.first_17) << "row " << r.row;
   for (int col = 7; col <= 71; col += 8) EXPECT_EQ(run.maze.at(col, 0), ' ') << col;
-  EXPECT_EQ(run.maze.rows[52], run.maze.rows[0]);
+  EXPECT_EQ(run.maze.rows[fixed::MAZE_MAX_ROW], run.maze.rows[0]);
 }
 
 TEST_F(Carving, CarvesEveryCellAndOpensOnlyTheInnerWallsAndBothEnds) {
