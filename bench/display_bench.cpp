@@ -9,7 +9,7 @@
 #include "maze/maze.h"
 #include "maze/stages.h"
 #include "present/headless.h"
-#include "present/presenter_choice.h"
+#include "present/presenter_in_use.h"
 #include "surface/surface.h"
 #include "vga/adapter.h"
 

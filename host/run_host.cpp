@@ -13,6 +13,7 @@
 #include "os/memory_limit.h"
 #include "present/present_requests.h"
 #include "present/presenter_choice.h"
+#include "present/screenshot.h"
 #include "present/terminal_text.h"
 #include "present/termpic/termpic_presenter.h"
 #include "term/ending_signals.h"
@@ -60,6 +61,7 @@ int run_host(const Options& options, int (*program)()) {
   connect_input(input_modes, on_terminal);
   if (options.keys) keyboard().set_script(*options.keys);
   if (options.memory) limit_memory(*options.memory);
+  if (!options.screenshot.empty()) set_graphics_end_listener(take_screenshot);
 
   std::unique_ptr<GraphicsPresenter> presenter = choose_graphics_presenter(options.display);
   set_graphics_presenter(presenter.get());

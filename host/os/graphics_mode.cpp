@@ -1,18 +1,15 @@
-// The session's graphics mode and the screenshot taken as it ends.
+// The session's graphics mode and the notices of its start and end.
 #include "os/graphics_mode.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <atomic>
 #include <cstring>
 #include <mutex>
 
-#include "options.h"
 #include "os/session.h"
 #include "os/vio_graphics.h"
-#include "present/presenter_choice.h"
-#include "present/screenshot.h"
+#include "present/presenter_in_use.h"
 #include "vga/adapter.h"
-#include "vga/picture.h"
 
 namespace host {
 namespace {
@@ -20,7 +17,7 @@ namespace {
 std::mutex guard;
 bool graphics_on = false;
 VIOMODEINFO graphics_record{};
-bool screenshot_error = false;
+std::atomic<void (*)()> end_listener{nullptr};
 
 }  // namespace
 
@@ -58,16 +55,10 @@ void end_graphics_mode() {
   }
   session::graphics_mode_set(false);
   if (GraphicsPresenter* shown_by = graphics_presenter()) shown_by->graphics_mode_changed(false);
-  const std::string& path = options().screenshot;
-  if (path.empty()) return;
-  const vga::Adapter& adapter = vga::adapter();
-  std::string why;
-  if (!write_screenshot(path, vga::index_picture(adapter), vga::shown_palette(adapter), why)) {
-    std::fprintf(stderr, "maze: cannot write the screenshot %s: %s\n", path.c_str(), why.c_str());
-    std::lock_guard lock(guard);
-    screenshot_error = true;
-  }
+  if (void (*listener)() = end_listener.load()) listener();
 }
+
+void set_graphics_end_listener(void (*listener)()) { end_listener = listener; }
 
 bool graphics_mode_on() {
   std::lock_guard lock(guard);
@@ -77,11 +68,6 @@ bool graphics_mode_on() {
 VIOMODEINFO graphics_mode_record() {
   std::lock_guard lock(guard);
   return graphics_record;
-}
-
-bool screenshot_failed() {
-  std::lock_guard lock(guard);
-  return screenshot_error;
 }
 
 }  // namespace host

@@ -3,15 +3,11 @@
 #include <memory>
 
 #include "options.h"
-#include "present/presenter.h"
+#include "present/presenter_in_use.h"
 
 namespace host {
 
 // Opens the presenter for `display`; nothing when none of them can show the screen here.
 std::unique_ptr<GraphicsPresenter> choose_graphics_presenter(Display display);
-
-// The presenter in use (or none), for the services that must ask it.
-GraphicsPresenter* graphics_presenter();
-void set_graphics_presenter(GraphicsPresenter* presenter);
 
 }  // namespace host

@@ -5,12 +5,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 
+#include "options.h"
 #include "present/presenter.h"
+#include "vga/adapter.h"
+#include "vga/picture.h"
 
 namespace host {
 namespace {
@@ -52,6 +56,8 @@ bool encode(FILE* file, const uint8_t* indices, const png_color* colours, std::s
 
 std::string system_error(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
+std::atomic<bool> screenshot_error{false};
+
 }  // namespace
 
 bool write_screenshot(const std::string& path, const std::vector<uint8_t>& indices,
@@ -92,5 +98,17 @@ bool write_screenshot(const std::string& path, const std::vector<uint8_t>& indic
   if (!written) unlink(temporary.c_str());
   return written;
 }
+
+void take_screenshot() {
+  const std::string& path = options().screenshot;
+  const vga::Adapter& adapter = vga::adapter();
+  std::string why;
+  if (!write_screenshot(path, vga::index_picture(adapter), vga::shown_palette(adapter), why)) {
+    std::fprintf(stderr, "maze: cannot write the screenshot %s: %s\n", path.c_str(), why.c_str());
+    screenshot_error = true;
+  }
+}
+
+bool screenshot_failed() { return screenshot_error; }
 
 }  // namespace host

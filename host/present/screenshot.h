@@ -15,4 +15,9 @@ using ScreenPalette = std::array<std::array<uint8_t, 3>, 16>;
 bool write_screenshot(const std::string& path, const std::vector<uint8_t>& indices,
                       const ScreenPalette& palette, std::string& why);
 
+// The graphics mode's end listener of a run with --screenshot: writes the adapter's screen to
+// that file. A failure is told on standard error and remembered for screenshot_failed().
+void take_screenshot();
+bool screenshot_failed();
+
 }  // namespace host

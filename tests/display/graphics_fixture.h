@@ -7,7 +7,7 @@
 #include "os/graphics_mode.h"
 #include "os/memory_seam.h"
 #include "present/headless.h"
-#include "present/presenter_choice.h"
+#include "present/presenter_in_use.h"
 #include "vga/adapter.h"
 
 class GraphicsScreen : public testing::Test {

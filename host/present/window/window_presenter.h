@@ -12,7 +12,7 @@
 
 #include "present/presenter.h"
 #include "present/window/keys.h"
-#include "present/window/session_switcher.h"
+#include "present/session_switcher.h"
 
 namespace host {
 
@@ -24,7 +24,7 @@ std::unique_ptr<GraphicsPresenter> open_window_presenter();
 
 }  // namespace host
 
-namespace host::window {
+namespace host {
 
 // What the window needs from the emulated machine (the host's functions in the program;
 // stand-ins in tests).
@@ -91,4 +91,4 @@ class WindowPresenter final : public GraphicsPresenter {
   bool stale_ = true;  // the window must be drawn whatever the version says
 };
 
-}  // namespace host::window
+}  // namespace host
