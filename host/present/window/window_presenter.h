@@ -24,7 +24,7 @@ std::unique_ptr<GraphicsPresenter> open_window_presenter();
 
 }  // namespace host
 
-namespace host {
+namespace host::window {
 
 // What the window needs from the emulated machine (the host's functions in the program;
 // stand-ins in tests).
@@ -91,4 +91,4 @@ class WindowPresenter final : public GraphicsPresenter {
   bool stale_ = true;  // the window must be drawn whatever the version says
 };
 
-}  // namespace host
+}  // namespace host::window
