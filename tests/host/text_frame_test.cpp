@@ -9,11 +9,11 @@ namespace {
 
 constexpr uint8_t LETTER = 'A';
 
-// Glyph 'A' is a frame: full top and bottom rows, the outer columns between; every other
-// glyph blank.
+// Glyph 'A' is a frame, thicker on its left to tell the bit order: full top and bottom rows,
+// between them the two leftmost columns and the rightmost; every other glyph blank.
 host::TextFont test_font() {
   host::TextFont font;
-  for (int r = 0; r < host::GLYPH_HEIGHT; ++r) font.glyphs[LETTER][r] = (r == 0 || r == 15) ? 0xFF : 0x81;
+  for (int r = 0; r < host::GLYPH_HEIGHT; ++r) font.glyphs[LETTER][r] = (r == 0 || r == 15) ? 0xFF : 0xC1;
   return font;
 }
 
@@ -43,7 +43,9 @@ TEST(TextFrame, GlyphsInTheAttributesColoursOnBlackAroundTheText) {
   EXPECT_EQ(pixel(frame, 2, 3, 0, 0), 0x0E);
   EXPECT_EQ(pixel(frame, 2, 3, 0, 7), 0x0E);
   EXPECT_EQ(pixel(frame, 2, 3, 5, 0), 0x0E);
-  EXPECT_EQ(pixel(frame, 2, 3, 5, 1), 0x01);  // inside the frame: the background
+  EXPECT_EQ(pixel(frame, 2, 3, 5, 1), 0x0E);
+  EXPECT_EQ(pixel(frame, 2, 3, 5, 2), 0x01);  // inside the frame: the background
+  EXPECT_EQ(pixel(frame, 2, 3, 5, 6), 0x01);
   EXPECT_EQ(pixel(frame, 2, 3, 5, 7), 0x0E);
   EXPECT_EQ(pixel(frame, 2, 2, 5, 7), 0x00);  // the cell before: a blank in grey on black
   EXPECT_EQ(frame[0], 0);  // above the text
