@@ -19,6 +19,8 @@ namespace {
 constexpr const char* FONT_PATH = "/default8x16.psf";
 
 std::atomic<host::web::CanvasPresenter*> canvas{nullptr};
+// From the program's start to its end; the page's keys are the browser's before and after.
+std::atomic<bool> taking_keys{false};
 
 }  // namespace
 
@@ -32,7 +34,7 @@ EMSCRIPTEN_KEEPALIVE void web_pump() {
 // Whether the key went to the program; the page keeps the others for the browser.
 EMSCRIPTEN_KEEPALIVE int web_key(const char* code, int character, int modified) {
   const std::optional<host::Key> key = host::dom_key(code, static_cast<char32_t>(character), modified != 0);
-  if (!key || canvas.load() == nullptr) return 0;
+  if (!key || !taking_keys.load()) return 0;
   host::keyboard().press(*key);
   return 1;
 }
@@ -59,7 +61,9 @@ int main() {
   static host::web::CanvasPresenter presenter(*font);
   host::set_graphics_presenter(&presenter);
   canvas = &presenter;
+  taking_keys = true;
   const int status = run_program();
+  taking_keys = false;
   host::keyboard().set_window_open(false);
   MAIN_THREAD_ASYNC_EM_ASM({ Module.programEnded($0); }, status);
   return status;

@@ -1,4 +1,4 @@
-// Keys of the web page as PC keys: control keys, function keys, the cursor block, characters.
+// Keys of the web page as PC keys: control keys, the cursor block, characters; not the browser's.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -19,9 +19,7 @@ TEST(DomKeys, PageKeysAsThePcKeyboardGivesThem) {
       {"Backspace", 0, false, host::Key{8, 0x0E}},
       {"Escape", 0, false, host::Key{27, 0x01}},
       {"Tab", 0, false, host::Key{9, 0x0F}},
-      {"F1", 0, false, host::Key{0, 0x3B}},
-      {"F10", 0, false, host::Key{0, 0x44}},
-      {"F12", 0, false, host::Key{224, 0x86}},
+      {"F5", 0, false, std::nullopt},              // the browser's reload
       {"ArrowUp", 0, false, host::Key{224, 0x48}},
       {"Delete", 0, false, host::Key{224, 0x53}},
       {"KeyS", U's', false, host::Key{'s', 0}},
