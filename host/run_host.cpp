@@ -1,7 +1,6 @@
 // The process around the program: the terminal, the keyboard, and the host's main-thread loop.
 #include "run_host.h"
 
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -10,7 +9,8 @@
 #include "input/keyboard.h"
 #include "input/line_input.h"
 #include "os/graphics_mode.h"
-#include "os/memory_limit.h"
+#include "os/memory_control.h"
+#include "os/session.h"
 #include "present/present_requests.h"
 #include "present/presenter_choice.h"
 #include "present/screenshot.h"
@@ -18,6 +18,7 @@
 #include "present/termpic/termpic_presenter.h"
 #include "term/ending_signals.h"
 #include "term/terminal_modes.h"
+#include "term/terminal_screen.h"
 #include "text/session.h"
 
 namespace host {
@@ -28,10 +29,9 @@ constexpr std::chrono::milliseconds HOST_TICK{10};
 
 // The screen is as large as the terminal that shows it.
 void size_screen(bool on_terminal) {
-  winsize size{};
-  const bool known = on_terminal && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 &&
-                     size.ws_row > 0 && size.ws_col > 0;
-  session_screen().reset(known ? size.ws_row : DEFAULT_ROWS, known ? size.ws_col : DEFAULT_COLS);
+  const TerminalSize size = on_terminal ? query_terminal_size(STDOUT_FILENO) : TerminalSize{};
+  const bool known = size.rows > 0 && size.cols > 0;
+  session_screen().reset(known ? size.rows : DEFAULT_ROWS, known ? size.cols : DEFAULT_COLS);
 }
 
 // Where the seed line and the keys come from.
@@ -52,7 +52,6 @@ void connect_input(TerminalModes& input_modes, bool screen_on_terminal) {
 }  // namespace
 
 int run_host(const Options& options, int (*program)()) {
-  set_options(options);
   catch_ending_signals();
   const bool on_terminal = isatty(STDOUT_FILENO) == 1;
   size_screen(on_terminal);
@@ -61,10 +60,10 @@ int run_host(const Options& options, int (*program)()) {
   connect_input(input_modes, on_terminal);
   if (options.keys) keyboard().set_script(*options.keys);
   if (options.memory) limit_memory(*options.memory);
-  if (!options.screenshot.empty()) set_graphics_end_listener(take_screenshot);
 
   std::unique_ptr<GraphicsPresenter> presenter = choose_graphics_presenter(options.display);
-  set_graphics_presenter(presenter.get());
+  ScreenshotOnLeave shown(presenter.get(), options.screenshot);
+  set_graphics_mode_observer(&shown);
   TerminalText text(STDOUT_FILENO, session_screen());
   // While the terminal shows the graphics screen, the text screen waits behind it; once the
   // picture is gone it is drawn again whole, whatever the terminal kept of it.
@@ -79,7 +78,7 @@ int run_host(const Options& options, int (*program)()) {
   };
   // The presenter gives back what it took of the terminal or the display first.
   const auto give_back = [&] {
-    set_graphics_presenter(nullptr);
+    set_graphics_mode_observer(nullptr);
     presenter.reset();
     picture = nullptr;
     if (text_shown()) text.refresh(true);
@@ -105,9 +104,11 @@ int run_host(const Options& options, int (*program)()) {
     requests.served();
   }
   program_thread.join();
+  // The program's session ends with it, and so do the threads it started.
+  end_session();
   give_back();
   // A screenshot that could not be written has said why; the run did not do what was asked.
-  return screenshot_failed() ? 1 : status.load();
+  return shown.failed() ? 1 : status.load();
 }
 
 }  // namespace host

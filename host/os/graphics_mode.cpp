@@ -1,4 +1,4 @@
-// The session's graphics mode and the notices of its start and end.
+// The session's graphics mode, and the observer told when it is set and left.
 #include "os/graphics_mode.h"
 
 #include <algorithm>
@@ -8,7 +8,6 @@
 
 #include "os/session.h"
 #include "os/vio_graphics.h"
-#include "present/presenter_in_use.h"
 #include "vga/adapter.h"
 
 namespace host {
@@ -17,9 +16,11 @@ namespace {
 std::mutex guard;
 bool graphics_on = false;
 VIOMODEINFO graphics_record{};
-std::atomic<void (*)()> end_listener{nullptr};
+std::atomic<GraphicsModeObserver*> observer{nullptr};
 
 }  // namespace
+
+void set_graphics_mode_observer(GraphicsModeObserver* installed) { observer = installed; }
 
 bool is_graphics_record(const VIOMODEINFO& mode) {
   return mode.length >= 3 && (mode.type & VGMT_GRAPHICS) != 0;
@@ -27,8 +28,8 @@ bool is_graphics_record(const VIOMODEINFO& mode) {
 
 uint16_t set_graphics_mode(const VIOMODEINFO& mode) {
   const bool planar_16_colours = mode.length >= 12 && mode.colour_bits == 4 &&
-                                 mode.h_res == SCREEN_WIDTH && mode.v_res == SCREEN_HEIGHT;
-  GraphicsPresenter* shown_by = graphics_presenter();
+                                 mode.h_res == vga::SCREEN_WIDTH && mode.v_res == vga::SCREEN_HEIGHT;
+  GraphicsModeObserver* shown_by = observer;
   if (!planar_16_colours || shown_by == nullptr || !shown_by->can_show()) return VIO_MODE_REFUSED;
   vga::adapter().mode_set();
   bool entered;
@@ -54,11 +55,8 @@ void end_graphics_mode() {
     graphics_on = false;
   }
   session::graphics_mode_set(false);
-  if (GraphicsPresenter* shown_by = graphics_presenter()) shown_by->graphics_mode_changed(false);
-  if (void (*listener)() = end_listener.load()) listener();
+  if (GraphicsModeObserver* shown_by = observer) shown_by->graphics_mode_changed(false);
 }
-
-void set_graphics_end_listener(void (*listener)()) { end_listener = listener; }
 
 bool graphics_mode_on() {
   std::lock_guard lock(guard);

@@ -1,11 +1,14 @@
 // Which presenter shows the graphics screen, as the --display option asks.
 #include "present/presenter_choice.h"
 
-#include "present/headless.h"
+#include <chrono>
+#include <thread>
+
 #include "present/termpic/termpic_presenter.h"
 #include "present/window/window_presenter.h"
 
 namespace host {
+
 // Each presenter adds its case here; without one the graphics mode cannot be set.
 std::unique_ptr<GraphicsPresenter> choose_graphics_presenter(Display display) {
   if (display == Display::none) return std::make_unique<HeadlessPresenter>();
@@ -20,6 +23,10 @@ std::unique_ptr<GraphicsPresenter> choose_graphics_presenter(Display display) {
     return std::make_unique<HeadlessPresenter>();
   }
   return nullptr;
+}
+
+void HeadlessPresenter::pump(int timeout_ms) {
+  if (timeout_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(timeout_ms));
 }
 
 }  // namespace host

@@ -3,11 +3,20 @@
 #include <memory>
 
 #include "options.h"
-#include "present/presenter_in_use.h"
+#include "present/presenter.h"
 
 namespace host {
 
 // Opens the presenter for `display`; nothing when none of them can show the screen here.
 std::unique_ptr<GraphicsPresenter> choose_graphics_presenter(Display display);
+
+// The headless presenter: the graphics mode is always accepted and shown nowhere.
+class HeadlessPresenter : public GraphicsPresenter {
+ public:
+  bool can_show() override { return true; }
+  void graphics_mode_changed(bool) override {}
+  // Nothing to show and no events to handle: only the wait.
+  void pump(int timeout_ms) override;
+};
 
 }  // namespace host

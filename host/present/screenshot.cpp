@@ -5,14 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 
-#include "options.h"
-#include "present/presenter.h"
 #include "vga/adapter.h"
 #include "vga/picture.h"
 
@@ -56,8 +53,6 @@ bool encode(FILE* file, const uint8_t* indices, const png_color* colours, std::s
 
 std::string system_error(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
-std::atomic<bool> screenshot_error{false};
-
 }  // namespace
 
 bool write_screenshot(const std::string& path, const std::vector<uint8_t>& indices,
@@ -99,16 +94,15 @@ bool write_screenshot(const std::string& path, const std::vector<uint8_t>& indic
   return written;
 }
 
-void take_screenshot() {
-  const std::string& path = options().screenshot;
+void ScreenshotOnLeave::graphics_mode_changed(bool graphics) {
+  if (presenter_ != nullptr) presenter_->graphics_mode_changed(graphics);
+  if (graphics || path_.empty()) return;
   const vga::Adapter& adapter = vga::adapter();
   std::string why;
-  if (!write_screenshot(path, vga::index_picture(adapter), vga::shown_palette(adapter), why)) {
-    std::fprintf(stderr, "maze: cannot write the screenshot %s: %s\n", path.c_str(), why.c_str());
-    screenshot_error = true;
+  if (!write_screenshot(path_, vga::index_picture(adapter), vga::shown_palette(adapter), why)) {
+    std::fprintf(stderr, "maze: cannot write the screenshot %s: %s\n", path_.c_str(), why.c_str());
+    failed_ = true;
   }
 }
-
-bool screenshot_failed() { return screenshot_error; }
 
 }  // namespace host

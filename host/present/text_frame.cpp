@@ -21,9 +21,9 @@ bool on_cursor_line(const CursorShape& shape, int line) {
 
 void render_text_frame(const ScreenSnapshot& screen, const TextFont& font, bool cursor_lit,
                        uint8_t* indices) {
-  std::memset(indices, 0, static_cast<size_t>(SCREEN_WIDTH) * SCREEN_HEIGHT);
-  const int rows = std::min(screen.rows, (SCREEN_HEIGHT - TEXT_FRAME_TOP) / GLYPH_HEIGHT);
-  const int cols = std::min(screen.cols, SCREEN_WIDTH / GLYPH_WIDTH);
+  std::memset(indices, 0, static_cast<size_t>(vga::SCREEN_WIDTH) * vga::SCREEN_HEIGHT);
+  const int rows = std::min(screen.rows, (vga::SCREEN_HEIGHT - TEXT_FRAME_TOP) / GLYPH_HEIGHT);
+  const int cols = std::min(screen.cols, vga::SCREEN_WIDTH / GLYPH_WIDTH);
   const bool cursor_shown = cursor_lit && screen.shape.attr != -1;
   for (int row = 0; row < rows; ++row) {
     for (int col = 0; col < cols; ++col) {
@@ -35,7 +35,7 @@ void render_text_frame(const ScreenSnapshot& screen, const TextFont& font, bool 
         uint8_t bits = font.glyphs[cell.ch][line];
         if (cursor_here && on_cursor_line(screen.shape, line)) bits = 0xFF;
         uint8_t* out = indices + static_cast<size_t>(TEXT_FRAME_TOP + row * GLYPH_HEIGHT + line) *
-                                     SCREEN_WIDTH + col * GLYPH_WIDTH;
+                                     vga::SCREEN_WIDTH + col * GLYPH_WIDTH;
         for (int x = 0; x < GLYPH_WIDTH; ++x) out[x] = (bits & (0x80 >> x)) ? foreground : background;
       }
     }

@@ -3,19 +3,25 @@
 #include <array>
 #include <cstdint>
 
-#include "present/presenter.h"
 #include "text/psf_font.h"
 #include "text/session.h"
+#include "vga/plane_memory.h"
 
 namespace host {
 
-// 25 rows of 16 lines fill 400 of the screen's 480 lines; the rest is black, half above.
-constexpr int TEXT_FRAME_TOP = (SCREEN_HEIGHT - DEFAULT_ROWS * GLYPH_HEIGHT) / 2;
+// Any presenter that shows the text screen as pixels (the web page's canvas, a window) draws
+// it with these: a frame of colour indices the size of the graphics screen, and the palette
+// the indices stand for. Nothing here keeps state or touches the machine: the caller takes
+// the snapshot and decides when the cursor blinks.
 
-// The colour index (0..15) of each pixel of the SCREEN_WIDTH x SCREEN_HEIGHT screen, row by
-// row: each cell's glyph in its attribute's foreground on its background (the low three bits
-// of the upper nibble), and the cursor, when visible and lit, over its shape's lines in the
-// foreground of its cell. Cells past the screen's edge are left out.
+// 25 rows of 16 lines fill 400 of the screen's 480 lines; the rest is black, half above.
+constexpr int TEXT_FRAME_TOP = (vga::SCREEN_HEIGHT - DEFAULT_ROWS * GLYPH_HEIGHT) / 2;
+
+// Writes into `indices` (vga::SCREEN_WIDTH x vga::SCREEN_HEIGHT bytes, row by row) the colour
+// index (0..15) of each pixel of the screen: each cell's glyph in its attribute's foreground
+// on its background (the low three bits of the upper nibble), and the cursor, when visible
+// and lit, over its shape's lines in the foreground of its cell. Cells past the screen's
+// edge are left out.
 void render_text_frame(const ScreenSnapshot& screen, const TextFont& font, bool cursor_lit,
                        uint8_t* indices);
 

@@ -3,6 +3,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include "os/session.h"
 #include "present/text_frame.h"
 #include "text/session.h"
 #include "vga/adapter.h"

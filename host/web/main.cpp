@@ -8,7 +8,8 @@
 #include "input/dom_keys.h"
 #include "input/keyboard.h"
 #include "input/line_input.h"
-#include "present/presenter_in_use.h"
+#include "os/graphics_mode.h"
+#include "os/session.h"
 #include "text/psf_font.h"
 #include "text/session.h"
 #include "web/canvas_presenter.h"
@@ -59,11 +60,13 @@ int main() {
   host::keyboard().set_window_open(true);
   // The page may still call in after the program has ended: the presenter stays.
   static host::web::CanvasPresenter presenter(*font);
-  host::set_graphics_presenter(&presenter);
+  host::set_graphics_mode_observer(&presenter);
   canvas = &presenter;
   taking_keys = true;
   const int status = run_program();
   taking_keys = false;
+  // The program's session ends with it, and so do the threads it started.
+  host::end_session();
   host::keyboard().set_window_open(false);
   MAIN_THREAD_ASYNC_EM_ASM({ Module.programEnded($0); }, status);
   return status;

@@ -27,11 +27,11 @@ host::ScreenSnapshot screen_with_letter(uint8_t attr) {
 }
 
 uint8_t pixel(const std::vector<uint8_t>& frame, int row, int col, int line, int x) {
-  return frame[(host::TEXT_FRAME_TOP + row * 16 + line) * host::SCREEN_WIDTH + col * 8 + x];
+  return frame[(host::TEXT_FRAME_TOP + row * 16 + line) * host::vga::SCREEN_WIDTH + col * 8 + x];
 }
 
 std::vector<uint8_t> render(const host::ScreenSnapshot& screen, bool lit) {
-  std::vector<uint8_t> frame(host::SCREEN_WIDTH * host::SCREEN_HEIGHT, 99);
+  std::vector<uint8_t> frame(host::vga::SCREEN_WIDTH * host::vga::SCREEN_HEIGHT, 99);
   host::render_text_frame(screen, test_font(), lit, frame.data());
   return frame;
 }
