@@ -25,9 +25,34 @@ export function readIndexedPng(bytes) {
   const indices = new Uint8Array(width * height);
   for (let y = 0; y < height; y++) {
     const start = y * (width + 1);
-    // The screenshots are written unfiltered, as libpng does for indexed colour.
-    if (rows[start] !== 0) throw new Error(`row ${y} uses filter ${rows[start]}`);
-    indices.set(rows.subarray(start + 1, start + 1 + width), y * width);
+    unfilterRow(rows[start], rows.subarray(start + 1, start + 1 + width), indices, y, width);
   }
   return { width, height, palette, indices };
+}
+
+// Undoes one row's filter (one byte per pixel), writing the row into `indices`.
+function unfilterRow(filter, row, indices, y, width) {
+  const at = y * width;
+  for (let x = 0; x < width; x++) {
+    const left = x > 0 ? indices[at + x - 1] : 0;
+    const up = y > 0 ? indices[at - width + x] : 0;
+    const upLeft = x > 0 && y > 0 ? indices[at - width + x - 1] : 0;
+    let predicted;
+    switch (filter) {
+      case 0: predicted = 0; break;
+      case 1: predicted = left; break;
+      case 2: predicted = up; break;
+      case 3: predicted = (left + up) >> 1; break;
+      case 4: predicted = paeth(left, up, upLeft); break;
+      default: throw new Error(`row ${y} uses the unknown filter ${filter}`);
+    }
+    indices[at + x] = (row[x] + predicted) & 0xff;
+  }
+}
+
+function paeth(a, b, c) {
+  const p = a + b - c;
+  const pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+  if (pa <= pb && pa <= pc) return a;
+  return pb <= pc ? b : c;
 }
