@@ -66,7 +66,7 @@ TEST(PsfFont, BothVersionsGiveTheFirst256Glyphs) {
 
 TEST(PsfFont, RefusesWhatIsNoWholeEightBySixteenFont) {
   std::vector<uint8_t> truncated = psf1(0x02, 16, 256);
-  truncated.resize(truncated.size() - 1);
+  truncated.pop_back();
   const struct {
     const char* name;
     std::vector<uint8_t> bytes;
