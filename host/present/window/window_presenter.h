@@ -12,7 +12,7 @@
 
 #include "present/presenter.h"
 #include "present/window/keys.h"
-#include "present/window/session_switcher.h"
+#include "present/session_switcher.h"
 
 namespace host {
 
