@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +24,7 @@ struct ReadBack {
   int bit_depth = 0, colour_type = 0;
   std::vector<png_color> palette;
   std::vector<uint8_t> indices;
+  std::map<std::string, std::string> texts;
 };
 
 ReadBack read_png(const fs::path& path) {
@@ -39,6 +44,9 @@ ReadBack read_png(const fs::path& path) {
     int count = 0;
     png_get_PLTE(png, info, &colours, &count);
     png_file.palette.assign(colours, colours + count);
+    png_textp texts = nullptr;
+    const int text_count = png_get_text(png, info, &texts, nullptr);
+    for (int i = 0; i < text_count; ++i) png_file.texts[texts[i].key] = texts[i].text;
     png_file.indices.resize(static_cast<size_t>(png_file.width) * png_file.height);
     for (png_uint_32 y = 0; y < png_file.height; ++y) {
       png_read_row(png, png_file.indices.data() + y * png_file.width, nullptr);
@@ -67,7 +75,7 @@ TEST_F(Screenshot, WritesAnIndexedPictureWithThePaletteShown) {
   host::ScreenPalette palette{};
   for (int i = 0; i < 16; ++i) palette[i] = {static_cast<uint8_t>(16 * i), 3, static_cast<uint8_t>(255 - i)};
   std::string why;
-  ASSERT_TRUE(host::write_screenshot((dir_ / "shot.png").string(), indices, palette, why)) << why;
+  ASSERT_TRUE(host::write_screenshot((dir_ / "shot.png").string(), indices, palette, "abc", why)) << why;
   EXPECT_EQ(files(), 1);
   const ReadBack png_file = read_png(dir_ / "shot.png");
   EXPECT_EQ(png_file.width, 640u);
@@ -81,11 +89,36 @@ TEST_F(Screenshot, WritesAnIndexedPictureWithThePaletteShown) {
     EXPECT_EQ(png_file.palette[i].blue, palette[i][2]);
   }
   EXPECT_TRUE(png_file.indices == indices);
+  EXPECT_EQ(png_file.texts, (std::map<std::string, std::string>{
+                                {"Seed", "abc"}, {"Software", std::string("maze ") + MAZE_VERSION}}));
   // A second picture replaces the first.
   indices.assign(indices.size(), 9);
-  ASSERT_TRUE(host::write_screenshot((dir_ / "shot.png").string(), indices, palette, why)) << why;
+  ASSERT_TRUE(host::write_screenshot((dir_ / "shot.png").string(), indices, palette, "", why)) << why;
   EXPECT_TRUE(read_png(dir_ / "shot.png").indices == indices);
   EXPECT_EQ(files(), 1);
+  // An open descriptor is written in place and stays open for its owner.
+  const int fd = open((dir_ / "opened.png").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_TRUE(host::write_screenshot(fd, indices, palette, "x", why)) << why;
+  EXPECT_EQ(fcntl(fd, F_GETFD), FD_CLOEXEC);
+  close(fd);
+  const ReadBack opened = read_png(dir_ / "opened.png");
+  EXPECT_TRUE(opened.indices == indices);
+  EXPECT_EQ(opened.texts.at("Seed"), "x");
+}
+
+TEST(PrintableLine, EscapesEveryByteButPrintableAscii) {
+  const struct {
+    std::string line, shown;
+  } cases[] = {
+      {"", ""},
+      {"abc 123 ~", "abc 123 ~"},
+      {"a\\b", "a\\\\b"},
+      {"\\x41", "\\\\x41"},  // not to be read back as "A"
+      {std::string("\0\x01\t\n\r\x1b\x7f", 7), "\\x00\\x01\\x09\\x0a\\x0d\\x1b\\x7f"},
+      {"\xc3\xbc" "ab\xff", "\\xc3\\xbcab\\xff"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(host::printable_line(c.line), c.shown) << c.shown;
 }
 
 TEST_F(Screenshot, AFailedWriteSaysWhyAndLeavesNoFile) {
@@ -96,7 +129,7 @@ TEST_F(Screenshot, AFailedWriteSaysWhyAndLeavesNoFile) {
   for (const fs::path& path : cases) {
     SCOPED_TRACE(path.string());
     std::string why;
-    EXPECT_FALSE(host::write_screenshot(path.string(), indices, palette, why));
+    EXPECT_FALSE(host::write_screenshot(path.string(), indices, palette, "", why));
     EXPECT_FALSE(why.empty());
     EXPECT_EQ(files(), 1);  // only a_directory
     EXPECT_TRUE(fs::is_empty(dir_ / "a_directory"));
