@@ -131,7 +131,12 @@ int run_host(const Options& options, int (*program)()) {
   end_session();
   give_back();
   if (picture_output >= 0) close(picture_output);
-  // A screenshot that could not be written has said why; the run did not do what was asked.
+  // A screenshot or text that could not be written has said why; the run did not do what
+  // was asked.
+  if (const int error = output_error()) {
+    std::fprintf(stderr, "maze: write error: %s\n", std::strerror(error));
+    return 1;
+  }
   return shown.failed() ? 1 : status.load();
 }
 

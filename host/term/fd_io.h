@@ -1,4 +1,4 @@
-// Whole writes and interrupted-call-safe reads on file descriptors.
+// Whole writes, interrupted-call-safe reads, and the standard descriptors kept valid.
 #pragma once
 #include <cstddef>
 #include <string_view>
@@ -6,9 +6,18 @@
 
 namespace host {
 
-// Writes all of `bytes`, retrying after interruptions; gives up on a real error.
+// Writes all of `bytes`, retrying after interruptions; gives up on a real error. A failed
+// write to standard output is remembered: the run then ends saying so.
 void write_all(int fd, std::string_view bytes);
 // One read, retried while interrupted by a signal.
 ssize_t read_some(int fd, char* buf, size_t size);
+
+// The error of the first write to standard output that failed, or 0.
+int output_error();
+
+// Descriptors 0, 1 and 2 that are not open are opened on the null device, before anything
+// else can take their numbers (standard input would read a display's connection, a
+// message land in a picture). False when that cannot be done.
+bool open_standard_descriptors();
 
 }  // namespace host
