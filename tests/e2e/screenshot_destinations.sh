@@ -4,7 +4,7 @@
 set -uo pipefail
 MAZE=$(realpath "$1")
 fail() { echo "FAIL: $*" >&2; exit 1; }
-command -v identify >/dev/null || fail "identify (imagemagick) is not installed"
+[[ -n $(command -v identify) ]] || fail "identify (imagemagick) is not installed"
 if (($(id -u) != 0)); then
   echo "SKIP: device nodes and other owners need root"
   exit 77
@@ -18,7 +18,7 @@ run() {
   (cd "$1" && printf 'abc\n' | timeout 120 "$MAZE" --display=none --keys=x --screenshot="$2" \
     >texts.out 2>texts.err)
 }
-pixels() { identify -format '%#' "$1" 2>/dev/null; }
+pixels() { identify -format '%#' "$1" 2>&1; }
 listing() { (cd "$1" && find . -mindepth 1 ! -name 'texts.*' -printf '%P %y\n' | sort | tr '\n' ' '); }
 node() { stat -c '%F %t,%T' "$1"; }
 

@@ -4,7 +4,7 @@
 set -uo pipefail
 MAZE=$(realpath "$1")
 source "$(dirname "$0")/lib/terminal.sh"
-command -v cc >/dev/null || fail "cc is not installed (scripts/setup installs g++ and with it cc)"
+[[ -n $(command -v cc) ]] || fail "cc is not installed (scripts/setup installs g++ and with it cc)"
 stall=$E2E_DIR/stalled_write.so
 cc -shared -fPIC -o "$stall" "$(dirname "$0")/lib/stalled_write.c" -ldl || fail "cannot build the fixture"
 # A sanitizer's runtime would otherwise insist on coming first among the libraries.
@@ -42,7 +42,7 @@ wait_for "$E2E_DIR/closed.mark"
 pid=$(cat "$E2E_DIR/pid")
 tm kill-server
 deadline=$((SECONDS + 30))
-while kill -0 "$pid" 2>/dev/null; do
+while [[ -e /proc/$pid ]]; do
   ((SECONDS < deadline)) || fail "the program outlived its terminal"
   sleep 0.05
 done

@@ -4,14 +4,14 @@
 set -uo pipefail
 MAZE=$(realpath "$1")
 fail() { echo "FAIL: $*" >&2; exit 1; }
-command -v identify >/dev/null || fail "identify (imagemagick) is not installed"
+[[ -n $(command -v identify) ]] || fail "identify (imagemagick) is not installed"
 if (($(id -u) != 0)); then
   echo "SKIP: a private full device needs root"
   exit 77
 fi
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
-pixels() { identify -format '%#' "$1" 2>/dev/null; }
+pixels() { identify -format '%#' "$1" 2>&1; }
 
 # With standard input closed there is no seed line: the picture of the empty line.
 printf '' | "$MAZE" --display=none --keys=x --screenshot="$dir/empty.png" >"$dir/out" 2>&1 ||
