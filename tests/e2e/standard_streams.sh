@@ -11,6 +11,7 @@ if (($(id -u) != 0)); then
 fi
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
+cd "$dir" || fail "no scratch folder"
 pixels() { identify -format '%#' "$1" 2>&1; }
 
 # With standard input closed there is no seed line: the picture of the empty line.
