@@ -1,7 +1,6 @@
 // The process entry: the host's command line, then the program on the emulated machine.
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,7 @@ namespace {
 // What was printed to standard output reached it, or it says why not and the run fails.
 int output_written() {
   if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return 0;
-  std::fprintf(stderr, "maze: write error: %s\n", std::strerror(errno));
+  std::fprintf(stderr, "maze: write error: %s\n", host::error_text(errno).c_str());
   return 1;
 }
 
@@ -23,7 +22,8 @@ int output_written() {
 
 int main(int argc, char** argv) {
   if (!host::open_standard_descriptors()) return 1;
-  const host::ParsedOptions parsed = host::parse_options(std::vector<std::string>(argv + 1, argv + argc));
+  const host::ParsedOptions parsed =
+      host::parse_options(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "maze: %s\n%s", parsed.error.c_str(), host::short_usage().c_str());
     return 2;

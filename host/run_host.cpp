@@ -6,7 +6,6 @@
 
 #include <atomic>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <thread>
 
@@ -134,7 +133,7 @@ int run_host(const Options& options, int (*program)()) {
   // A screenshot or text that could not be written has said why; the run did not do what
   // was asked.
   if (const int error = output_error()) {
-    std::fprintf(stderr, "maze: write error: %s\n", std::strerror(error));
+    std::fprintf(stderr, "maze: write error: %s\n", error_text(error).c_str());
     return 1;
   }
   return shown.failed() ? 1 : status.load();

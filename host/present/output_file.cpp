@@ -8,10 +8,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstring>
 #include <mutex>
 #include <random>
 #include <vector>
+
+#include "term/fd_io.h"
 
 namespace host {
 namespace {
@@ -34,8 +35,6 @@ Temporaries& temporaries() {
   static Temporaries existing;
   return existing;
 }
-
-std::string system_error(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
 // The path up to and including its last "/", or nothing.
 std::string folder_of(const std::string& path) {

@@ -1,4 +1,4 @@
-// Whole writes, interrupted-call-safe reads, and the standard descriptors kept valid.
+// Whole writes, interrupted-call-safe reads, the standard descriptors kept valid, error texts.
 #include "term/fd_io.h"
 
 #include <fcntl.h>
@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 
 namespace host {
 namespace {
@@ -35,6 +36,14 @@ ssize_t read_some(int fd, char* buf, size_t size) {
 }
 
 int output_error() { return first_output_error.load(); }
+
+std::string error_text(int error) {
+  char text[128];
+  // The GNU strerror_r, which returns the text (in `text` or a constant of its own).
+  return strerror_r(error, text, sizeof text);
+}
+
+std::string system_error(const char* what) { return std::string(what) + ": " + error_text(errno); }
 
 bool open_standard_descriptors() {
   for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {

@@ -1,6 +1,7 @@
-// Whole writes, interrupted-call-safe reads, and the standard descriptors kept valid.
+// Whole writes, interrupted-call-safe reads, the standard descriptors kept valid, error texts.
 #pragma once
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <sys/types.h>
 
@@ -14,6 +15,12 @@ ssize_t read_some(int fd, char* buf, size_t size);
 
 // The error of the first write to standard output that failed, or 0.
 int output_error();
+
+// The system's text for an error number, safe on any thread (strerror may share one buffer
+// among all of them).
+std::string error_text(int error);
+// What failed and why: `what`, ": " and the text of errno.
+std::string system_error(const char* what);
 
 // Descriptors 0, 1 and 2 that are not open are opened on the null device, before anything
 // else can take their numbers (standard input would read a display's connection, a
