@@ -52,7 +52,7 @@ std::string follow_links(std::string path) {
     const ssize_t length = readlink(path.c_str(), target.data(), target.size());
     if (length <= 0) return path;
     target.resize(static_cast<size_t>(length));
-    path = target.front() == '/' ? target : folder_of(path) + target;
+    path = target.front() == '/' ? target : folder_of(path).append(target);
   }
   return path;
 }

@@ -1,12 +1,7 @@
 # Too little address space at every stage of a run: a refusal the program or the host says in
 # words, status 1, never an abort; and a seed line of 200 MB read in constant memory.
-set -uo pipefail
-MAZE=$(realpath "$1")
-fail() { echo "FAIL: $*" >&2; exit 1; }
-[[ -n $(command -v identify) ]] || fail "identify (imagemagick) is not installed"
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-pixels() { identify -format '%#' "$1" 2>&1; }
+source "$(dirname "$0")/lib/scratch.sh"
+require identify
 
 # A sanitizer's runtime reserves terabytes of address space before the program starts.
 if ! (ulimit -v 4000000 && "$MAZE" --version >"$dir/version" 2>&1); then

@@ -1,11 +1,7 @@
 # One whole headless run, seed line to the solution's screenshot, under Valgrind's memcheck:
 # no invalid access, no use of an undefined value, no block lost, and the same picture.
-set -uo pipefail
-MAZE=$(realpath "$1")
-fail() { echo "FAIL: $*" >&2; exit 1; }
-[[ -n $(command -v valgrind) ]] || fail "valgrind is not installed (scripts/setup --test installs it)"
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+source "$(dirname "$0")/lib/scratch.sh"
+require valgrind
 
 printf 'abc\n' | "$MAZE" --display=none --keys=S --screenshot="$dir/native.png" >"$dir/native.out" ||
   fail "native run: status $?"

@@ -1,16 +1,12 @@
 # Where --screenshot writes: a device, a FIFO or a pipe in place, as a redirection would; a
 # link's target replaced in its own folder, keeping its mode and owner; any name the folder
 # takes; standard output; the size limit a write error. Each case in a folder of its own.
-set -uo pipefail
-MAZE=$(realpath "$1")
-fail() { echo "FAIL: $*" >&2; exit 1; }
-[[ -n $(command -v identify) ]] || fail "identify (imagemagick) is not installed"
+source "$(dirname "$0")/lib/scratch.sh"
+require identify
 if (($(id -u) != 0)); then
   echo "SKIP: device nodes and other owners need root"
   exit 77
 fi
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
 
 # Runs the seed line "abc" headless in FOLDER with --screenshot=SCREENSHOT; its texts land in
 # FOLDER/texts.out and texts.err.
@@ -18,7 +14,6 @@ run() {
   (cd "$1" && printf 'abc\n' | timeout 120 "$MAZE" --display=none --keys=x --screenshot="$2" \
     >texts.out 2>texts.err)
 }
-pixels() { identify -format '%#' "$1" 2>&1; }
 listing() { (cd "$1" && find . -mindepth 1 ! -name 'texts.*' -printf '%P %y\n' | sort | tr '\n' ' '); }
 node() { stat -c '%F %t,%T' "$1"; }
 

@@ -1,18 +1,12 @@
 # The standard streams: closed ones are taken by nothing else the program opens (the seed read
 # never reads the program's own pipes or texts), and a write error on standard output is
 # reported on standard error with status 1, as command-line tools do.
-set -uo pipefail
-MAZE=$(realpath "$1")
-fail() { echo "FAIL: $*" >&2; exit 1; }
-[[ -n $(command -v identify) ]] || fail "identify (imagemagick) is not installed"
+source "$(dirname "$0")/lib/scratch.sh"
+require identify
 if (($(id -u) != 0)); then
   echo "SKIP: a private full device needs root"
   exit 77
 fi
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
-cd "$dir" || fail "no scratch folder"
-pixels() { identify -format '%#' "$1" 2>&1; }
 
 # With standard input closed there is no seed line: the picture of the empty line.
 printf '' | "$MAZE" --display=none --keys=x --screenshot="$dir/empty.png" >"$dir/out" 2>&1 ||

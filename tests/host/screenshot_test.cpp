@@ -1,61 +1,22 @@
 // Screenshots: an indexed 640 x 480 PNG with the palette shown, written whole or not at all.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "present/screenshot.h"
+#include "support/read_png.h"
 #include "vga/adapter.h"
 #include "vga/picture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ReadBack {
-  png_uint_32 width = 0, height = 0;
-  int bit_depth = 0, colour_type = 0;
-  std::vector<png_color> palette;
-  std::vector<uint8_t> indices;
-  std::map<std::string, std::string> texts;
-};
-
-ReadBack read_png(const fs::path& path) {
-  ReadBack png_file;
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return png_file;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png)) == 0) {
-    png_init_io(png, file);
-    png_read_info(png, info);
-    png_file.width = png_get_image_width(png, info);
-    png_file.height = png_get_image_height(png, info);
-    png_file.bit_depth = png_get_bit_depth(png, info);
-    png_file.colour_type = png_get_color_type(png, info);
-    png_colorp colours = nullptr;
-    int count = 0;
-    png_get_PLTE(png, info, &colours, &count);
-    png_file.palette.assign(colours, colours + count);
-    png_textp texts = nullptr;
-    const int text_count = png_get_text(png, info, &texts, nullptr);
-    for (int i = 0; i < text_count; ++i) png_file.texts[texts[i].key] = texts[i].text;
-    png_file.indices.resize(static_cast<size_t>(png_file.width) * png_file.height);
-    for (png_uint_32 y = 0; y < png_file.height; ++y) {
-      png_read_row(png, png_file.indices.data() + y * png_file.width, nullptr);
-    }
-  }
-  png_destroy_read_struct(&png, &info, nullptr);
-  std::fclose(file);
-  return png_file;
-}
 
 class Screenshot : public testing::Test {
  protected:
@@ -121,7 +82,10 @@ TEST(PrintableLine, EscapesEveryByteButPrintableAscii) {
       {std::string("\0\x01\t\n\r\x1b\x7f", 7), "\\x00\\x01\\x09\\x0a\\x0d\\x1b\\x7f"},
       {"\xc3\xbc" "ab\xff", "\\xc3\\xbcab\\xff"},
   };
-  for (const auto& c : cases) EXPECT_EQ(host::printable_line(c.line), c.shown) << c.shown;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    EXPECT_EQ(host::printable_line(c.line), c.shown);
+  }
 }
 
 TEST_F(Screenshot, AFailedWriteSaysWhyAndLeavesNoFile) {
