@@ -16,12 +16,23 @@ reference=$(pixels "$dir/reference.png")
 # run KILOBYTES: the run of "aaaaaaaa" in that much address space; its status.
 run() {
   rm -f "$dir/shot.png"
-  (ulimit -v "$1" && printf 'aaaaaaaa\n' | timeout 120 "$MAZE" --display=none --keys=x \
+  (ulimit -v "$1" && printf 'aaaaaaaa\n' | timeout 120 "$MAZE" --display="$2" --keys=x \
     --screenshot="$dir/shot.png" >"$dir/out" 2>"$dir/err")
 }
 
-# Upwards from the least in which the binary starts at all, 1 MB at a time, until three runs
-# in a row succeed: each limit ends a different stage, and each ending is in words.
+# The reason a failed run gave, on its last line or on standard error; fails without one.
+reason() {
+  if tail -n 1 "$dir/out" | grep -Eo '\? (not enough memory|640 x 480 x 16 VGA mode is not available)$'; then
+    return
+  fi
+  grep -Eo '^maze: cannot (start the program|write the screenshot)' "$dir/err" ||
+    fail "$limit kB, $display: status 1 without a reason: $(tail -c 200 "$dir/out") $(cat "$dir/err")"
+  [[ ! -e $dir/shot.png ]] || fail "$limit kB, $display: a screenshot although it failed"
+}
+
+# Upwards from the least in which the binary starts at all, 1 MB at a time, until three
+# headless runs in a row succeed: each limit ends a different stage, and each ending is in
+# words. The window, without a display, is refused at every limit, but is made first.
 start=8000
 until (ulimit -v "$start" && "$MAZE" --version >"$dir/version" 2>&1); do
   ((start += 1000))
@@ -29,22 +40,22 @@ until (ulimit -v "$start" && "$MAZE" --version >"$dir/version" 2>&1); do
 done
 succeeded=0 limit=$start seen=""
 while ((succeeded < 3)); do
-  run "$limit"
+  display=window
+  run "$limit" "$display"
+  status=$?
+  ((status == 1)) || fail "$limit kB, $display: status $status: $(cat "$dir/err")"
+  said=$(reason) || exit 1
+  display=none
+  run "$limit" "$display"
   status=$?
   if ((status == 0)); then
     [[ $(pixels "$dir/shot.png") == "$reference" ]] || fail "$limit kB: a different picture"
     ((succeeded == 0)) && enough=$limit
     ((succeeded += 1))
   else
-    ((status == 1)) || fail "$limit kB: status $status: $(cat "$dir/err")"
+    ((status == 1)) || fail "$limit kB, $display: status $status: $(cat "$dir/err")"
     succeeded=0
-    if said=$(tail -n 1 "$dir/out" | grep -Eo '\? (not enough memory|640 x 480 x 16 VGA mode is not available)$'); then
-      :
-    elif said=$(grep -Eo '^maze: cannot (start the program|write the screenshot)' "$dir/err"); then
-      [[ ! -e $dir/shot.png ]] || fail "$limit kB: a screenshot although it failed"
-    else
-      fail "$limit kB: status 1 without a reason: $(tail -c 200 "$dir/out") $(cat "$dir/err")"
-    fi
+    said=$(reason) || exit 1
     [[ $seen == *"$said"* ]] || seen+="[$said]"
   fi
   ((limit += 1000))
