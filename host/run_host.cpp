@@ -1,9 +1,12 @@
 // The process around the program: the terminal, the keyboard, and the host's main-thread loop.
 #include "run_host.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
+#include <exception>
 #include <thread>
 
 #include "input/keyboard.h"
@@ -12,11 +15,13 @@
 #include "os/memory_control.h"
 #include "os/session.h"
 #include "present/present_requests.h"
+#include "present/output_file.h"
 #include "present/presenter_choice.h"
 #include "present/screenshot.h"
 #include "present/terminal_text.h"
 #include "present/termpic/termpic_presenter.h"
 #include "term/ending_signals.h"
+#include "term/fd_io.h"
 #include "term/terminal_modes.h"
 #include "term/terminal_screen.h"
 #include "text/session.h"
@@ -49,10 +54,19 @@ void connect_input(TerminalModes& input_modes, bool screen_on_terminal) {
   }
 }
 
+// For a screenshot to standard output: the picture goes where standard output went, on the
+// descriptor returned, and the texts go to standard error from now on.
+int set_aside_standard_output() {
+  const int picture = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  dup2(STDERR_FILENO, STDOUT_FILENO);
+  return picture;
+}
+
 }  // namespace
 
 int run_host(const Options& options, int (*program)()) {
   catch_ending_signals();
+  const int picture_output = options.screenshot == "-" ? set_aside_standard_output() : -1;
   const bool on_terminal = isatty(STDOUT_FILENO) == 1;
   size_screen(on_terminal);
   set_console_output(on_terminal ? ConsoleOutput::screen : ConsoleOutput::plain);
@@ -62,7 +76,7 @@ int run_host(const Options& options, int (*program)()) {
   if (options.memory) limit_memory(*options.memory);
 
   std::unique_ptr<GraphicsPresenter> presenter = choose_graphics_presenter(options.display);
-  ScreenshotOnLeave shown(presenter.get(), options.screenshot);
+  ScreenshotOnLeave shown(presenter.get(), options.screenshot, picture_output);
   set_graphics_mode_observer(&shown);
   TerminalText text(STDOUT_FILENO, session_screen());
   // While the terminal shows the graphics screen, the text screen waits behind it; once the
@@ -88,14 +102,22 @@ int run_host(const Options& options, int (*program)()) {
 
   PresentRequests requests;
   std::atomic<int> status{0};
-  std::thread program_thread([&] {
-    status = program();
-    requests.program_finished();
-  });
+  std::thread program_thread;
+  try {
+    program_thread = std::thread([&] {
+      status = program();
+      requests.program_finished();
+    });
+  } catch (const std::exception& refused) {
+    give_back();
+    std::fprintf(stderr, "maze: cannot start the program: %s\n", refused.what());
+    return 1;
+  }
   while (!requests.finished()) {
     if (presenter) presenter->pump(static_cast<int>(HOST_TICK.count()));
     else requests.wait(HOST_TICK);
     if (const int signal_number = ending_signal()) {
+      abandon_output_files();
       give_back();
       _exit(128 + signal_number);
     }
@@ -107,7 +129,13 @@ int run_host(const Options& options, int (*program)()) {
   // The program's session ends with it, and so do the threads it started.
   end_session();
   give_back();
-  // A screenshot that could not be written has said why; the run did not do what was asked.
+  if (picture_output >= 0) close(picture_output);
+  // A screenshot or text that could not be written has said why; the run did not do what
+  // was asked.
+  if (const int error = output_error()) {
+    std::fprintf(stderr, "maze: write error: %s\n", error_text(error).c_str());
+    return 1;
+  }
   return shown.failed() ? 1 : status.load();
 }
 

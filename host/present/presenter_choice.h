@@ -7,7 +7,8 @@
 
 namespace host {
 
-// Opens the presenter for `display`; nothing when none of them can show the screen here.
+// Opens the presenter for `display`; nothing when none of them can show the screen here, or
+// the system refuses what the presenter needs.
 std::unique_ptr<GraphicsPresenter> choose_graphics_presenter(Display display);
 
 // The headless presenter: the graphics mode is always accepted and shown nowhere.
