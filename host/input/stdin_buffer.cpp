@@ -21,7 +21,10 @@ void StdinBuffer::read_line(char* buf, size_t size) {
     }
     pending_.append(chunk, static_cast<size_t>(got));
   }
-  const size_t length = std::min(end, pending_.size());
+  size_t length = std::min(end, pending_.size());
+  // A CR just before the LF is part of the line end, as lines end on a PC; any other CR
+  // is a character of the line.
+  if (end != std::string::npos && length > 0 && pending_[length - 1] == '\r') --length;
   if (size > 0) {
     const size_t kept = std::min(length, size - 1);
     std::memcpy(buf, pending_.data(), kept);
