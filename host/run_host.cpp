@@ -1,6 +1,7 @@
 // The process around the program: the terminal, the keyboard, and the host's main-thread loop.
 #include "run_host.h"
 
+#include <fcntl.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -48,6 +49,16 @@ void connect_input(TerminalModes& input_modes, bool screen_on_terminal) {
   }
 }
 
+// With the seed line from a file or a pipe, the keys after a picture that a person sees come
+// from the controlling terminal, as a pager reads its keys, besides the window's own. The
+// terminal, or -1: none is wanted (scripted keys, a headless screen, standard input is the
+// terminal) or the process has none.
+int open_key_terminal(const Options& options, const TerminalModes& input_modes,
+                      GraphicsPresenter& presenter) {
+  if (options.keys || input_modes.is_terminal() || !presenter.seen_by_a_person()) return -1;
+  return open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC);
+}
+
 }  // namespace
 
 int run_host(const Options& options, int (*program)()) {
@@ -63,6 +74,12 @@ int run_host(const Options& options, int (*program)()) {
 
   std::unique_ptr<GraphicsPresenter> presenter = choose_graphics_presenter(options.display);
   set_graphics_presenter(presenter.get());
+  const int key_terminal = presenter ? open_key_terminal(options, input_modes, *presenter) : -1;
+  TerminalModes key_modes(key_terminal);
+  if (key_modes.is_terminal()) {
+    keyboard().attach_terminal(key_terminal);
+    key_modes.single_keys();
+  }
   TerminalText text(STDOUT_FILENO, session_screen());
   // While the terminal shows the graphics screen, the text screen waits behind it; once the
   // picture is gone it is drawn again whole, whatever the terminal kept of it.
@@ -83,6 +100,7 @@ int run_host(const Options& options, int (*program)()) {
     if (text_shown()) text.refresh(true);
     text.give_back();
     input_modes.restore();
+    key_modes.restore();
   };
 
   PresentRequests requests;
@@ -104,6 +122,7 @@ int run_host(const Options& options, int (*program)()) {
   }
   program_thread.join();
   give_back();
+  if (key_terminal >= 0) close(key_terminal);
   // A screenshot that could not be written has said why; the run did not do what was asked.
   return screenshot_failed() ? 1 : status.load();
 }

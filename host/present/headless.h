@@ -7,6 +7,7 @@ namespace host {
 class HeadlessPresenter : public GraphicsPresenter {
  public:
   bool can_show() override { return true; }
+  bool seen_by_a_person() override { return false; }
   void graphics_mode_changed(bool) override {}
   // Nothing to show and no events to handle: only the wait.
   void pump(int timeout_ms) override;

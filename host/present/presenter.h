@@ -16,6 +16,9 @@ class GraphicsPresenter {
   virtual ~GraphicsPresenter() = default;
   // Any thread: may the graphics mode be set now? VioSetMode refuses it otherwise.
   virtual bool can_show() = 0;
+  // Any thread: does the screen, once shown, appear where a person sees it (a window, the
+  // terminal)? Then the keys after the picture are awaited from that person.
+  virtual bool seen_by_a_person() = 0;
   // Any thread: the program has set the graphics mode (true) or the text mode again
   // (false); called from VioSetMode, on the program's thread, while it holds the screen.
   virtual void graphics_mode_changed(bool graphics) = 0;
