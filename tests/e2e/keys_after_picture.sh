@@ -24,7 +24,8 @@ wait_until_settled() {
 }
 
 # run_case NAME SEED OPTIONS AHEAD AFTER ENDING
-#   SEED: "typed" at the prompt, or "piped" into standard input.
+#   SEED: "typed" at the prompt, "piped" into standard input, or piped into a run in the
+#     background, which must leave the terminal's keys to the shell.
 #   AHEAD: tmux keys typed together with the seed's Enter, before anything is computed.
 #   AFTER: tmux keys typed one by one once the picture is shown and painted; "..." stands
 #     for a pause in which the program must still be waiting.
@@ -36,6 +37,8 @@ run_case() {
   echo "case: $name"
   if [[ $seed == piped ]]; then
     start_pane 100 30 "printf 'abc\\n' | $run"
+  elif [[ $seed == background ]]; then
+    start_pane 100 30 "set -m; printf 'abc\\n' | $run & wait \$!"
   else
     start_pane 100 30 "$run"
     wait_for_row 6 "Random number seed\\?"
@@ -61,7 +64,7 @@ run_case() {
   done
   local deadline=$((SECONDS + 120))
   until finished; do
-    ((SECONDS < deadline)) || fail "$name: did not end after its last key"
+    ((SECONDS < deadline)) || fail "$name: did not end"
     sleep 0.1
   done
   local expected_status=0
@@ -75,8 +78,8 @@ run_case() {
   else
     cmp -s "$E2E_DIR/shot.png" "$SHOTS/$ending.png" || fail "$name: did not end on the $ending"
   fi
-  tm kill-server
-  rm -f "$E2E_DIR"/{status,modes_before,modes_after,output,shot.png}
+  end_pane
+  rm -f "$E2E_DIR/shot.png"
 }
 
 PICTURE=--display=terminal
@@ -95,4 +98,5 @@ run_case "piped seed: s, waits, then a key"    piped  "$PICTURE"      ""     "s 
 run_case "piped seed: Ctrl+C"                  piped  "$PICTURE"      ""     "... C-c"    interrupted
 run_case "piped seed, scripted keys"           piped  "$PICTURE --keys=S" "" ""           solution
 run_case "piped seed, headless: no keyboard"   piped  "--display=none" ""    ""           relief
+run_case "piped seed, in the background"       background "$PICTURE"  ""    ""           relief
 echo PASS

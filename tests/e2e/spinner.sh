@@ -33,7 +33,6 @@ for ((i = 0; i < ${#cases[@]}; i += 3)); do
   [[ $(exit_status) == 0 ]] || fail "seed '$seed': exit status $(exit_status)"
   [[ $(row 7) == "$last" ]] || fail "seed '$seed': after $turns turns row 7 is '$(row 7)', not '$last'"
   echo "seed '$seed': $turns turns, '$last'"
-  tm kill-server
-  rm -f "$E2E_DIR"/{status,modes_before,modes_after,output}
+  end_pane
 done
 echo PASS
