@@ -50,10 +50,10 @@ void connect_input(TerminalModes& input_modes, bool screen_on_terminal) {
 }
 
 // With the seed line from a file or a pipe, the keys after a picture that a person sees come
-// from the controlling terminal, as a pager reads its keys, besides the window's own. The
-// terminal, or -1: none is wanted (scripted keys, a headless screen, standard input is the
-// terminal), the process has none, or it runs in the background, where taking the
-// terminal's keys would stop it.
+// from the controlling terminal, as a pager reads its keys, besides the window's own.
+// Returns that terminal, or -1 when none is wanted (scripted keys, a headless screen,
+// standard input is the terminal), the process has none, or it runs in the background,
+// where taking the terminal's keys would stop it.
 int open_key_terminal(const Options& options, const TerminalModes& input_modes,
                       GraphicsPresenter& presenter) {
   if (options.keys || input_modes.is_terminal() || !presenter.seen_by_a_person()) return -1;

@@ -62,9 +62,9 @@ run_case() {
       tm send-keys "$key"
     fi
   done
-  local deadline=$((SECONDS + 120))
+  local ending_by=$((SECONDS + 120))
   until finished; do
-    ((SECONDS < deadline)) || fail "$name: did not end"
+    ((SECONDS < ending_by)) || fail "$name: did not end"
     sleep 0.1
   done
   local expected_status=0
