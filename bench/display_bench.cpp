@@ -4,11 +4,12 @@
 #include <mutex>
 #include <vector>
 
+#include "base/arrays.h"
+#include "base/sizes.h"
 #include "display/display.h"
-#include "driver/sizes.h"
 #include "maze/maze.h"
 #include "maze/stages.h"
-#include "present/headless.h"
+#include "os/graphics_mode.h"
 #include "present/presenter_choice.h"
 #include "surface/surface.h"
 #include "vga/adapter.h"
@@ -57,7 +58,7 @@ struct Picture {
 Picture& picture_on_screen() {
   static Picture* const picture = [] {
     static host::HeadlessPresenter presenter;
-    host::set_graphics_presenter(&presenter);
+    host::set_graphics_mode_observer(&presenter);
     enter_graphics();
     return new Picture;
   }();

@@ -1,7 +1,7 @@
 // The maze generation's cost: one attempt, and the empty line's whole generation.
 #include <benchmark/benchmark.h>
 
-#include "driver/sizes.h"
+#include "base/sizes.h"
 #include "driver/workspace.h"
 #include "maze/maze.h"
 #include "maze/stages.h"

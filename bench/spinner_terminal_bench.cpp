@@ -6,7 +6,7 @@
 #include <atomic>
 #include <thread>
 
-#include "driver/console.h"
+#include "base/console.h"
 #include "present/terminal_text.h"
 #include "text/session.h"
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "driver/console.h"
-#include "driver/sizes.h"
+#include "base/console.h"
+#include "base/sizes.h"
 #include "driver/workspace.h"
 #include "maze/maze.h"
 #include "maze/stages.h"

@@ -7,8 +7,6 @@
 namespace host {
 namespace {
 
-Options current;
-
 bool parse_display(std::string_view value, Display& display) {
   struct Name {
     std::string_view name;
@@ -90,8 +88,5 @@ std::string short_usage() {
   return "Usage: maze [--display=auto|window|terminal|none] [--screenshot=FILE] [--keys=KEYS]\n"
          "            [--memory=BYTES] [--help] [--version]\n";
 }
-
-const Options& options() { return current; }
-void set_options(const Options& options) { current = options; }
 
 }  // namespace host

@@ -28,8 +28,4 @@ std::string usage();
 // One line of the options, and where to read more.
 std::string short_usage();
 
-// The options of this run, for the parts of the host that act on them.
-const Options& options();
-void set_options(const Options& options);
-
 }  // namespace host

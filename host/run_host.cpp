@@ -10,10 +10,10 @@
 
 #include "input/keyboard.h"
 #include "input/line_input.h"
-#include "os/graphics_mode.h"
-#include "os/memory_limit.h"
+#include "os/memory_control.h"
 #include "present/present_requests.h"
 #include "present/presenter_choice.h"
+#include "present/screenshot.h"
 #include "present/terminal_text.h"
 #include "present/termpic/termpic_presenter.h"
 #include "term/ending_signals.h"
@@ -68,7 +68,6 @@ int open_key_terminal(const Options& options, const TerminalModes& input_modes,
 }  // namespace
 
 int run_host(const Options& options, int (*program)()) {
-  set_options(options);
   catch_ending_signals();
   const bool on_terminal = isatty(STDOUT_FILENO) == 1;
   size_screen(on_terminal);
@@ -79,7 +78,8 @@ int run_host(const Options& options, int (*program)()) {
   if (options.memory) limit_memory(*options.memory);
 
   std::unique_ptr<GraphicsPresenter> presenter = choose_graphics_presenter(options.display);
-  set_graphics_presenter(presenter.get());
+  ScreenshotOnLeave shown(presenter.get(), options.screenshot);
+  set_graphics_mode_observer(&shown);
   const int key_terminal = presenter ? open_key_terminal(options, input_modes, *presenter) : -1;
   TerminalModes key_modes(key_terminal);
   if (key_modes.is_terminal()) {
@@ -100,7 +100,7 @@ int run_host(const Options& options, int (*program)()) {
   };
   // The presenter gives back what it took of the terminal or the display first.
   const auto give_back = [&] {
-    set_graphics_presenter(nullptr);
+    set_graphics_mode_observer(nullptr);
     presenter.reset();
     picture = nullptr;
     if (text_shown()) text.refresh(true);
@@ -130,7 +130,7 @@ int run_host(const Options& options, int (*program)()) {
   give_back();
   if (key_terminal >= 0) close(key_terminal);
   // A screenshot that could not be written has said why; the run did not do what was asked.
-  return screenshot_failed() ? 1 : status.load();
+  return shown.failed() ? 1 : status.load();
 }
 
 }  // namespace host

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/sizes.h"
+#include "base/sizes.h"
 #include "driver/workspace.h"
 #include "maze/maze.h"
 #include "maze/stages.h"

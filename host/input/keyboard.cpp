@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include "present/present_requests.h"
-#include "present/presenter.h"
 #include "term/fd_io.h"
 
 namespace host {

@@ -53,4 +53,8 @@ class Keyboard {
 
 Keyboard& keyboard();
 
+// A presenter's key press, as the program reads it (its character code, or 0 / 224 for a
+// key without one).
+void keyboard_press(uint8_t char_code, uint8_t scan_code);
+
 }  // namespace host

@@ -1,18 +1,14 @@
-// The session's graphics mode and the screenshot taken as it ends.
+// The session's graphics mode, and the observer told when it is set and left.
 #include "os/graphics_mode.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <atomic>
 #include <cstring>
 #include <mutex>
 
-#include "options.h"
 #include "os/session.h"
 #include "os/vio_graphics.h"
-#include "present/presenter_choice.h"
-#include "present/screenshot.h"
 #include "vga/adapter.h"
-#include "vga/picture.h"
 
 namespace host {
 namespace {
@@ -20,9 +16,11 @@ namespace {
 std::mutex guard;
 bool graphics_on = false;
 VIOMODEINFO graphics_record{};
-bool screenshot_error = false;
+std::atomic<GraphicsModeObserver*> observer{nullptr};
 
 }  // namespace
+
+void set_graphics_mode_observer(GraphicsModeObserver* installed) { observer = installed; }
 
 bool is_graphics_record(const VIOMODEINFO& mode) {
   return mode.length >= 3 && (mode.type & VGMT_GRAPHICS) != 0;
@@ -30,8 +28,8 @@ bool is_graphics_record(const VIOMODEINFO& mode) {
 
 uint16_t set_graphics_mode(const VIOMODEINFO& mode) {
   const bool planar_16_colours = mode.length >= 12 && mode.colour_bits == 4 &&
-                                 mode.h_res == SCREEN_WIDTH && mode.v_res == SCREEN_HEIGHT;
-  GraphicsPresenter* shown_by = graphics_presenter();
+                                 mode.h_res == vga::SCREEN_WIDTH && mode.v_res == vga::SCREEN_HEIGHT;
+  GraphicsModeObserver* shown_by = observer;
   if (!planar_16_colours || shown_by == nullptr || !shown_by->can_show()) return VIO_MODE_REFUSED;
   vga::adapter().mode_set();
   bool entered;
@@ -57,16 +55,7 @@ void end_graphics_mode() {
     graphics_on = false;
   }
   session::graphics_mode_set(false);
-  if (GraphicsPresenter* shown_by = graphics_presenter()) shown_by->graphics_mode_changed(false);
-  const std::string& path = options().screenshot;
-  if (path.empty()) return;
-  const vga::Adapter& adapter = vga::adapter();
-  std::string why;
-  if (!write_screenshot(path, vga::index_picture(adapter), vga::shown_palette(adapter), why)) {
-    std::fprintf(stderr, "maze: cannot write the screenshot %s: %s\n", path.c_str(), why.c_str());
-    std::lock_guard lock(guard);
-    screenshot_error = true;
-  }
+  if (GraphicsModeObserver* shown_by = observer) shown_by->graphics_mode_changed(false);
 }
 
 bool graphics_mode_on() {
@@ -77,11 +66,6 @@ bool graphics_mode_on() {
 VIOMODEINFO graphics_mode_record() {
   std::lock_guard lock(guard);
   return graphics_record;
-}
-
-bool screenshot_failed() {
-  std::lock_guard lock(guard);
-  return screenshot_error;
 }
 
 }  // namespace host

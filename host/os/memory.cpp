@@ -1,12 +1,11 @@
-// The general heap and the huge-block allocator, with the seam that tests use to make one fail.
+// The general heap and the huge-block allocator, with the machine's limit and the tests' seam.
 #include "os/memory.h"
 
 #include <cstdlib>
 #include <mutex>
 #include <unordered_map>
 
-#include "os/memory_limit.h"
-#include "os/memory_seam.h"
+#include "os/memory_control.h"
 
 namespace {
 

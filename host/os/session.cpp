@@ -6,9 +6,7 @@
 #include <thread>
 
 #include "os/vio_graphics.h"
-#include "present/presenter.h"
 #include "vga/adapter.h"
-#include "vga/window.h"
 
 namespace host {
 namespace {
@@ -99,7 +97,7 @@ void hand_screen(Session& s, Screen next) {
 // program saved and redraws comes back afterwards.
 void another_session_uses_adapter() {
   vga::Adapter& adapter = vga::adapter();
-  const vga::Window window(adapter);
+  const ScreenWindow window(adapter);
   adapter.port_write(vga::SEQUENCER_INDEX_PORT, vga::MAP_MASK_INDEX);
   adapter.port_write(vga::SEQUENCER_DATA_PORT, 0x0F);
   for (int offset = 0; offset < vga::PLANE_BYTES; ++offset) {

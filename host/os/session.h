@@ -6,8 +6,12 @@ namespace host {
 
 // A pop-up takes the screen (once the lock is free) and ends; at its end the thread waiting
 // in VioModeWait is told to set its mode again, and lock requests go through once it has.
-// session_switch_away and session_give_back are declared with the presenters.
 void session_pop_up();
+
+// The program's screen is switched away from it (the program's save runs) or given back
+// (its redraw runs), as a presenter's window is minimised and restored. Both return once done.
+void session_switch_away();
+void session_give_back();
 
 namespace session {
 

@@ -1,18 +1,13 @@
 // Which presenter shows the graphics screen, as the --display option asks.
 #include "present/presenter_choice.h"
 
-#include <atomic>
+#include <chrono>
+#include <thread>
 
-#include "present/headless.h"
 #include "present/termpic/termpic_presenter.h"
 #include "present/window/window_presenter.h"
 
 namespace host {
-namespace {
-
-std::atomic<GraphicsPresenter*> in_use{nullptr};
-
-}  // namespace
 
 // Each presenter adds its case here; without one the graphics mode cannot be set.
 std::unique_ptr<GraphicsPresenter> choose_graphics_presenter(Display display) {
@@ -30,7 +25,8 @@ std::unique_ptr<GraphicsPresenter> choose_graphics_presenter(Display display) {
   return nullptr;
 }
 
-GraphicsPresenter* graphics_presenter() { return in_use; }
-void set_graphics_presenter(GraphicsPresenter* presenter) { in_use = presenter; }
+void HeadlessPresenter::pump(int timeout_ms) {
+  if (timeout_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(timeout_ms));
+}
 
 }  // namespace host

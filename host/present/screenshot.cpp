@@ -10,7 +10,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "present/presenter.h"
+#include "vga/adapter.h"
+#include "vga/picture.h"
 
 namespace host {
 namespace {
@@ -91,6 +92,17 @@ bool write_screenshot(const std::string& path, const std::vector<uint8_t>& indic
   }
   if (!written) unlink(temporary.c_str());
   return written;
+}
+
+void ScreenshotOnLeave::graphics_mode_changed(bool graphics) {
+  if (presenter_ != nullptr) presenter_->graphics_mode_changed(graphics);
+  if (graphics || path_.empty()) return;
+  const vga::Adapter& adapter = vga::adapter();
+  std::string why;
+  if (!write_screenshot(path_, vga::index_picture(adapter), vga::shown_palette(adapter), why)) {
+    std::fprintf(stderr, "maze: cannot write the screenshot %s: %s\n", path_.c_str(), why.c_str());
+    failed_ = true;
+  }
 }
 
 }  // namespace host

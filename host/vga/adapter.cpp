@@ -1,5 +1,15 @@
-// The adapter's port decoding, write modes and picture.
+// The adapter's port decoding, write modes and picture, and the processor's ports and
+// window that reach it.
 #include "vga/adapter.h"
+
+#include <atomic>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "os/io_port.h"
+#include "os/io_port_seam.h"
+#include "os/vio_graphics.h"
 
 namespace host::vga {
 
@@ -82,3 +92,51 @@ Adapter& adapter() {
 }
 
 }  // namespace host::vga
+
+namespace {
+
+std::atomic<bool> recording_ports{false};
+std::mutex recorded_guard;
+std::vector<io_port_seam::PortWrite> recorded_ports;
+
+}  // namespace
+
+// The machine's I/O ports: the only device behind them is the adapter.
+void io_out(uint16_t port, uint8_t value) {
+  if (recording_ports.load(std::memory_order_relaxed)) {
+    std::lock_guard lock(recorded_guard);
+    recorded_ports.push_back({port, value});
+  }
+  host::vga::adapter().port_write(port, value);
+}
+
+void io_port_seam::start_recording() {
+  std::lock_guard lock(recorded_guard);
+  recorded_ports.clear();
+  recording_ports = true;
+}
+
+std::vector<io_port_seam::PortWrite> io_port_seam::stop_recording() {
+  std::lock_guard lock(recorded_guard);
+  recording_ports = false;
+  return std::exchange(recorded_ports, {});
+}
+
+// The window's accesses live beside the adapter's, so that a byte access is one call.
+template <typename Value>
+ScreenWindow::Access<Value>::operator Value() const {
+  Value value = 0;
+  for (int i = 0; i < static_cast<int>(sizeof(Value)); ++i)
+    value = static_cast<Value>(value | static_cast<Value>(adapter_->read(offset_ + i)) << (8 * i));
+  return value;
+}
+
+template <typename Value>
+ScreenWindow::Access<Value>& ScreenWindow::Access<Value>::operator=(Value value) {
+  for (int i = 0; i < static_cast<int>(sizeof(Value)); ++i)
+    adapter_->write(offset_ + i, static_cast<uint8_t>(value >> (8 * i)));
+  return *this;
+}
+
+template class ScreenWindow::Access<uint8_t>;
+template class ScreenWindow::Access<uint32_t>;

@@ -1,8 +1,6 @@
 // Frames of the adapter's picture, for presenters and screenshots.
 #include "vga/picture.h"
 
-#include "present/presenter.h"
-
 namespace host::vga {
 
 std::vector<uint8_t> index_picture(const Adapter& adapter) {
@@ -29,8 +27,8 @@ namespace host {
 void render_screen_rgb(uint8_t* rgb) {
   const vga::Adapter& adapter = vga::adapter();
   const auto palette = vga::shown_palette(adapter);
-  for (int y = 0; y < SCREEN_HEIGHT; ++y) {
-    for (int x = 0; x < SCREEN_WIDTH; ++x) {
+  for (int y = 0; y < vga::SCREEN_HEIGHT; ++y) {
+    for (int x = 0; x < vga::SCREEN_WIDTH; ++x) {
       const auto& colour = palette[adapter.pixel_index(x, y)];
       for (int c = 0; c < 3; ++c) *rgb++ = colour[c];
     }

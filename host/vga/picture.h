@@ -14,3 +14,13 @@ std::vector<uint8_t> index_picture(const Adapter& adapter);
 std::array<std::array<uint8_t, 3>, PALETTE_SIZE> shown_palette(const Adapter& adapter);
 
 }  // namespace host::vga
+
+namespace host {
+
+// The machine's adapter as presenters see it: the picture it shows now, as 640 x 480 RGB
+// bytes (each pixel's colour index through the palette and colour registers, each 6-bit
+// component c as (c * 255 + 31) / 63), and a counter that moves whenever it may have changed.
+void render_screen_rgb(uint8_t* rgb);
+uint64_t screen_version();
+
+}  // namespace host

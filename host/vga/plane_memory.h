@@ -6,9 +6,12 @@
 
 namespace host::vga {
 
+// The graphics screen in pixels; each plane holds one bit of every pixel, eight to a byte.
+constexpr int SCREEN_WIDTH = 640;
+constexpr int SCREEN_HEIGHT = 480;
 constexpr int PLANE_COUNT = 4;
-constexpr int BYTES_PER_LINE = 80;
-constexpr int PLANE_BYTES = BYTES_PER_LINE * 480;
+constexpr int BYTES_PER_LINE = SCREEN_WIDTH / 8;
+constexpr int PLANE_BYTES = BYTES_PER_LINE * SCREEN_HEIGHT;
 
 // Plane bytes are read by presenters on other threads while the program writes them, so
 // each is an atomic byte; a picture read during painting may mix old and new bytes.

@@ -8,7 +8,6 @@ bool enter_graphics();
 void leave_graphics();
 
 void put_pixel(int16_t x, int16_t y, int16_t colour);
-void port_out(uint16_t port, uint16_t value);
 
 void paint_quads(int16_t rows, const int16_t* order_row, int16_t cols, const int16_t* order_col,
                  int32_t count, const float* mesh_y, const float* mesh_z, double y_min,

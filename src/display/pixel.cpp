@@ -1,6 +1,7 @@
 // The pixel writer: one pixel through the Bit Mask and write mode 2, under the screen lock.
 #include "display/display.h"
 #include "display/graphics_state.h"
+#include "display/port_out.h"
 #include "os/io_port.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The two watcher threads that keep the picture across screen switches and pop-ups.
 #include <cstring>
 
-#include "display/display.h"
 #include "display/graphics_state.h"
+#include "display/port_out.h"
 
 namespace {
 

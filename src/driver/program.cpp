@@ -1,9 +1,9 @@
 // The program's top level: sizes, workspace, the stages in their order, the keys after the picture.
 #include "driver/program.h"
 
+#include "base/console.h"
+#include "base/sizes.h"
 #include "display/display.h"
-#include "driver/console.h"
-#include "driver/sizes.h"
 #include "driver/workspace.h"
 #include "maze/maze.h"
 #include "os/crt.h"

@@ -1,18 +1,8 @@
 // The workspace: every working array, obtained all or nothing and released in a fixed order.
 #include "driver/workspace.h"
 
+#include "maze/maze.h"
 #include "os/memory.h"
-
-float* mesh_x;
-float* mesh_y;
-float* mesh_z;
-int16_t* order_row;
-int16_t* order_col;
-uint8_t* mesh_shade;
-uint8_t* mesh_tag;
-char** maze_grid;
-char** wall_map;
-carve_entry* carve_stack;
 
 namespace {
 

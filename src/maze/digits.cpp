@@ -1,7 +1,7 @@
 // The seed dialogue and the seeded digit generator every random choice of the maze draws from.
 #include <cstring>
 
-#include "driver/console.h"
+#include "base/console.h"
 #include "maze/maze.h"
 #include "os/crt.h"
 

@@ -1,5 +1,5 @@
 // The maze generation's entry: the seed dialogue, then the stages that build the maze.
-#include "driver/console.h"
+#include "base/console.h"
 #include "maze/maze.h"
 #include "maze/stages.h"
 

@@ -2,7 +2,15 @@
 #pragma once
 #include <cstdint>
 
-#include "driver/workspace.h"
+// One entry of the carving's stack: a position within a direction ordering and the
+// ordering's number. Packed to three bytes.
+#pragma pack(push, 1)
+struct carve_entry {
+  uint8_t position;
+  uint16_t ordering;
+};
+#pragma pack(pop)
+static_assert(sizeof(carve_entry) == 3);
 
 void generate_maze(int16_t* seed_digits, char** maze_grid, char** wall_map, int16_t max_col,
                    int16_t max_row, carve_entry* carve_stack, int16_t wall_max_col,

@@ -1,7 +1,7 @@
 // The wall raster: every join of two walls in the grid drawn as a band of square blocks.
 #include <cstdlib>
 
-#include "driver/sizes.h"
+#include "base/sizes.h"
 #include "maze/stages.h"
 
 int16_t line_error;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "driver/workspace.h"
+#include "maze/maze.h"
 
 // What generate_maze was handed, kept for the stages that take no arguments of their own:
 // the generator's window (the driver's seed digits), the two grids, the stack and the bounds.

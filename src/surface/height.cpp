@@ -2,8 +2,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "driver/sizes.h"
-#include "driver/workspace.h"
+#include "base/arrays.h"
+#include "base/sizes.h"
 #include "surface/surface.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // frame, records the extents, and normalises the light.
 #include <cmath>
 
-#include "driver/console.h"
+#include "base/console.h"
 #include "surface/surface.h"
 
 void build_mesh(double row_start, double row_end, double col_start, double col_end,

@@ -1,5 +1,5 @@
 // Perspective projection onto the plane of the nearest depth, and one depth key per entry.
-#include "driver/console.h"
+#include "base/console.h"
 #include "surface/surface.h"
 
 void project_mesh(int16_t rows, int16_t cols, float* mesh_x, float* mesh_y, float* mesh_z,

@@ -1,7 +1,7 @@
 // Shading: a grey level for every mesh cell from its normal and the light, or "faces away".
 #include <cmath>
 
-#include "driver/console.h"
+#include "base/console.h"
 #include "surface/surface.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The depth sort: a heap sort of the quad entries into non-increasing key order, farthest first.
-#include "driver/console.h"
+#include "base/console.h"
 #include "surface/surface.h"
 
 namespace {

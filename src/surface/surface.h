@@ -23,7 +23,12 @@ void build_mesh(double row_start, double row_end, double col_start, double col_e
 void shade_mesh(int16_t rows, int16_t cols, const float* mesh_x, const float* mesh_y,
                 const float* mesh_z, uint8_t* mesh_shade, const double* light_dir);
 
+// Replaces mesh_y and mesh_z by the perspective coordinates, still in model units, and
+// mesh_x by the depth key of the quad at each point: from here on mesh_x holds keys, not
+// depths. A mesh without extent is left as it is.
 void project_mesh(int16_t rows, int16_t cols, float* mesh_x, float* mesh_y, float* mesh_z,
                   double x_max, double y_min, double y_max, double z_min, double z_max);
 
+// Puts the keys in mesh_x into non-increasing order, farthest quad first, carrying
+// order_row and order_col along; mesh_y, mesh_z, mesh_shade and mesh_tag stay indexed by point.
 void sort_quads(int32_t count, float* mesh_x, int16_t* order_row, int16_t* order_col);

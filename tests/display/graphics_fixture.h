@@ -5,21 +5,20 @@
 #include "display/display.h"
 #include "os/dos.h"
 #include "os/graphics_mode.h"
-#include "os/memory_seam.h"
-#include "present/headless.h"
+#include "os/memory_control.h"
 #include "present/presenter_choice.h"
 #include "vga/adapter.h"
 
 class GraphicsScreen : public testing::Test {
  protected:
   void SetUp() override {
-    host::set_graphics_presenter(&presenter_);
+    host::set_graphics_mode_observer(&presenter_);
     memory_seam::reset();
     ASSERT_TRUE(enter_graphics());
   }
   void TearDown() override {
     leave_graphics();
-    host::set_graphics_presenter(nullptr);
+    host::set_graphics_mode_observer(nullptr);
   }
 
   const host::vga::Adapter& adapter() const { return host::vga::adapter(); }

@@ -37,7 +37,7 @@ class RefusingPresenter : public host::GraphicsPresenter {
 
 TEST(GraphicsMode, EntersWithThePaletteColoursAndAClearScreenAndLeavesAgain) {
   host::HeadlessPresenter presenter;
-  host::set_graphics_presenter(&presenter);
+  host::set_graphics_mode_observer(&presenter);
   const VIOMODEINFO text = current_mode();
   const int threads = host::threads_started();
   memory_seam::reset();
@@ -85,12 +85,12 @@ TEST(GraphicsMode, EntersWithThePaletteColoursAndAClearScreenAndLeavesAgain) {
     EXPECT_FALSE(events[4 + p].acquire);
     EXPECT_EQ(events[4 + p].block, events[3 - p].block);
   }
-  host::set_graphics_presenter(nullptr);
+  host::set_graphics_mode_observer(nullptr);
 }
 
 TEST(GraphicsMode, ARefusedPlaneBufferLeavesTheScreenAlone) {
   host::HeadlessPresenter presenter;
-  host::set_graphics_presenter(&presenter);
+  host::set_graphics_mode_observer(&presenter);
   const VIOMODEINFO text = current_mode();
   const int threads = host::threads_started();
   for (long refused = 1; refused <= 4; ++refused) {
@@ -106,14 +106,14 @@ TEST(GraphicsMode, ARefusedPlaneBufferLeavesTheScreenAlone) {
   }
   memory_seam::reset();
   EXPECT_EQ(host::threads_started(), threads);
-  host::set_graphics_presenter(nullptr);
+  host::set_graphics_mode_observer(nullptr);
 }
 
 TEST(GraphicsMode, ARefusedModeReleasesTheLockAndTheBuffersAndStartsNoWatcher) {
   RefusingPresenter presenter;
   for (host::GraphicsPresenter* shown_by : {static_cast<host::GraphicsPresenter*>(&presenter),
                                             static_cast<host::GraphicsPresenter*>(nullptr)}) {
-    host::set_graphics_presenter(shown_by);
+    host::set_graphics_mode_observer(shown_by);
     const VIOMODEINFO text = current_mode();
     const int threads = host::threads_started();
     memory_seam::reset();

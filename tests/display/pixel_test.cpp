@@ -1,6 +1,7 @@
 // The pixel writer: which bit of which byte, the colour's planes, the neighbours, the registers.
 #include <gtest/gtest.h>
 
+#include "display/port_out.h"
 #include "graphics_fixture.h"
 #include "os/io_port_seam.h"
 #include "os/vio_graphics.h"

@@ -40,14 +40,14 @@ class ScreenSwitch : public GraphicsScreen {
   static void SetUpTestSuite() {
     picture_ = new RealPicture("abc");
     host::HeadlessPresenter presenter;
-    host::set_graphics_presenter(&presenter);
+    host::set_graphics_mode_observer(&presenter);
     ASSERT_TRUE(enter_graphics());
     picture_->paint(0);
     plain_ = new std::vector<uint8_t>(screen_indices());
     picture_->paint(1);
     solution_ = new std::vector<uint8_t>(screen_indices());
     leave_graphics();
-    host::set_graphics_presenter(nullptr);
+    host::set_graphics_mode_observer(nullptr);
   }
   static void TearDownTestSuite() {
     delete picture_;
@@ -118,7 +118,7 @@ TEST_F(GraphicsScreen, APopUpSetsTheGraphicsModeAgainWithoutPaletteOrPicture) {
 
 TEST(ScreenSwitchAfterLeaving, NoWatcherActsOnceTheGraphicsModeIsLeft) {
   host::HeadlessPresenter presenter;
-  host::set_graphics_presenter(&presenter);
+  host::set_graphics_mode_observer(&presenter);
   ASSERT_TRUE(enter_graphics());
   put_pixel(1, 1, 9);
   leave_graphics();
@@ -130,7 +130,7 @@ TEST(ScreenSwitchAfterLeaving, NoWatcherActsOnceTheGraphicsModeIsLeft) {
   EXPECT_TRUE(another_session_shown());
   EXPECT_FALSE(host::graphics_mode_on());
   EXPECT_GT(version(), before);
-  host::set_graphics_presenter(nullptr);
+  host::set_graphics_mode_observer(nullptr);
 }
 
 }  // namespace

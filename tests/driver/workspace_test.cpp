@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "driver/workspace.h"
-#include "os/memory_seam.h"
+#include "maze/maze.h"
+#include "os/memory_control.h"
 
 namespace {
 

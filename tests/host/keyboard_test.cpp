@@ -6,7 +6,6 @@
 #include <string>
 
 #include "input/keyboard.h"
-#include "present/presenter.h"
 #include "os/crt.h"
 #include "os/kbd.h"
 

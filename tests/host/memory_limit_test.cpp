@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "driver/workspace.h"
+#include "maze/maze.h"
 #include "os/memory.h"
-#include "os/memory_limit.h"
-#include "os/memory_seam.h"
+#include "os/memory_control.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 
 #include "os/session.h"
 #include "os/vio_graphics.h"
-#include "present/presenter.h"
 #include "vga/adapter.h"
 
 namespace {

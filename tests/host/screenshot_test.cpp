@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "present/screenshot.h"
+#include "vga/adapter.h"
+#include "vga/picture.h"
 
 namespace {
 
@@ -99,6 +101,50 @@ TEST_F(Screenshot, AFailedWriteSaysWhyAndLeavesNoFile) {
     EXPECT_EQ(files(), 1);  // only a_directory
     EXPECT_TRUE(fs::is_empty(dir_ / "a_directory"));
   }
+}
+
+// Hears the mode changes forwarded to it.
+class ListeningPresenter : public host::GraphicsPresenter {
+ public:
+  bool can_show() override { return showable; }
+  bool seen_by_a_person() override { return false; }
+  void graphics_mode_changed(bool graphics) override { heard.push_back(graphics); }
+  void pump(int) override {}
+
+  bool showable = true;
+  std::vector<bool> heard;
+};
+
+TEST_F(Screenshot, IsTakenFromTheAdapterAsTheGraphicsModeEndsWhileThePresenterHearsBoth) {
+  ListeningPresenter presenter;
+  const fs::path path = dir_ / "shot.png";
+  host::ScreenshotOnLeave shown(&presenter, path.string());
+  EXPECT_TRUE(shown.can_show());
+  presenter.showable = false;
+  EXPECT_FALSE(shown.can_show());
+
+  host::vga::Adapter& adapter = host::vga::adapter();
+  adapter.mode_set();
+  shown.graphics_mode_changed(true);
+  EXPECT_EQ(files(), 0);
+  for (int offset = 0; offset < 38400; offset += 13) adapter.write(offset, 0xA5);
+  shown.graphics_mode_changed(false);
+  EXPECT_EQ(presenter.heard, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(shown.failed());
+  const ReadBack png_file = read_png(path);
+  EXPECT_TRUE(png_file.indices == host::vga::index_picture(adapter));
+  ASSERT_EQ(png_file.palette.size(), 16u);
+  EXPECT_EQ(png_file.palette[15].red, host::vga::shown_palette(adapter)[15][0]);
+
+  // A file that cannot be written marks the run as failed; without a path nothing is written.
+  host::ScreenshotOnLeave unwritable(&presenter, (dir_ / "missing" / "shot.png").string());
+  unwritable.graphics_mode_changed(false);
+  EXPECT_TRUE(unwritable.failed());
+  host::ScreenshotOnLeave none(nullptr, "");
+  EXPECT_FALSE(none.can_show());
+  none.graphics_mode_changed(false);
+  EXPECT_FALSE(none.failed());
+  EXPECT_EQ(files(), 1);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "driver/sizes.h"
+#include "base/sizes.h"
 #include "maze_fixture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/sizes.h"
-#include "driver/workspace.h"
+#include "base/arrays.h"
+#include "base/sizes.h"
 
 class HandGrids {
  public:

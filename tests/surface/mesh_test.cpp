@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "driver/console.h"
+#include "base/console.h"
 #include "grids.h"
 #include "surface/surface.h"
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "driver/console.h"
+#include "base/console.h"
 #include "surface/surface.h"
 
 namespace {

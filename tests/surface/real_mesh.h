@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "driver/workspace.h"
 #include "grids.h"
 #include "maze/maze.h"
 #include "maze/stages.h"

@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "driver/console.h"
+#include "base/console.h"
 #include "surface/surface.h"
 
 namespace {

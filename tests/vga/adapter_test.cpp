@@ -4,9 +4,9 @@
 #include <array>
 #include <vector>
 
+#include "os/vio_graphics.h"
 #include "vga/adapter.h"
 #include "vga/picture.h"
-#include "vga/window.h"
 
 namespace host::vga {
 namespace {
@@ -143,7 +143,7 @@ TEST(Adapter, PixelsTakeBitPFromPlanePThroughThePalette) {
 
 TEST(Window, FourByteAccessesAreFourByteAccessesInAddressOrder) {
   Adapter adapter;
-  const Window window(adapter);
+  const ScreenWindow window(adapter);
   window.quad(8) = 0x44332211u;
   EXPECT_EQ(adapter.planes().byte(0, 8), 0x11);
   EXPECT_EQ(adapter.planes().byte(3, 11), 0x44);

@@ -6,6 +6,7 @@
 
 #include "present/presenter.h"
 #include "vga/adapter.h"
+#include "vga/picture.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include "present/termpic/termpic_presenter.h"
 #include "term/fd_io.h"
+#include "vga/picture.h"
 
 namespace host {
 

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "input/keyboard.h"
+#include "os/session.h"
 #include "present/window/window_presenter.h"
+#include "vga/picture.h"
 
 namespace host {
 namespace {

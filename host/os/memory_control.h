@@ -1,8 +1,13 @@
-// Test seam of the memory services: fail one chosen request, and record every request and release.
+// The host's hold on the memory services: how much the machine has, and the tests' seam.
 #pragma once
 #include <cstddef>
 #include <vector>
 
+// From now on a request that would bring the bytes held past `bytes` is refused
+// (0: no limit beyond this host's own).
+void limit_memory(size_t bytes);
+
+// Test seam: fail one chosen request, and record every request and release.
 namespace memory_seam {
 
 enum class Pool { heap, huge };

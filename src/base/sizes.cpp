@@ -1,5 +1,5 @@
 // The program-wide sizes and their computation.
-#include "driver/sizes.h"
+#include "base/sizes.h"
 
 #include <cmath>
 

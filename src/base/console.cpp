@@ -1,5 +1,5 @@
 // The text console: clearing the screen, the cursor, and the progress spinner.
-#include "driver/console.h"
+#include "base/console.h"
 
 #include "os/crt.h"
 

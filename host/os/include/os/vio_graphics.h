@@ -3,7 +3,9 @@
 #pragma once
 #include <cstdint>
 
-#include "vga/window.h"
+namespace host::vga {
+class Adapter;
+}  // namespace host::vga
 
 // Requests of VioSetState; the type field says which.
 #pragma pack(push, 1)
@@ -60,9 +62,39 @@ constexpr uint16_t VIO_MODE_REFUSED = 2;     // the display cannot show this mod
 uint16_t VioSetState(const void* request, uint16_t handle);
 uint16_t VioGetPhysBuf(VIOPHYSBUF* buffer, uint16_t reserved);
 
+// What a far pointer to the display memory window is on the original machine:
+// `window[offset]` reads or writes one byte through the adapter, `window.quad(offset)` four
+// bytes at offsets offset..offset + 3 (the lowest address first, each a byte access of its
+// own). A window is a handle to the adapter; the accesses are the adapter's own.
+class ScreenWindow {
+ public:
+  // One access of a uint8_t or uint32_t at an offset: a read as it converts to the value,
+  // a write as it is assigned one.
+  template <typename Value>
+  class Access {
+   public:
+    operator Value() const;
+    Access& operator=(Value value);
+
+   private:
+    friend class ScreenWindow;
+    Access(host::vga::Adapter* adapter, int offset) : adapter_(adapter), offset_(offset) {}
+    host::vga::Adapter* adapter_;
+    int offset_;
+  };
+
+  ScreenWindow() = default;
+  explicit ScreenWindow(host::vga::Adapter& adapter) : adapter_(&adapter) {}
+
+  Access<uint8_t> operator[](int offset) const { return {adapter_, offset}; }
+  Access<uint32_t> quad(int offset) const { return {adapter_, offset}; }
+
+ private:
+  host::vga::Adapter* adapter_ = nullptr;
+};
+
 // The window a selector from VioGetPhysBuf gives access to; any other selector gives a
 // window without memory, and an access through it faults.
-using ScreenWindow = host::vga::Window;
 ScreenWindow window_of(uint16_t selector);
 
 // While the lock is held, the screen is not switched away. A request made while it is

@@ -1,7 +1,7 @@
 // The sizes come out the same on every run.
 #include <gtest/gtest.h>
 
-#include "driver/sizes.h"
+#include "base/sizes.h"
 
 TEST(Sizes, AreFixed) {
   compute_sizes();

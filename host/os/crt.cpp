@@ -1,4 +1,8 @@
-// The program's standard input: the seed line, discarding waiting input, and the single-key read.
+// The program's console streams: text out to the screen and the stream, the line and keys in.
+#include "os/crt.h"
+
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -6,8 +10,8 @@
 #include "input/line_editor.h"
 #include "input/line_input.h"
 #include "input/stdin_buffer.h"
-#include "os/crt.h"
 #include "os/kbd.h"
+#include "term/fd_io.h"
 #include "text/session.h"
 
 namespace {
@@ -19,7 +23,22 @@ host::TerminalModes* terminal_modes = nullptr;
 // then its scan code.
 int pending_scan_code = -1;
 
+// The screen model always follows; the stream gets the text while no presenter shows the
+// screen, except a character painted onto a placed cursor.
+void write_text(const char* text, size_t length) {
+  const bool painting = length == 1 && host::cursor_placed();
+  host::session_screen().write(text, length);
+  host::note_cursor_placed(false);
+  const bool presented =
+      host::console_output() == host::ConsoleOutput::screen && host::screen_taken();
+  if (!presented && !painting) host::write_all(STDOUT_FILENO, {text, length});
+}
+
 }  // namespace
+
+void crt_print(const char* text) { write_text(text, std::strlen(text)); }
+
+void crt_putc(char c) { write_text(&c, 1); }
 
 void host::set_line_input(LineInput input, TerminalModes* modes) {
   line_input = input;

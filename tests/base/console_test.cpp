@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "driver/console.h"
+#include "base/console.h"
 #include "os/crt.h"
 #include "text/session.h"
 
