@@ -2,7 +2,6 @@
 #include "run_host.h"
 
 #include <fcntl.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -10,7 +9,9 @@
 
 #include "input/keyboard.h"
 #include "input/line_input.h"
+#include "os/graphics_mode.h"
 #include "os/memory_control.h"
+#include "os/session.h"
 #include "present/present_requests.h"
 #include "present/presenter_choice.h"
 #include "present/screenshot.h"
@@ -18,6 +19,7 @@
 #include "present/termpic/termpic_presenter.h"
 #include "term/ending_signals.h"
 #include "term/terminal_modes.h"
+#include "term/terminal_screen.h"
 #include "text/session.h"
 
 namespace host {
@@ -28,10 +30,9 @@ constexpr std::chrono::milliseconds HOST_TICK{10};
 
 // The screen is as large as the terminal that shows it.
 void size_screen(bool on_terminal) {
-  winsize size{};
-  const bool known = on_terminal && ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 &&
-                     size.ws_row > 0 && size.ws_col > 0;
-  session_screen().reset(known ? size.ws_row : DEFAULT_ROWS, known ? size.ws_col : DEFAULT_COLS);
+  const TerminalSize size = on_terminal ? query_terminal_size(STDOUT_FILENO) : TerminalSize{};
+  const bool known = size.rows > 0 && size.cols > 0;
+  session_screen().reset(known ? size.rows : DEFAULT_ROWS, known ? size.cols : DEFAULT_COLS);
 }
 
 // Where the seed line and the keys come from.
@@ -127,6 +128,8 @@ int run_host(const Options& options, int (*program)()) {
     requests.served();
   }
   program_thread.join();
+  // The program's session ends with it, and so do the threads it started.
+  end_session();
   give_back();
   if (key_terminal >= 0) close(key_terminal);
   // A screenshot that could not be written has said why; the run did not do what was asked.

@@ -2,6 +2,7 @@
 #include "input/key_parser.h"
 
 #include "text/cp437.h"
+#include "text/utf8.h"
 
 namespace host {
 namespace {
@@ -70,23 +71,13 @@ ParsedKey parse_csi(std::string_view bytes) {
 // A character of more than one byte, in UTF-8, is the PC character that shows it, or a
 // key without a character when the PC has none. Bytes that are not UTF-8 count one by one.
 ParsedKey parse_utf8(std::string_view bytes, bool at_end) {
-  const auto lead = static_cast<uint8_t>(bytes[0]);
-  const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-  char32_t character = lead & (0x7F >> length);
-  for (size_t i = 1; i < length; ++i) {
-    if (i == bytes.size()) {
-      if (at_end) break;
-      return {ParsedKey::incomplete};
-    }
-    const auto byte = static_cast<uint8_t>(bytes[i]);
-    if ((byte & 0xC0) != 0x80) break;
-    character = (character << 6) | (byte & 0x3F);
-    if (i + 1 == length) {
-      const std::optional<uint8_t> code = cp437_from_unicode(character);
-      return {ParsedKey::key, code ? Key{*code, 0} : UNKNOWN_KEY, length};
-    }
+  const Utf8Character character = first_utf8_character(bytes);
+  if (character.status == Utf8Character::cut_short && !at_end) return {ParsedKey::incomplete};
+  if (character.status != Utf8Character::whole) {
+    return {ParsedKey::key, {static_cast<uint8_t>(character.code), 0}, 1};
   }
-  return {ParsedKey::key, {lead, 0}, 1};
+  const std::optional<uint8_t> code = cp437_from_unicode(character.code);
+  return {ParsedKey::key, code ? Key{*code, 0} : UNKNOWN_KEY, character.length};
 }
 
 Key plain_key(uint8_t byte) {
@@ -100,7 +91,7 @@ Key plain_key(uint8_t byte) {
 ParsedKey parse_key(std::string_view bytes, bool at_end) {
   if (bytes.empty()) return {ParsedKey::nothing};
   const auto first = static_cast<uint8_t>(bytes[0]);
-  if (first >= 0xC2 && first <= 0xF4) return parse_utf8(bytes, at_end);
+  if (first >= 0x80) return parse_utf8(bytes, at_end);
   if (first != ESC) return {ParsedKey::key, plain_key(first), 1};
   if (bytes.size() == 1) return at_end ? ParsedKey{ParsedKey::key, {ESC, 0}, 1} : ParsedKey{ParsedKey::incomplete};
   const auto second = static_cast<uint8_t>(bytes[1]);

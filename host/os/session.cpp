@@ -5,6 +5,7 @@
 #include <mutex>
 #include <thread>
 
+#include "os/program_threads.h"
 #include "os/vio_graphics.h"
 #include "vga/adapter.h"
 
@@ -35,12 +36,14 @@ struct Session {
   bool handover = false;  // a switch or pop-up waits for the lock; new requests wait behind it
   bool lock_held = false;
   bool graphics = false;
+  bool ending = false;  // every thread that waits for a notice ends instead
   NoticeWaiter redraw;
   NoticeWaiter mode_reset;
 };
 
 Session& session_state() {
-  static Session* const state = new Session;  // never destroyed: waiting threads outlive main
+  // Never destroyed: threads of a session that has not ended may still wait at exit.
+  static Session* const state = new Session;
   return *state;
 }
 
@@ -64,8 +67,9 @@ int wait_for_notice(Session& s, NoticeWaiter& waiter, Lock& lock) {
     s.changed.notify_all();
   }
   // A thread other than the registered one, or one whose registration a text mode has
-  // ended, is never told anything: it waits until the process ends.
-  s.told.wait(lock, is_told);
+  // ended, is never told anything: it waits until the session ends.
+  s.told.wait(lock, [&] { return s.ending || is_told(); });
+  if (s.ending) end_program_thread();
   waiter.waiting = false;
   return waiter.notice;
 }
@@ -142,6 +146,20 @@ void session_pop_up() {
   another_session_uses_adapter();
   if (s.graphics) deliver(s, s.mode_reset, NOTICE_MODE_RESET, lock);
   hand_screen(s, Screen::shown);
+}
+
+void end_session() {
+  Session& s = session_state();
+  {
+    Lock lock(s.guard);
+    s.ending = true;
+    s.told.notify_all();
+  }
+  join_program_threads();
+  Lock lock(s.guard);
+  s.ending = false;
+  s.redraw = NoticeWaiter{};
+  s.mode_reset = NoticeWaiter{};
 }
 
 namespace session {

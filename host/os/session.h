@@ -8,6 +8,11 @@ namespace host {
 // in VioModeWait is told to set its mode again, and lock requests go through once it has.
 void session_pop_up();
 
+// The session ends (the program has returned, or a test is over): every thread the program
+// started leaves its wait for a notice, or the wait it comes to next, and ends; once all
+// have ended, a new session begins in which nobody has waited for notices yet.
+void end_session();
+
 // The program's screen is switched away from it (the program's save runs) or given back
 // (its redraw runs), as a presenter's window is minimised and restored. Both return once done.
 void session_switch_away();
@@ -19,7 +24,7 @@ namespace session {
 bool lock(bool wait);
 void unlock();
 // The next notice for this thread. The first thread to wait is the one told; any other
-// waits until the process ends.
+// waits until the session ends, and so does the first once a text mode is set.
 int wait_save_redraw();
 int wait_mode_reset();
 

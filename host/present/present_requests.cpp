@@ -5,79 +5,84 @@
 #include <mutex>
 
 namespace host {
-namespace {
 
-struct State {
+struct PresentChannel {
   std::mutex mutex;
   std::condition_variable changed;
-  bool serving = false;
+  bool running = true;  // until its PresentRequests is gone
   bool finished = false;
   uint64_t asked = 0;
   uint64_t answered = 0;
 };
 
-State& state() {
-  static State instance;
-  return instance;
-}
+namespace {
 
-// A wait that is never answered must not hang the program for good.
-constexpr std::chrono::seconds ANSWER_LIMIT{2};
+// The channel of the presenter that runs now; empty while none runs.
+std::mutex running_guard;
+std::shared_ptr<PresentChannel> running_channel;
+
+std::shared_ptr<PresentChannel> channel_running() {
+  std::lock_guard lock(running_guard);
+  return running_channel;
+}
 
 }  // namespace
 
 void present_now() {
-  State& s = state();
-  std::unique_lock lock(s.mutex);
-  if (!s.serving) return;
-  const uint64_t ticket = ++s.asked;
-  s.changed.notify_all();
-  s.changed.wait_for(lock, ANSWER_LIMIT, [&] { return !s.serving || s.answered >= ticket; });
+  const std::shared_ptr<PresentChannel> channel = channel_running();
+  if (!channel) return;  // no presenter runs: nobody would show the screen
+  std::unique_lock lock(channel->mutex);
+  const uint64_t ticket = ++channel->asked;
+  channel->changed.notify_all();
+  channel->changed.wait(lock, [&] { return !channel->running || channel->answered >= ticket; });
 }
 
-PresentRequests::PresentRequests() {
-  std::lock_guard lock(state().mutex);
-  state().serving = true;
-  state().finished = false;
+PresentRequests::PresentRequests() : channel_(std::make_shared<PresentChannel>()) {
+  std::lock_guard lock(running_guard);
+  running_channel = channel_;
 }
 
 PresentRequests::~PresentRequests() {
-  State& s = state();
-  std::lock_guard lock(s.mutex);
-  s.serving = false;
-  s.answered = s.asked;
-  s.changed.notify_all();
+  {
+    std::lock_guard lock(running_guard);
+    if (running_channel == channel_) running_channel.reset();
+  }
+  std::lock_guard lock(channel_->mutex);
+  channel_->running = false;
+  channel_->changed.notify_all();
 }
 
 void PresentRequests::wait(std::chrono::milliseconds timeout) {
-  State& s = state();
-  std::unique_lock lock(s.mutex);
-  s.changed.wait_for(lock, timeout, [&] { return s.finished || s.asked > s.answered; });
+  PresentChannel& c = *channel_;
+  std::unique_lock lock(c.mutex);
+  c.changed.wait_for(lock, timeout, [&] { return c.finished || c.asked > c.answered; });
 }
 
 bool PresentRequests::requested() {
-  std::lock_guard lock(state().mutex);
-  seen_ = state().asked;
-  return state().asked > state().answered;
+  PresentChannel& c = *channel_;
+  std::lock_guard lock(c.mutex);
+  seen_ = c.asked;
+  return c.asked > c.answered;
 }
 
 void PresentRequests::served() {
-  State& s = state();
-  std::lock_guard lock(s.mutex);
-  if (seen_ > s.answered) s.answered = seen_;
-  s.changed.notify_all();
+  PresentChannel& c = *channel_;
+  std::lock_guard lock(c.mutex);
+  if (seen_ > c.answered) c.answered = seen_;
+  c.changed.notify_all();
 }
 
 void PresentRequests::program_finished() {
-  State& s = state();
-  std::lock_guard lock(s.mutex);
-  s.finished = true;
-  s.changed.notify_all();
+  PresentChannel& c = *channel_;
+  std::lock_guard lock(c.mutex);
+  c.finished = true;
+  c.changed.notify_all();
 }
 
-bool PresentRequests::finished() {
-  std::lock_guard lock(state().mutex);
-  return state().finished;
+bool PresentRequests::finished() const {
+  PresentChannel& c = *channel_;
+  std::lock_guard lock(c.mutex);
+  return c.finished;
 }
 
 }  // namespace host

@@ -2,18 +2,27 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
+#include <memory>
 
 namespace host {
 
-// Program side: returns once the main thread has shown the screen as it is now; at once
-// when no main thread serves (unit tests) or it is gone.
+// Program side: returns once the main thread has shown the screen as it is now. While no
+// presenter runs (no PresentRequests exists: unit tests, or the host has stopped serving)
+// nobody shows it, and it returns at once.
 void present_now();
 
-// Main-thread side.
+struct PresentChannel;
+
+// Main-thread side: from construction to destruction a presenter runs, and the program's
+// requests wait for it. One runs at a time.
 class PresentRequests {
  public:
   PresentRequests();
+  // No presenter runs from now on: a request that waits is let go.
   ~PresentRequests();
+  PresentRequests(const PresentRequests&) = delete;
+  PresentRequests& operator=(const PresentRequests&) = delete;
+
   // Waits at most `timeout` for a request or the end of the program.
   void wait(std::chrono::milliseconds timeout);
   // Whether a request waits; serve it by showing the screen and then calling served(),
@@ -22,10 +31,11 @@ class PresentRequests {
   void served();
   // The program has returned: no more requests will come, and wait() no longer waits.
   void program_finished();
-  bool finished();
+  bool finished() const;
 
  private:
-  uint64_t seen_ = 0;  // the latest request requested() saw
+  std::shared_ptr<PresentChannel> channel_;  // shared with requests that wait on it
+  uint64_t seen_ = 0;                        // the latest request requested() saw
 };
 
 }  // namespace host

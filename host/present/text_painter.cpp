@@ -1,6 +1,7 @@
 // The bytes that bring a terminal from the text screen it shows to the screen as it is now.
 #include "present/text_painter.h"
 
+#include "term/terminal_screen.h"
 #include "text/cp437.h"
 
 namespace host {
@@ -21,7 +22,7 @@ bool blank(const Cell& cell) { return cell.ch == ' ' && cell.attr == DEFAULT_ATT
 
 void TextPainter::move_to(int row, int col, std::string& out) {
   if (row == at_row_ && col == at_col_) return;
-  out += "\x1b[" + std::to_string(row + 1) + ';' + std::to_string(col + 1) + 'H';
+  out += cursor_to(row, col);
   at_row_ = row;
   at_col_ = col;
 }

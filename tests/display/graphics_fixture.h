@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "display/display.h"
-#include "os/dos.h"
+#include "os/program_threads.h"
 #include "os/graphics_mode.h"
 #include "os/memory_control.h"
 #include "present/presenter_choice.h"

@@ -1,13 +1,15 @@
-// Entering and leaving the graphics mode: record, palette, colours, cleared screen, watchers,
-// plane buffers, and both ways of failing.
+// Entering and leaving the graphics mode: record, palette, colours, cleared screen, watchers
+// and their end with the session, plane buffers, and both ways of failing.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
 #include "graphics_fixture.h"
+#include "os/session.h"
 #include "os/vio.h"
 #include "os/vio_graphics.h"
+#include "support/threads.h"
 
 namespace {
 
@@ -84,6 +86,27 @@ TEST(GraphicsMode, EntersWithThePaletteColoursAndAClearScreenAndLeavesAgain) {
     EXPECT_EQ(events[p].bytes, 38400u);
     EXPECT_FALSE(events[4 + p].acquire);
     EXPECT_EQ(events[4 + p].block, events[3 - p].block);
+  }
+  host::set_graphics_mode_observer(nullptr);
+}
+
+TEST(GraphicsMode, TheWatchersOutliveLeavingAndEndWithTheSession) {
+  host::HeadlessPresenter presenter;
+  host::set_graphics_mode_observer(&presenter);
+  const int before = threads_before();
+  for (int session = 0; session < 2; ++session) {
+    SCOPED_TRACE(testing::Message() << "session " << session);
+    memory_seam::reset();
+    ASSERT_TRUE(enter_graphics());
+    put_pixel(3, 4, 9);
+    // The watchers of a new session hear its switches: the pixel comes back.
+    host::session_switch_away();
+    host::session_give_back();
+    EXPECT_EQ(host::vga::adapter().pixel_index(3, 4), 9);
+    leave_graphics();
+    EXPECT_EQ(threads_running(), before + 2) << "the program never stops its watchers";
+    host::end_session();
+    EXPECT_TRUE(threads_fall_to(before));
   }
   host::set_graphics_mode_observer(nullptr);
 }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 #include "present/present_requests.h"
@@ -14,7 +15,11 @@ namespace {
 
 using host::TerminalText;
 
-TEST(PresentRequests, WithoutAMainThreadTheProgramDoesNotWait) { host::present_now(); }
+TEST(PresentRequests, WithoutAMainThreadTheProgramDoesNotWait) {
+  host::present_now();
+  { const host::PresentRequests stopped; }
+  host::present_now();
+}
 
 TEST(PresentRequests, TheProgramWaitsUntilTheMainThreadHasShownTheScreen) {
   host::PresentRequests requests;
@@ -34,6 +39,22 @@ TEST(PresentRequests, TheProgramWaitsUntilTheMainThreadHasShownTheScreen) {
   }
   program.join();
   EXPECT_TRUE(answered);
+}
+
+TEST(PresentRequests, AWaitingRequestIsLetGoWhenThePresenterStops) {
+  auto requests = std::make_unique<host::PresentRequests>();
+  std::thread program([] { host::present_now(); });
+  while (!requests->requested()) requests->wait(std::chrono::milliseconds(10));
+  requests.reset();
+  program.join();
+}
+
+TEST(PresentRequests, EachPresenterRunHasRequestsOfItsOwn) {
+  host::PresentRequests first;
+  first.program_finished();
+  const host::PresentRequests second;
+  EXPECT_TRUE(first.finished());
+  EXPECT_FALSE(second.finished());
 }
 
 struct Refreshing : testing::Test {

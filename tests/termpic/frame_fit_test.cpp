@@ -44,11 +44,5 @@ TEST(FrameFit, KeepsTheShapeInTheCellShape) {
   }
 }
 
-TEST(FrameFit, NoTerminalHasNoSize) {
-  const TerminalSize size = query_terminal_size(-1);
-  EXPECT_EQ(size.cols, 0);
-  EXPECT_EQ(size.rows, 0);
-}
-
 }  // namespace
 }  // namespace host::termpic

@@ -1,8 +1,6 @@
 // Fits the picture into the terminal, keeping its 4:3 shape in the terminal's own cell shape.
 #include "present/termpic/frame_fit.h"
 
-#include <sys/ioctl.h>
-
 #include <algorithm>
 
 #include "present/presenter.h"
@@ -43,12 +41,6 @@ PictureBox fit_picture(const TerminalSize& terminal, int spare_rows) {
   box.left = (cols - box.cols) / 2;
   box.top = (rows - box.rows) / 2;
   return box;
-}
-
-TerminalSize query_terminal_size(int fd) {
-  winsize ws{};
-  if (ioctl(fd, TIOCGWINSZ, &ws) != 0) return {};
-  return {ws.ws_col, ws.ws_row, ws.ws_xpixel, ws.ws_ypixel};
 }
 
 }  // namespace host::termpic

@@ -1,15 +1,8 @@
 // Where the 4:3 graphics screen goes in a terminal: the box of cells it fills, centred.
 #pragma once
+#include "term/terminal_screen.h"
 
 namespace host::termpic {
-
-// What the terminal reports of its size (TIOCGWINSZ); pixels are 0 when it does not know them.
-struct TerminalSize {
-  int cols = 0;
-  int rows = 0;
-  int width_px = 0;
-  int height_px = 0;
-};
 
 struct PictureBox {
   int left = 0;  // first column and row, counted from 0
@@ -23,8 +16,5 @@ struct PictureBox {
 // The largest box of the picture's shape that fits in the terminal less spare_rows at the
 // bottom, with at least one cell.
 PictureBox fit_picture(const TerminalSize& terminal, int spare_rows);
-
-// The size of the terminal on fd; all zero when fd is not a terminal.
-TerminalSize query_terminal_size(int fd);
 
 }  // namespace host::termpic

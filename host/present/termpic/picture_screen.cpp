@@ -1,14 +1,9 @@
 // Row-by-row updates of the picture on the terminal.
 #include "present/termpic/picture_screen.h"
 
+#include "term/terminal_screen.h"
+
 namespace host::termpic {
-namespace {
-
-std::string move_to(int row, int col) {
-  return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(col + 1) + "H";
-}
-
-}  // namespace
 
 PictureScreen::PictureScreen(ChafaPixelMode pixel_mode, const PictureBox& box)
     : pixel_mode_(pixel_mode), box_(box) {}
@@ -18,12 +13,12 @@ std::string PictureScreen::update(const std::vector<std::string>& frame) {
   if (frame == shown_) return out;
   if (pixel_mode_ != CHAFA_PIXEL_MODE_SYMBOLS) {
     if (pixel_mode_ == CHAFA_PIXEL_MODE_KITTY) out += KITTY_DELETE_IMAGES;
-    out += move_to(box_.top, box_.left);
+    out += cursor_to(box_.top, box_.left);
     for (const std::string& part : frame) out += part;
   } else {
     for (size_t row = 0; row < frame.size(); ++row) {
       if (row < shown_.size() && shown_[row] == frame[row]) continue;
-      out += move_to(box_.top + static_cast<int>(row), box_.left);
+      out += cursor_to(box_.top + static_cast<int>(row), box_.left);
       out += frame[row];
     }
   }

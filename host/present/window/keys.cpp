@@ -2,7 +2,10 @@
 #include "present/window/keys.h"
 
 #include <array>
+#include <string_view>
 #include <utility>
+
+#include "text/utf8.h"
 
 namespace host::window {
 namespace {
@@ -90,15 +93,6 @@ constexpr auto KEYS = [] {
 
 bool is_letter(SDL_Keycode sym) { return sym >= SDLK_a && sym <= SDLK_z; }
 
-// Decodes one UTF-8 sequence at `text`, advancing it; malformed bytes decode as themselves.
-uint32_t next_code_point(const unsigned char*& text) {
-  const unsigned char lead = *text++;
-  int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-  uint32_t code = extra == 0 ? lead : lead & (0x3F >> extra);  // the lead's own value bits
-  for (; extra > 0 && (*text & 0xC0) == 0x80; --extra) code = (code << 6) | (*text++ & 0x3F);
-  return extra == 0 ? code : lead;
-}
-
 }  // namespace
 
 bool toggles_fullscreen(const SDL_Keysym& key) {
@@ -149,10 +143,12 @@ std::optional<KeyPress> KeyTranslator::key_down(const SDL_Keysym& key) {
 std::vector<KeyPress> KeyTranslator::text(const char* utf8) {
   std::vector<KeyPress> keys;
   if (text_dropped_) return keys;
-  const auto* at = reinterpret_cast<const unsigned char*>(utf8);
-  while (*at != 0) {
-    const uint32_t code = next_code_point(at);
+  // Bytes that are not UTF-8 count one by one, as themselves.
+  for (std::string_view rest = utf8; !rest.empty();) {
+    const Utf8Character character = first_utf8_character(rest);
+    rest.remove_prefix(character.length);
     // Characters beyond one byte have no code on the PC keyboard; they still count as a key.
+    const char32_t code = character.code;
     keys.push_back({static_cast<uint8_t>(code <= 0xFF ? code : NO_CHAR), pending_scan_});
     pending_scan_ = 0;
   }

@@ -5,9 +5,5 @@
 // Starts a thread running entry(). thread_id receives its identifier. stack_top is the top
 // of the stack the caller set aside for it; this host gives every thread a stack of its
 // own and does not run it there (a thread cannot know where it runs, only that it runs).
+// The thread belongs to the session: it ends when the session ends, if not before.
 uint16_t Dos16CreateThread(void (*entry)(), uint16_t* thread_id, uint8_t* stack_top);
-
-namespace host {
-// How many threads Dos16CreateThread has started in this process.
-int threads_started();
-}  // namespace host

@@ -106,7 +106,8 @@ uint16_t VioScrUnLock(uint16_t handle);
 // it is given back. The switch goes on when the thread calls again, so it calls again once
 // its save or redraw is done. The first thread to wait is the session's; any other thread
 // is never told, nor is the first once a text mode has been set.
+// When the session ends, the waiting thread (one from Dos16CreateThread) ends instead.
 uint16_t VioSavRedrawWait(uint16_t request, uint16_t* notice, uint16_t reserved);
 // Waits until a pop-up has ended and the program must set its mode again; the screen is
-// the program's again when the thread calls once more.
+// the program's again when the thread calls once more. Ends the thread as the one above.
 uint16_t VioModeWait(uint16_t request, uint16_t* notice, uint16_t reserved);
