@@ -1,6 +1,10 @@
 // The painter and the pixel writer on the emulated adapter, beside a plain locked byte store.
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <mutex>
 #include <vector>
 
@@ -11,8 +15,10 @@
 #include "maze/stages.h"
 #include "os/graphics_mode.h"
 #include "present/presenter_choice.h"
+#include "present/screenshot.h"
 #include "surface/surface.h"
 #include "vga/adapter.h"
+#include "vga/picture.h"
 
 namespace {
 
@@ -120,5 +126,30 @@ void BM_LockedByteStoreScreen(benchmark::State& state) {
   per_pixel(state, pixels);
 }
 BENCHMARK(BM_LockedByteStoreScreen)->Unit(benchmark::kMillisecond);
+
+// The empty line's picture written as a PNG file, as --screenshot writes it, into a folder
+// of its own; its size in bytes beside the time. With libpng's defaults, before the Up
+// filter and run-length matching: about 5 ms where that was first measured, 2.75 ms and
+// 11,154 bytes on the machine of the change.
+void BM_WriteScreenshot(benchmark::State& state) {
+  picture_on_screen().paint(0);
+  const std::vector<uint8_t> indices = host::vga::index_picture(host::vga::adapter());
+  const host::ScreenPalette palette = host::vga::shown_palette(host::vga::adapter());
+  char folder[] = "/tmp/maze_bench_XXXXXX";
+  if (mkdtemp(folder) == nullptr) return state.SkipWithError("no temporary folder");
+  const std::string path = std::string(folder) + "/shot.png";
+  std::string why;
+  for (auto _ : state) {
+    if (!host::write_screenshot(path, indices, palette, why)) {
+      state.SkipWithError(why.c_str());
+      break;
+    }
+  }
+  std::error_code missing;
+  const auto bytes = std::filesystem::file_size(path, missing);
+  if (!missing) state.counters["bytes"] = static_cast<double>(bytes);
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_WriteScreenshot)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -106,13 +106,16 @@ void repeat_from(benchmark::State& state, const Snapshot& start, Stage stage) {
 void BM_ProjectMesh(benchmark::State& state) { repeat_from(state, rotated, project); }
 BENCHMARK(BM_ProjectMesh)->Unit(benchmark::kMillisecond);
 
-// The depth sort on the empty line's keys, its 228,479 spinner steps included.
+// The depth sort on the empty line's keys, its 228,479 spinner steps included. Goal: 8 ms
+// or less. Before a spinner step was one screen operation: 17-18 ms on the machine the goal
+// was set on, 15.4-17.6 ms on the one that met it.
 void BM_SortQuads(benchmark::State& state) {
   repeat_from(state, projected, [] { sort_quads(MESH_POINTS, mesh_x, order_row, order_col); });
 }
 BENCHMARK(BM_SortQuads)->Unit(benchmark::kMillisecond);
 
-// The spinner steps alone that the depth sort takes, to tell them from the sort's own work.
+// The spinner steps alone that the depth sort takes, to tell them from the sort's own work
+// (10.4 ms before a step was one screen operation).
 void BM_SortSpinnerSteps(benchmark::State& state) {
   const int32_t passes = 152320 / 2 + 152320 - 1;
   for (auto _ : state)

@@ -62,10 +62,13 @@ void mix_digits(int16_t& d0, int16_t& d1, int16_t& d2, int16_t& d3, int16_t& d4,
 
 int16_t next_random(int16_t* window) {
   int16_t sum = window[0];
+  // Unrolled: every maze attempt draws a few hundred times.
+#pragma GCC unroll 7
   for (int i = 1; i <= 7; ++i) {
     window[i - 1] = window[i];
     sum = static_cast<int16_t>(sum + window[i]);
-    if (sum >= 727) sum = static_cast<int16_t>(sum - 727);
+    // Whether the subtraction is due is a coin toss: arithmetic, not a branch.
+    sum = static_cast<int16_t>(sum - 727 * (sum >= 727));
   }
   window[7] = sum;
   return sum;

@@ -90,12 +90,21 @@ std::string numbered_line(int n) {
   return line;
 }
 
-TEST(Generation, EveryFirstAttemptIsAPerfectMazeSolvedEndToEnd) {
+TEST(Generation, EveryFirstAttemptIsAPerfectMazeWithTheRouteTheCarvingMeasured) {
   MazeRun run;
   for (int n = 0; n < 2000; ++n) {
     const std::string line = numbered_line(n * 49999);
     run.prepare(line);
     make_attempt();
+    const int16_t carved = carved_path_length;
+    // A path too short to pass is not walked; walked now, it has the length the carving gave.
+    const bool left_unsolved = run.maze.count('S') == 1;
+    EXPECT_EQ(left_unsolved, 3 * carved < CELLS) << line;
+    if (left_unsolved) {
+      EXPECT_EQ(contact_count, 0) << line;
+      solve_maze(run.stack, run.maze.get(), path_length, contact_count, MAX_COL, MAX_ROW);
+    }
+    EXPECT_EQ(path_length, carved) << line;
     expect_solved_perfect_maze(run.maze, line);
     if (HasFatalFailure()) return;
   }

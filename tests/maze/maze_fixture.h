@@ -54,7 +54,7 @@ struct MazeRun {
   void prepare(const std::string& line) {
     seed = parsed_digits(line);
     begin_maze(seed.data(), maze.get(), walls.get(), MAX_COL, MAX_ROW, stack, WALL_MAX_COL,
-               WALL_MAX_ROW, HEX_C, HEX_R);
+               WALL_MAX_ROW, CELLS, HEX_C, HEX_R);
   }
 };
 
