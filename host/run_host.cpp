@@ -62,6 +62,22 @@ int set_aside_standard_output() {
   return picture;
 }
 
+// With the seed line from a file or a pipe, the keys after a picture that a person sees come
+// from the controlling terminal, as a pager reads its keys, besides the window's own.
+// Returns that terminal, or -1 when none is wanted (scripted keys, a headless screen,
+// standard input is the terminal), the process has none, or it runs in the background,
+// where taking the terminal's keys would stop it.
+int open_key_terminal(const Options& options, const TerminalModes& input_modes,
+                      GraphicsPresenter& presenter) {
+  if (options.keys || input_modes.is_terminal() || !presenter.seen_by_a_person()) return -1;
+  const int terminal = open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC);
+  if (terminal >= 0 && tcgetpgrp(terminal) != getpgrp()) {
+    close(terminal);
+    return -1;
+  }
+  return terminal;
+}
+
 }  // namespace
 
 int run_host(const Options& options, int (*program)()) {
@@ -78,6 +94,12 @@ int run_host(const Options& options, int (*program)()) {
   std::unique_ptr<GraphicsPresenter> presenter = choose_graphics_presenter(options.display);
   ScreenshotOnLeave shown(presenter.get(), options.screenshot, picture_output);
   set_graphics_mode_observer(&shown);
+  const int key_terminal = presenter ? open_key_terminal(options, input_modes, *presenter) : -1;
+  TerminalModes key_modes(key_terminal);
+  if (key_modes.is_terminal()) {
+    keyboard().attach_terminal(key_terminal);
+    key_modes.single_keys();
+  }
   TerminalText text(STDOUT_FILENO, session_screen());
   // While the terminal shows the graphics screen, the text screen waits behind it; once the
   // picture is gone it is drawn again whole, whatever the terminal kept of it.
@@ -98,6 +120,7 @@ int run_host(const Options& options, int (*program)()) {
     if (text_shown()) text.refresh(true);
     text.give_back();
     input_modes.restore();
+    key_modes.restore();
   };
 
   PresentRequests requests;
@@ -129,6 +152,7 @@ int run_host(const Options& options, int (*program)()) {
   // The program's session ends with it, and so do the threads it started.
   end_session();
   give_back();
+  if (key_terminal >= 0) close(key_terminal);
   if (picture_output >= 0) close(picture_output);
   // A screenshot or text that could not be written has said why; the run did not do what
   // was asked.

@@ -13,6 +13,8 @@ void StdinBuffer::read_line(char* buf, size_t size) {
   std::lock_guard lock(mutex_);
   const size_t room = size > 0 ? size - 1 : 0;
   size_t kept = 0;
+  size_t line_length = 0;
+  bool ends_in_cr = false;
   while (taken_ < held_ || refill()) {
     const char* start = chunk_.data() + taken_;
     const size_t waiting = held_ - taken_;
@@ -21,8 +23,15 @@ void StdinBuffer::read_line(char* buf, size_t size) {
     const size_t copied = std::min(length, room - kept);
     if (copied > 0) std::memcpy(buf + kept, start, copied);
     kept += copied;
+    line_length += length;
+    if (length > 0) ends_in_cr = start[length - 1] == '\r';
     taken_ += line_end != nullptr ? length + 1 : length;
-    if (line_end != nullptr) break;
+    if (line_end != nullptr) {
+      // A CR just before the LF is part of the line end, as lines end on a PC; any other CR
+      // is a character of the line. Only a kept CR has to be taken back.
+      if (ends_in_cr && kept == line_length) --kept;
+      break;
+    }
   }
   if (size > 0) buf[kept] = '\0';
 }

@@ -10,10 +10,10 @@ class StdinBuffer {
  public:
   explicit StdinBuffer(int fd) : fd_(fd) {}
 
-  // Takes the next line (without its "\n") into buf: at most size - 1 bytes, NUL-ended; the
-  // rest of a longer line is consumed and forgotten, so that a line of any length is read
-  // in one pass through a buffer of fixed size. At the end of input the line is what is
-  // left, maybe nothing.
+  // Takes the next line (without its "\n" or "\r\n") into buf: at most size - 1 bytes,
+  // NUL-ended; the rest of a longer line is consumed and forgotten, so that a line of any
+  // length is read in one pass through a buffer of fixed size. At the end of input the line
+  // is what is left, maybe nothing.
   void read_line(char* buf, size_t size);
   // Drops whatever has been read and not yet taken.
   void discard();

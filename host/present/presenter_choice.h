@@ -15,6 +15,7 @@ std::unique_ptr<GraphicsPresenter> choose_graphics_presenter(Display display);
 class HeadlessPresenter : public GraphicsPresenter {
  public:
   bool can_show() override { return true; }
+  bool seen_by_a_person() override { return false; }
   void graphics_mode_changed(bool) override {}
   // Nothing to show and no events to handle: only the wait.
   void pump(int timeout_ms) override;

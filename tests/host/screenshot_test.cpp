@@ -107,6 +107,7 @@ TEST_F(Screenshot, AFailedWriteSaysWhyAndLeavesNoFile) {
 class ListeningPresenter : public host::GraphicsPresenter {
  public:
   bool can_show() override { return showable; }
+  bool seen_by_a_person() override { return false; }
   void graphics_mode_changed(bool graphics) override { heard.push_back(graphics); }
   void pump(int) override {}
 
