@@ -2,6 +2,7 @@
 # seed line as the pipe delivers it.
 set -uo pipefail
 MAZE=$(realpath "$1")
+source "$(dirname "$0")/lib/pictures.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 dir=$(mktemp -d)
 out=$dir/out
@@ -46,8 +47,8 @@ for i in "${!piped[@]}"; do
   reference=$dir/line-$(printf '%s' "${same_as[i]}" | od -An -tx1 | tr -d ' \n').png
   [[ -f $reference ]] || picture "$(printf '%s' "${same_as[i]}" | sed 's/%/%%/g')\n" "$reference"
   picture "${piped[i]}" "$dir/piped.png"
-  cmp -s "$dir/piped.png" "$reference" ||
+  same_pixels "$dir/piped.png" "$reference" ||
     fail "input '${piped[i]:0:40}' did not give the picture of the line '${same_as[i]}'"
 done
-! cmp -s "$dir/line-616263.png" "$dir/line-6162632b.png" || fail "abc and abc+ gave the same picture"
+! same_pixels "$dir/line-616263.png" "$dir/line-6162632b.png" || fail "abc and abc+ gave the same picture"
 echo PASS
