@@ -11,12 +11,12 @@ enum class Display { automatic, window, terminal, none };
 
 struct Options {
   Display display = Display::automatic;
-  std::string screenshot;            // empty: no screenshot
-  std::optional<std::string> keys;   // typed in place of the keyboard
-  std::optional<size_t> memory;      // bytes the machine has for the program
-  bool fullscreen = false;           // the window starts on the whole screen
-  int scale = 0;                     // the window's whole factor; 0: the largest that fits
-  std::string font;                  // the window's text font; empty: the console font package's
+  std::string screenshot;           // empty: no screenshot
+  std::optional<std::string> keys;  // typed in place of the keyboard
+  std::optional<size_t> memory;     // bytes the machine has for the program
+  bool fullscreen = false;          // the window starts on the whole screen
+  int scale = 0;                    // the window's whole factor; 0: the largest that fits
+  std::string font;                 // the window's text font; empty: the console font package's
   bool help = false;
   bool version = false;
 };

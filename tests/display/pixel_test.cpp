@@ -3,6 +3,7 @@
 
 #include "display/port_out.h"
 #include "graphics_fixture.h"
+#include "os/io_port_seam.h"
 #include "os/vio_graphics.h"
 #include "vga/picture.h"
 
@@ -21,14 +22,36 @@ TEST_F(PixelWriter, ChangesOneBitOfOneByteInEveryPlaneOfTheColour) {
     int16_t x, y;
     int offset;
     uint8_t bit;
-  } const cases[] = {{0, 0, 0, 0x80}, {639, 479, 38399, 0x01}, {8, 1, 81, 0x80}, {13, 2, 161, 0x04}};
+  } const cases[] = {
+      {0, 0, 0, 0x80}, {639, 479, 38399, 0x01}, {8, 1, 81, 0x80}, {13, 2, 161, 0x04}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ")");
     put_pixel(c.x, c.y, 15);
-    for (int p = 0; p < 4; ++p) EXPECT_EQ(adapter().planes().byte(p, c.offset), c.bit);
+    for (int p = 0; p < host::vga::PLANE_COUNT; ++p)
+      EXPECT_EQ(adapter().planes().byte(p, c.offset), c.bit);
     EXPECT_EQ(painted_pixels(adapter()), 1);
     put_pixel(c.x, c.y, 0);
     EXPECT_EQ(painted_pixels(adapter()), 0);
+  }
+}
+
+// A screen switch between two pixels sees the registers as the port writes left them: the
+// Bit Mask and write mode 2 set first, then both set back, the mode before the mask.
+TEST_F(PixelWriter, WritesTheEightPortsInTheirOrder) {
+  using io_port_seam::PortWrite;
+  const struct {
+    int16_t x, y, colour;
+    uint8_t bit;
+  } cases[] = {{0, 0, 15, 0x80}, {13, 2, 5, 0x04}, {639, 479, 0, 0x01}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ")");
+    io_port_seam::start_recording();
+    put_pixel(c.x, c.y, c.colour);
+    const std::vector<PortWrite> expected = {
+        {0x3CE, 8}, {0x3CF, c.bit}, {0x3CE, 5}, {0x3CF, 2},
+        {0x3CE, 5}, {0x3CF, 0},     {0x3CE, 8}, {0x3CF, 0xFF},
+    };
+    EXPECT_EQ(io_port_seam::stop_recording(), expected);
   }
 }
 
@@ -72,7 +95,8 @@ TEST_F(PixelWriter, LeavesWriteModeZeroAndTheFullBitMaskForWholeByteCopies) {
 
 TEST_F(PixelWriter, IgnoresPixelsOffTheScreen) {
   const uint64_t before = adapter().version();
-  for (const auto& [x, y] : {std::pair<int16_t, int16_t>{-1, 0}, {640, 0}, {0, -1}, {0, 480}, {-32768, 32767}}) {
+  for (const auto& [x, y] :
+       {std::pair<int16_t, int16_t>{-1, 0}, {640, 0}, {0, -1}, {0, 480}, {-32768, 32767}}) {
     put_pixel(x, y, 15);
   }
   EXPECT_EQ(adapter().version(), before);

@@ -50,6 +50,7 @@ TEST(Options, DisplayNamesEmptyKeysAndTheLargestScale) {
 }
 
 TEST(Options, WrongCommandLinesAreRefused) {
+  // clang-format off
   const std::vector<std::string> wrong[] = {
       {"--bogus"},         {"seed"},           {"--display"},      {"--display="},
       {"--display=x11"},   {"--screenshot"},   {"--screenshot="},  {"--keys"},
@@ -59,6 +60,7 @@ TEST(Options, WrongCommandLinesAreRefused) {
       {"--scale=1.5"},     {"--scale=17"},     {"--scale=x"},      {"--font"},
       {"--font="},
   };
+  // clang-format on
   for (const auto& args : wrong) EXPECT_NE(parse_options(args).error, "") << args.back();
 }
 
