@@ -2,11 +2,13 @@
 #include "run_host.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <thread>
 
 #include "input/keyboard.h"
@@ -14,8 +16,8 @@
 #include "os/graphics_mode.h"
 #include "os/memory_control.h"
 #include "os/session.h"
-#include "present/present_requests.h"
 #include "present/output_file.h"
+#include "present/present_requests.h"
 #include "present/presenter_choice.h"
 #include "present/screenshot.h"
 #include "present/terminal_text.h"
@@ -29,8 +31,8 @@
 namespace host {
 namespace {
 
-// How long the main thread waits for events before it looks at the screen again.
-constexpr std::chrono::milliseconds HOST_TICK{10};
+// How soon an ending signal is noticed, and a change to the screen that wakes nobody.
+constexpr std::chrono::milliseconds LONGEST_WAIT{100};
 
 // The screen is as large as the terminal that shows it.
 void size_screen(bool on_terminal) {
@@ -39,16 +41,26 @@ void size_screen(bool on_terminal) {
   session_screen().reset(known ? size.rows : DEFAULT_ROWS, known ? size.cols : DEFAULT_COLS);
 }
 
-// Where the seed line and the keys come from.
-void connect_input(TerminalModes& input_modes, bool screen_on_terminal) {
-  if (!input_modes.is_terminal()) {
+// Whether standard input brings text of its own, from a file or a pipe, rather than a
+// terminal's keys or nothing at all (/dev/null, or closed, as a desktop starts a program).
+bool input_brings_text() {
+  struct stat input {};
+  if (fstat(STDIN_FILENO, &input) != 0) return false;
+  return S_ISREG(input.st_mode) || S_ISFIFO(input.st_mode) || S_ISSOCK(input.st_mode);
+}
+
+// Where the seed line and the keys come from. A window that shows the screen takes the
+// keys typed there, and the seed line too unless standard input brings it.
+void connect_input(TerminalModes& input_modes, bool screen_on_terminal, bool screen_in_window) {
+  const bool terminal = input_modes.is_terminal();
+  if (!terminal && !(screen_in_window && !input_brings_text())) {
     set_line_input(LineInput::stream, nullptr);
     return;
   }
-  keyboard().attach_terminal(STDIN_FILENO);
-  if (screen_on_terminal) {
+  if (terminal) keyboard().attach_terminal(STDIN_FILENO);
+  if (screen_on_terminal || screen_in_window) {
     set_line_input(LineInput::editor, nullptr);
-    input_modes.single_keys();
+    if (terminal) input_modes.single_keys();
   } else {
     set_line_input(LineInput::terminal_editing, &input_modes);
   }
@@ -84,14 +96,27 @@ int run_host(const Options& options, int (*program)()) {
   catch_ending_signals();
   const int picture_output = options.screenshot == "-" ? set_aside_standard_output() : -1;
   const bool on_terminal = isatty(STDOUT_FILENO) == 1;
-  size_screen(on_terminal);
+  PresenterChoice choice = choose_graphics_presenter(options);
+  if (!choice.refusal.empty()) {
+    std::fprintf(stderr, "maze: %s\n", choice.refusal.c_str());
+    return 2;
+  }
+  std::unique_ptr<GraphicsPresenter> presenter = std::move(choice.presenter);
+  // Said once the terminal is given back, as the last thing on it, on a line of its own.
+  const auto tell_notice = [&] {
+    if (choice.notice.empty()) return;
+    const char* own_line = on_terminal && isatty(STDERR_FILENO) == 1 ? "\n" : "";
+    std::fprintf(stderr, "%smaze: %s\n", own_line, choice.notice.c_str());
+  };
+  // A window shows the screen at the size of the PC's: the terminal, if any, echoes it.
+  const bool screen_in_window = presenter && presenter->shows_text_screen();
+  size_screen(on_terminal && !screen_in_window);
   set_console_output(on_terminal ? ConsoleOutput::screen : ConsoleOutput::plain);
   TerminalModes input_modes(STDIN_FILENO);
-  connect_input(input_modes, on_terminal);
+  connect_input(input_modes, on_terminal, screen_in_window);
   if (options.keys) keyboard().set_script(*options.keys);
   if (options.memory) limit_memory(*options.memory);
 
-  std::unique_ptr<GraphicsPresenter> presenter = choose_graphics_presenter(options.display);
   ScreenshotOnLeave shown(presenter.get(), options.screenshot, picture_output);
   set_graphics_mode_observer(&shown);
   const int key_terminal = presenter ? open_key_terminal(options, input_modes, *presenter) : -1;
@@ -112,9 +137,14 @@ int run_host(const Options& options, int (*program)()) {
     picture_shown = shown;
     return on_terminal && !shown;
   };
+  PresentRequests requests;
+  const auto wake_presenter = [shown_by = presenter.get()] { shown_by->wake(); };
+  if (presenter) requests.wake_with(wake_presenter);
   // The presenter gives back what it took of the terminal or the display first.
   const auto give_back = [&] {
     set_graphics_mode_observer(nullptr);
+    requests.wake_with(nullptr);
+    session_screen().on_next_change(nullptr);
     presenter.reset();
     picture = nullptr;
     if (text_shown()) text.refresh(true);
@@ -123,7 +153,6 @@ int run_host(const Options& options, int (*program)()) {
     key_modes.restore();
   };
 
-  PresentRequests requests;
   std::atomic<int> status{0};
   std::thread program_thread;
   try {
@@ -136,22 +165,36 @@ int run_host(const Options& options, int (*program)()) {
     std::fprintf(stderr, "maze: cannot start the program: %s\n", refused.what());
     return 1;
   }
+  std::optional<std::chrono::milliseconds> text_due;  // when the terminal shows a change it saw
   while (!requests.finished()) {
-    if (presenter) presenter->pump(static_cast<int>(HOST_TICK.count()));
-    else requests.wait(HOST_TICK);
+    const std::chrono::milliseconds wait = text_due.value_or(LONGEST_WAIT);
+    if (presenter) presenter->pump(static_cast<int>(wait.count()));
+    else requests.wait(wait);
     if (const int signal_number = ending_signal()) {
       abandon_output_files();
       give_back();
+      tell_notice();
       _exit(128 + signal_number);
     }
     const bool asked = requests.requested();
-    if (text_shown()) text.refresh(asked);
+    const bool text_on_terminal = text_shown();
+    if (text_on_terminal) {
+      text.refresh(asked);
+      if (presenter && !text.due()) {
+        // Caught up, the terminal waits for the text screen's next change; one made before
+        // the wait was in place is seen now.
+        session_screen().on_next_change(wake_presenter);
+        text.refresh(false);
+      }
+    }
+    text_due = text_on_terminal ? text.due() : std::nullopt;
     requests.served();
   }
   program_thread.join();
   // The program's session ends with it, and so do the threads it started.
   end_session();
   give_back();
+  tell_notice();
   if (key_terminal >= 0) close(key_terminal);
   if (picture_output >= 0) close(picture_output);
   // A screenshot or text that could not be written has said why; the run did not do what

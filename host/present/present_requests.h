@@ -2,6 +2,7 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace host {
@@ -23,7 +24,11 @@ class PresentRequests {
   PresentRequests(const PresentRequests&) = delete;
   PresentRequests& operator=(const PresentRequests&) = delete;
 
-  // Waits at most `timeout` for a request or the end of the program.
+  // Who else hears of each request and of the end of the program, on the thread that
+  // makes it: a presenter's wake(). Nobody from the return of wake_with(nullptr) on.
+  void wake_with(std::function<void()> wake);
+  // Without a presenter to pump: waits at most `timeout` for a request or the end of the
+  // program.
   void wait(std::chrono::milliseconds timeout);
   // Whether a request waits; serve it by showing the screen and then calling served(),
   // which answers the requests made up to this call.

@@ -1,15 +1,24 @@
-// Which presenter shows the graphics screen, as the --display option asks.
+// Which presenter shows the screen, as the --display option asks.
 #pragma once
 #include <memory>
+#include <string>
 
 #include "options.h"
+#include "present/interruptible_sleep.h"
 #include "present/presenter.h"
 
 namespace host {
 
-// Opens the presenter for `display`; nothing when none of them can show the screen here, or
-// the system refuses what the presenter needs.
-std::unique_ptr<GraphicsPresenter> choose_graphics_presenter(Display display);
+struct PresenterChoice {
+  // None when none can show the screen here, or the system refuses what the presenter needs.
+  std::unique_ptr<GraphicsPresenter> presenter;
+  std::string refusal;  // what in the command line cannot be done here: the run cannot go on
+  std::string notice;   // why the screen is not where the options ask, for the user
+};
+
+// Opens the presenter for the options' display. A window that cannot show the text screen
+// (its font is missing) gives way to the terminal, and the notice says why.
+PresenterChoice choose_graphics_presenter(const Options& options);
 
 // The headless presenter: the graphics mode is always accepted and shown nowhere.
 class HeadlessPresenter : public GraphicsPresenter {
@@ -19,6 +28,10 @@ class HeadlessPresenter : public GraphicsPresenter {
   void graphics_mode_changed(bool) override {}
   // Nothing to show and no events to handle: only the wait.
   void pump(int timeout_ms) override;
+  void wake() override { sleep_.wake(); }
+
+ private:
+  InterruptibleSleep sleep_;
 };
 
 }  // namespace host

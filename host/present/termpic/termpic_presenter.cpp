@@ -17,7 +17,7 @@ void TerminalPicturePresenter::graphics_mode_changed(bool graphics) {
     std::lock_guard lock(mutex_);
     wanted_ = graphics;
   }
-  changed_.notify_all();
+  sleep_.wake();
 }
 
 void TerminalPicturePresenter::follow_mode() {
@@ -35,15 +35,13 @@ void TerminalPicturePresenter::follow_mode() {
 void TerminalPicturePresenter::pump(int timeout_ms) {
   using Clock = TerminalPicture::Clock;
   const Clock::time_point until = Clock::now() + std::chrono::milliseconds(std::max(timeout_ms, 0));
-  for (;;) {
+  for (bool woken = false;;) {
     follow_mode();
     const Clock::time_point now = Clock::now();
     const std::chrono::milliseconds due = picture_.refresh(now);
-    if (now >= until) return;
-    // Sleep until a redraw falls due, the time is up or the mode changes.
-    const Clock::time_point wake = due.count() >= 0 ? std::min(until, now + due) : until;
-    std::unique_lock lock(mutex_);
-    changed_.wait_until(lock, wake, [&] { return wanted_ != shown_; });
+    if (woken || now >= until) return;
+    // Sleep until a redraw falls due, the time is up, or a wake (the mode changed, say).
+    woken = sleep_.sleep_until(due.count() >= 0 ? std::min(until, now + due) : until);
   }
 }
 

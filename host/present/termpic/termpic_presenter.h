@@ -1,10 +1,9 @@
 // The graphics screen drawn in the terminal on standard output, when no window can be opened.
 #pragma once
-#include <atomic>
-#include <condition_variable>
 #include <memory>
 #include <mutex>
 
+#include "present/interruptible_sleep.h"
 #include "present/presenter.h"
 #include "present/termpic/terminal_picture.h"
 
@@ -31,6 +30,7 @@ class TerminalPicturePresenter final : public GraphicsPresenter {
   // Any thread: the picture follows on the main thread's next pump(), which it wakes.
   void graphics_mode_changed(bool graphics) override;
   void pump(int timeout_ms) override;
+  void wake() override { sleep_.wake(); }
 
   bool shown() const { return shown_; }
 
@@ -39,8 +39,8 @@ class TerminalPicturePresenter final : public GraphicsPresenter {
 
   const bool terminal_;
   TerminalPicture picture_;
+  InterruptibleSleep sleep_;
   std::mutex mutex_;
-  std::condition_variable changed_;
   bool wanted_ = false;  // under mutex_
   bool shown_ = false;
 };
