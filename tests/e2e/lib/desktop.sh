@@ -31,6 +31,25 @@ wait_until() {
   done
 }
 
+# The start of a test of the window: the binary ($1, set as MAZE) and the drawer of text
+# screens ($2, DRAW_TEXT_SCREEN) from the test's command line, the tools every such test
+# needs and any more that follow, and the desktop.
+start_window_test() {
+  MAZE=$(realpath "$1")
+  DRAW_TEXT_SCREEN=$(realpath "$2")
+  shift 2
+  require_tools Xvfb openbox wmctrl xdotool xwd xwininfo convert compare setsid "$@"
+  start_desktop
+}
+
+# The text screen model after the program's texts in $WORK/texts and then `$3` typed, drawn
+# as the window shows it, the cursor `$2` (lit or dark), at twice its size: $WORK/$1.png.
+text_screen() {
+  local name=$1 cursor=$2 typed=$3
+  { cat "$WORK/texts"; printf '%s' "$typed"; } | "$DRAW_TEXT_SCREEN" "$cursor" "$WORK/$name-1.png"
+  convert "$WORK/$name-1.png" -scale 200% "$WORK/$name.png"
+}
+
 # Starts Xvfb on a display number of its own choosing, 1600 x 1200, and openbox on it.
 # Sets DISPLAY, WORK (a scratch folder) and the clean-up on exit.
 start_desktop() {
@@ -48,6 +67,10 @@ start_desktop() {
 }
 
 stop_desktop() {
+  # A program still running ends before its display does.
+  if [[ -n "${PROGRAM_PID:-}" ]] && kill "$PROGRAM_PID" 2>/dev/null; then
+    wait "$PROGRAM_PID" 2>/dev/null || true
+  fi
   tmux -L "$TMUX_SOCKET" kill-server 2>/dev/null || true
   [[ -n "${WM_PID:-}" ]] && kill "$WM_PID" 2>/dev/null
   [[ -n "${XVFB_PID:-}" ]] && kill "$XVFB_PID" 2>/dev/null
@@ -69,6 +92,25 @@ read -r _
 SCRIPT
   tmux -L "$TMUX_SOCKET" -f /dev/null new-session -d -x 100 -y 30 -e "DISPLAY=$DISPLAY" \
     bash "$WORK/run.sh" "$@"
+}
+
+# Starts the program as a desktop's menu does: a session of its own with no terminal,
+# standard input from /dev/null, its output in $WORK/out and $WORK/err. Sets PROGRAM_PID.
+start_from_desktop() {
+  setsid "$@" </dev/null >"$WORK/out" 2>"$WORK/err" &
+  PROGRAM_PID=$!
+}
+
+# Waits for the program started from the desktop to end, and checks its exit status.
+expect_status_from_desktop() {
+  local expected=$1 status=0
+  wait "$PROGRAM_PID" || status=$?
+  PROGRAM_PID=""
+  [[ "$status" == "$expected" ]] || {
+    echo "FAIL: exit status $status, expected $expected"
+    cat "$WORK/err"
+    exit 1
+  }
 }
 
 pane_shows() { tmux -L "$TMUX_SOCKET" capture-pane -p | grep -qF -- "$1"; }

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The window's text screen before the picture: the cursor hidden while the spinner turns,
+# minimising sets the screen aside and restoring brings it back, and closing the window
+# ends the run at once, as a hang-up does.
+set -euo pipefail
+source "$(dirname "$0")/lib/desktop.sh"
+start_window_test "$@"
+
+seed="00010765"  # the most maze attempts known: the longest turn of the spinner
+printf '%s\n' "$seed" | "$MAZE" --display=none --keys=x --screenshot="$WORK/picture.png" >"$WORK/texts"
+convert "$WORK/picture.png" -scale 200% "$WORK/picture2.png"
+text_screen prompt lit ""
+text_screen typed lit "$seed"
+# Rows 6 and 7, the seed line and the spinner's, at twice the size.
+rows_6_and_7() { convert "$1" -crop 1280x64+0+272 +repage "$2"; }
+for step in 0 1 2 3; do
+  spinner=$(printf '|/-\\' | cut -c $((step + 1)))
+  for cursor in lit dark; do
+    text_screen "spin-$step-$cursor" "$cursor" "$seed"$'\n'"$spinner"
+    rows_6_and_7 "$WORK/spin-$step-$cursor.png" "$WORK/spin-$step-$cursor-rows.png"
+  done
+done
+
+start_from_desktop "$MAZE"
+wait_for_window 30
+wid=$WID
+wait_for_picture "$wid" "$WORK/prompt.png" 20 "the prompt"
+
+# Minimised at the prompt the screen is set aside; restored, it is there as it was, and
+# keys typed afterwards reach the dialogue.
+xdotool windowminimize "$wid"
+wait_until "the window to be minimised" 20 window_minimised "$wid"
+sleep 1
+xdotool windowactivate --sync "$wid"
+wait_for_picture "$wid" "$WORK/prompt.png" 20 "the prompt after the window was restored"
+xdotool type --delay 30 "$seed"
+wait_for_picture "$wid" "$WORK/typed.png" 20 "the typed seed"
+
+# The spinner turns with the cursor hidden. The program is slowed down (it runs one part in
+# ten, as on a busy machine) and the window captured as fast as it can be for a while.
+xdotool key Return
+(while kill -STOP "$PROGRAM_PID" 2>/dev/null; do
+  sleep 0.018
+  kill -CONT "$PROGRAM_PID" 2>/dev/null || break
+  sleep 0.002
+done) &
+slowing=$!
+mkdir "$WORK/captures"
+for ((i = 0; i < 150; i++)); do
+  xwd -silent -id "$wid" >"$WORK/captures/$i.xwd" 2>/dev/null || break
+done
+kill "$slowing"
+wait "$slowing" 2>/dev/null || true
+kill -CONT "$PROGRAM_PID"
+spinning=0
+for capture in "$WORK"/captures/*.xwd; do
+  convert xwd:"$capture" "$capture.png" 2>/dev/null || continue
+  rows_6_and_7 "$capture.png" "$capture-rows.png"
+  for step in 0 1 2 3; do
+    if [[ "$(pixels_differing "$capture-rows.png" "$WORK/spin-$step-lit-rows.png")" == "0" ]]; then
+      echo "FAIL: the cursor shows beside the spinner (kept in ${TMPDIR:-/tmp}/window-e2e-spinner-$$.png)"
+      cp "$capture.png" "${TMPDIR:-/tmp}/window-e2e-spinner-$$.png"
+      exit 1
+    fi
+    if [[ "$(pixels_differing "$capture-rows.png" "$WORK/spin-$step-dark-rows.png")" == "0" ]]; then
+      spinning=$((spinning + 1))
+      break
+    fi
+  done
+done
+((spinning > 0)) || { echo "FAIL: no capture shows the spinner"; exit 1; }
+echo "the spinner with the cursor hidden in $spinning of $(ls "$WORK"/captures/*.xwd | wc -l) captures"
+wait_for_picture "$wid" "$WORK/picture2.png" 240 "the picture"
+xdotool key x
+expect_status_from_desktop 0
+
+# Closing the window before the picture ends the run at once, as a terminal's hang-up.
+start_from_desktop "$MAZE" --display=window
+wait_for_window 30
+wait_for_picture "$WID" "$WORK/prompt.png" 20 "the prompt"
+wmctrl -i -c "$WID"
+expect_status_from_desktop 129
+window_gone || { echo "FAIL: the window is still there"; exit 1; }
+echo "PASS"
