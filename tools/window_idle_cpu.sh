@@ -42,7 +42,8 @@ type_in_terminal "$seed"
 wait_for_window 240
 wait_for_the_picture
 measure "terminal start: picture shown" "$pid"
-xdotool windowactivate --sync "$WID" key x
+activate_window "$WID"
+xdotool key x
 wait_until "the program to end" 60 test -f "$WORK/status"
 
 # Builds from before the window showed the text screen took an empty seed line at once.
@@ -60,6 +61,6 @@ wait_for_the_picture
 measure "desktop start: picture shown" "$pid"
 xdotool windowminimize "$WID"
 measure "desktop start: picture shown, minimised" "$pid"
-xdotool windowactivate --sync "$WID"
+activate_window "$WID"
 xdotool key --window "$WID" x
 wait "$pid"

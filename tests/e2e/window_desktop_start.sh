@@ -41,7 +41,8 @@ cell_x=$((26 * 8 * 2)) cell_y=$(((40 + 6 * 16) * 2))
 }
 
 # The seed typed in the window is echoed there; Backspace takes back its last character.
-xdotool windowactivate --sync "$wid" type --delay 30 "abx"
+activate_window "$wid"
+xdotool type --delay 30 "abx"
 wait_for_picture "$wid" "$WORK/typed-lit.png" 20 "the typed characters"
 xdotool key --delay 30 BackSpace type --delay 30 "c"
 wait_for_picture "$wid" "$WORK/edited-lit.png" 20 "the edited line"

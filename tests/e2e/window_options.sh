@@ -29,7 +29,8 @@ wait_for_window 30
 wait_until "full screen" 20 window_width_is "$WID" 1600
 convert "$WORK/prompt.png" -scale 200% -background black -gravity center -extent 1600x1200 "$WORK/full.png"
 wait_for_picture "$WID" "$WORK/full.png" 20 "the prompt letterboxed on the whole screen"
-xdotool windowactivate --sync "$WID" key F11
+activate_window "$WID"
+xdotool key F11
 wait_until "the window size: twice the picture" 20 window_width_is "$WID" 1280
 wmctrl -i -c "$WID"
 expect_status_from_desktop 129

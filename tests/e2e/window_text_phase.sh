@@ -11,8 +11,11 @@ printf '%s\n' "$seed" | "$MAZE" --display=none --keys=x --screenshot="$WORK/pict
 convert "$WORK/picture.png" -scale 200% "$WORK/picture2.png"
 text_screen prompt lit ""
 text_screen typed lit "$seed"
+text_screen typed-dark dark "$seed"
 # Rows 6 and 7, the seed line and the spinner's, at twice the size.
 rows_6_and_7() { convert "$1" -crop 1280x64+0+272 +repage "$2"; }
+rows_6_and_7 "$WORK/typed.png" "$WORK/typed-lit-rows.png"
+rows_6_and_7 "$WORK/typed-dark.png" "$WORK/typed-dark-rows.png"
 for step in 0 1 2 3; do
   spinner=$(printf '|/-\\' | cut -c $((step + 1)))
   for cursor in lit dark; do
@@ -31,45 +34,46 @@ wait_for_picture "$wid" "$WORK/prompt.png" 20 "the prompt"
 xdotool windowminimize "$wid"
 wait_until "the window to be minimised" 20 window_minimised "$wid"
 sleep 1
-xdotool windowactivate --sync "$wid"
+activate_window "$wid"
 wait_for_picture "$wid" "$WORK/prompt.png" 20 "the prompt after the window was restored"
 xdotool type --delay 30 "$seed"
 wait_for_picture "$wid" "$WORK/typed.png" 20 "the typed seed"
 
-# The spinner turns with the cursor hidden. The program is slowed down (it runs one part in
-# ten, as on a busy machine) and the window captured as fast as it can be for a while.
-xdotool key Return
-(while kill -STOP "$PROGRAM_PID" 2>/dev/null; do
-  sleep 0.018
-  kill -CONT "$PROGRAM_PID" 2>/dev/null || break
-  sleep 0.002
-done) &
-slowing=$!
-mkdir "$WORK/captures"
-for ((i = 0; i < 150; i++)); do
-  xwd -silent -id "$wid" >"$WORK/captures/$i.xwd" 2>/dev/null || break
-done
-kill "$slowing"
-wait "$slowing" 2>/dev/null || true
-kill -CONT "$PROGRAM_PID"
-spinning=0
-for capture in "$WORK"/captures/*.xwd; do
-  convert xwd:"$capture" "$capture.png" 2>/dev/null || continue
-  rows_6_and_7 "$capture.png" "$capture-rows.png"
-  for step in 0 1 2 3; do
-    if [[ "$(pixels_differing "$capture-rows.png" "$WORK/spin-$step-lit-rows.png")" == "0" ]]; then
-      echo "FAIL: the cursor shows beside the spinner (kept in ${TMPDIR:-/tmp}/window-e2e-spinner-$$.png)"
-      cp "$capture.png" "${TMPDIR:-/tmp}/window-e2e-spinner-$$.png"
-      exit 1
-    fi
-    if [[ "$(pixels_differing "$capture-rows.png" "$WORK/spin-$step-dark-rows.png")" == "0" ]]; then
-      spinning=$((spinning + 1))
-      break
-    fi
+# The spinner turns with the cursor hidden. The program runs 10 ms at a time, as on a busy
+# machine; each time it is stopped the window is captured and its seed and spinner rows are
+# compared with the text screen model's: still the typed line, or the spinner at one of its
+# steps, the cursor hidden or not. Anything else is the picture coming.
+classify() {
+  rows_6_and_7 xwd:"$WORK/capture.xwd" "$WORK/capture-rows.png" 2>/dev/null || return 0
+  local rows
+  for rows in typed-lit typed-dark; do
+    same_pixels "$WORK/capture-rows.png" "$WORK/$rows-rows.png" && { echo typed; return; }
   done
+  local step
+  for step in 0 1 2 3; do
+    same_pixels "$WORK/capture-rows.png" "$WORK/spin-$step-lit-rows.png" && { echo lit; return; }
+    same_pixels "$WORK/capture-rows.png" "$WORK/spin-$step-dark-rows.png" && { echo hidden; return; }
+  done
+  echo other
+}
+xdotool key Return
+spinning=0
+for ((slice = 0; slice < 200 && spinning < 3; slice++)); do
+  kill -STOP "$PROGRAM_PID" 2>/dev/null || break
+  xwd -silent -id "$wid" >"$WORK/capture.xwd" 2>/dev/null || true
+  shown=$(classify)
+  if [[ "$shown" == "lit" ]]; then
+    convert xwd:"$WORK/capture.xwd" "${TMPDIR:-/tmp}/window-e2e-spinner-$$.png"
+    echo "FAIL: the cursor shows beside the spinner (kept in ${TMPDIR:-/tmp}/window-e2e-spinner-$$.png)"
+    exit 1
+  fi
+  kill -CONT "$PROGRAM_PID"
+  [[ "$shown" == "other" ]] && break
+  [[ "$shown" == "hidden" ]] && spinning=$((spinning + 1))
+  sleep 0.01
 done
 ((spinning > 0)) || { echo "FAIL: no capture shows the spinner"; exit 1; }
-echo "the spinner with the cursor hidden in $spinning of $(ls "$WORK"/captures/*.xwd | wc -l) captures"
+echo "the spinner with the cursor hidden in $spinning captures"
 wait_for_picture "$wid" "$WORK/picture2.png" 240 "the picture"
 xdotool key x
 expect_status_from_desktop 0

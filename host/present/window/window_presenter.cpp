@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "present/window/scale.h"
+#include "present/window/x_errors.h"
 
 namespace host::window {
 namespace {
@@ -22,6 +23,7 @@ constexpr KeyPress ESCAPE{27, 0x01};
 }  // namespace
 
 bool start_video(const char* drivers) {
+  watch_x_errors();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // The picture is scaled by whole factors into the window's own surface: no GPU renderer
   // is needed for that, and none is loaded.

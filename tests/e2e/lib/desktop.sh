@@ -56,19 +56,39 @@ start_desktop() {
   WORK=$(mktemp -d)
   TMUX_SOCKET="window-e2e-$$"
   trap stop_desktop EXIT
-  Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-  XVFB_PID=$!
-  wait_until "Xvfb to start" 20 test -s "$WORK/display"
-  export DISPLAY=":$(head -1 "$WORK/display")"
   unset WAYLAND_DISPLAY
-  openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-  WM_PID=$!
-  wait_until "the window manager" 20 bash -c "wmctrl -m >/dev/null 2>&1"
+  # Servers started at the same moment by other tests may pick the same display number, and
+  # the one that loses it can take the winner's socket with it: then the window manager
+  # cannot connect, and a new server is started.
+  local attempt
+  for attempt in 1 2 3 4 5; do
+    rm -f "$WORK/display"
+    Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    wait_until "Xvfb to start" 20 test -s "$WORK/display"
+    export DISPLAY=":$(head -1 "$WORK/display")"
+    openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+    WM_PID=$!
+    # Under a loaded machine's many tests the window manager may take a while to come up;
+    # it gives up at once when it cannot open the display.
+    local deadline=$((SECONDS + 60))
+    until wmctrl -m >/dev/null 2>&1; do
+      kill -0 "$WM_PID" 2>/dev/null && ((SECONDS < deadline)) || break
+      sleep 0.2
+    done
+    wmctrl -m >/dev/null 2>&1 && return 0
+    kill "$WM_PID" "$XVFB_PID" 2>/dev/null || true
+    wait "$WM_PID" "$XVFB_PID" 2>/dev/null || true
+    echo "the desktop did not come up on $DISPLAY (attempt $attempt): $(tail -1 "$WORK/openbox.log")"
+  done
+  echo "FAIL: no desktop after $attempt attempts"
+  exit 1
 }
 
 stop_desktop() {
-  # A program still running ends before its display does.
+  # A program still running ends before its display does, even one the test has stopped.
   if [[ -n "${PROGRAM_PID:-}" ]] && kill "$PROGRAM_PID" 2>/dev/null; then
+    kill -CONT "$PROGRAM_PID" 2>/dev/null
     wait "$PROGRAM_PID" 2>/dev/null || true
   fi
   tmux -L "$TMUX_SOCKET" kill-server 2>/dev/null || true
@@ -127,6 +147,15 @@ window_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 window_minimised() { xwininfo -id "$1" 2>/dev/null | grep -q IsUnMapped; }
 window_width() { xwininfo -id "$1" | awk '/Width:/ {print $2}'; }
 window_width_is() { [[ "$(window_width "$1")" == "$2" ]]; }
+
+# Brings a window to the front with the keyboard's focus, as a click on it does; one that
+# never gets the focus fails the test rather than holding it up.
+activate_window() {
+  timeout 60 xdotool windowactivate --sync "$1" 2>/dev/null || {
+    echo "FAIL: the window $1 never got the focus"
+    exit 1
+  }
+}
 
 # Waits for the program's window to be on the screen; sets WID.
 wait_for_window() {
