@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <thread>
 
 #include "input/keyboard.h"
@@ -17,6 +18,8 @@
 #include "present/terminal_text.h"
 #include "present/termpic/termpic_presenter.h"
 #include "term/ending_signals.h"
+#include "term/fd_io.h"
+#include "term/terminal_kind.h"
 #include "term/terminal_modes.h"
 #include "term/terminal_screen.h"
 #include "text/session.h"
@@ -54,17 +57,21 @@ void connect_input(TerminalModes& input_modes, bool screen_on_terminal) {
 int run_host(const Options& options, int (*program)()) {
   catch_ending_signals();
   const bool on_terminal = isatty(STDOUT_FILENO) == 1;
-  size_screen(on_terminal);
-  set_console_output(on_terminal ? ConsoleOutput::screen : ConsoleOutput::plain);
+  // A terminal that takes no escape sequences gets plain text, as a file would.
+  const bool screen_on_terminal = on_terminal && why_plain_terminal(std::getenv("TERM")).empty();
+  size_screen(screen_on_terminal);
+  set_console_output(screen_on_terminal ? ConsoleOutput::screen : ConsoleOutput::plain);
   TerminalModes input_modes(STDIN_FILENO);
-  connect_input(input_modes, on_terminal);
+  connect_input(input_modes, screen_on_terminal);
+  if (options.seed) give_line(*options.seed);
   if (options.keys) keyboard().set_script(*options.keys);
   if (options.memory) limit_memory(*options.memory);
 
-  std::unique_ptr<GraphicsPresenter> presenter = choose_graphics_presenter(options.display);
+  std::unique_ptr<GraphicsPresenter> presenter =
+      choose_graphics_presenter(options.display, options.picture);
   ScreenshotOnLeave shown(presenter.get(), options.screenshot);
   set_graphics_mode_observer(&shown);
-  TerminalText text(STDOUT_FILENO, session_screen());
+  TerminalText text(STDOUT_FILENO, session_screen(), locale_is_utf8());
   // While the terminal shows the graphics screen, the text screen waits behind it; once the
   // picture is gone it is drawn again whole, whatever the terminal kept of it.
   const termpic::TerminalPicturePresenter* picture =
@@ -74,16 +81,21 @@ int run_host(const Options& options, int (*program)()) {
     const bool shown = picture != nullptr && picture->shown();
     if (picture_shown && !shown) text.repaint_all();
     picture_shown = shown;
-    return on_terminal && !shown;
+    return screen_on_terminal && !shown;
   };
-  // The presenter gives back what it took of the terminal or the display first.
+  // The presenter gives back what it took of the terminal or the display first. The
+  // terminal is left on a fresh line, and then told why the graphics mode was refused.
   const auto give_back = [&] {
+    const std::string refusal =
+        graphics_mode_refused() && presenter ? presenter->refusal() : std::string();
     set_graphics_mode_observer(nullptr);
     presenter.reset();
     picture = nullptr;
     if (text_shown()) text.refresh(true);
     text.give_back();
+    if (on_terminal && !screen_on_terminal && !stream_at_line_start()) write_all(STDOUT_FILENO, "\n");
     input_modes.restore();
+    if (!refusal.empty()) write_all(STDERR_FILENO, "maze: " + refusal + "\n");
   };
 
   PresentRequests requests;

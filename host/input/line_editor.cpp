@@ -30,9 +30,13 @@ void erase_back(TextScreen& screen) {
 }  // namespace
 
 std::string edit_line(Keyboard& keyboard, TextScreen& screen) {
+  return edit_line([&] { return keyboard.next_typed(true); }, screen);
+}
+
+std::string edit_line(const std::function<std::optional<Key>()>& next, TextScreen& screen) {
   std::string line;
   for (;;) {
-    const std::optional<Key> key = keyboard.next_typed(true);
+    const std::optional<Key> key = next();
     const uint8_t code = key ? key->char_code : END_OF_INPUT;
     if (code == ENTER || (code == END_OF_INPUT && line.empty()) || !key) break;
     if (code == BACKSPACE) {
@@ -48,6 +52,19 @@ std::string edit_line(Keyboard& keyboard, TextScreen& screen) {
   }
   screen.write("\n", 1);
   return line;
+}
+
+std::string type_line(std::string_view text, TextScreen& screen) {
+  std::string_view rest = text;
+  // Enter ends the line, so nothing is asked after it.
+  return edit_line(
+      [&]() -> std::optional<Key> {
+        if (rest.empty()) return Key{ENTER, 0};
+        const ParsedKey parsed = parse_key(rest, true);
+        rest.remove_prefix(parsed.consumed);
+        return parsed.value;
+      },
+      screen);
 }
 
 }  // namespace host

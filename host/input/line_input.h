@@ -1,5 +1,7 @@
 // Where the program's seed line comes from on this host.
 #pragma once
+#include <optional>
+#include <string>
 
 #include "term/terminal_modes.h"
 
@@ -13,5 +15,11 @@ enum class LineInput {
 
 // With terminal_editing, `modes` are set for single keys once the line is read.
 void set_line_input(LineInput input, TerminalModes* modes);
+
+// The seed line given on the command line: the program's line read takes it as if it were
+// typed, echoed as the keyboard's keys are, whatever set_line_input() chose.
+void give_line(std::string text);
+// Any thread: the line the program has read, once it has read one, as the program has it.
+std::optional<std::string> line_read();
 
 }  // namespace host

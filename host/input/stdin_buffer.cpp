@@ -35,6 +35,11 @@ void StdinBuffer::discard() {
   pending_.clear();
 }
 
+bool StdinBuffer::ended() {
+  std::lock_guard lock(mutex_);
+  return ended_;
+}
+
 StdinBuffer& stdin_buffer() {
   static StdinBuffer buffer(STDIN_FILENO);
   return buffer;

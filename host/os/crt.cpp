@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <utility>
 
 #include "input/keyboard.h"
 #include "input/line_editor.h"
@@ -12,16 +14,23 @@
 #include "input/stdin_buffer.h"
 #include "os/kbd.h"
 #include "term/fd_io.h"
+#include "text/cp437.h"
 #include "text/session.h"
 
 namespace {
 
 host::LineInput line_input = host::LineInput::stream;
 host::TerminalModes* terminal_modes = nullptr;
+std::optional<std::string> given_line;
+
+std::mutex line_guard;
+std::optional<std::string> line_taken;  // under line_guard
 
 // A key without a character comes in two reads, as from a PC keyboard: 0 or 224 first,
 // then its scan code.
 int pending_scan_code = -1;
+
+bool presented() { return host::console_output() == host::ConsoleOutput::screen && host::screen_taken(); }
 
 // The screen model always follows; the stream gets the text while no presenter shows the
 // screen, except a character painted onto a placed cursor.
@@ -29,9 +38,28 @@ void write_text(const char* text, size_t length) {
   const bool painting = length == 1 && host::cursor_placed();
   host::session_screen().write(text, length);
   host::note_cursor_placed(false);
-  const bool presented =
-      host::console_output() == host::ConsoleOutput::screen && host::screen_taken();
-  if (!presented && !painting) host::write_all(STDOUT_FILENO, {text, length});
+  if (presented() || painting || length == 0) return;
+  host::write_all(STDOUT_FILENO, {text, length});
+  host::note_stream_at_line_start(text[length - 1] == '\n');
+}
+
+// The given line, typed onto the screen; the plain stream shows its echo as a terminal would.
+std::string type_given_line(const std::string& text) {
+  const std::string line = host::type_line(text, host::session_screen());
+  if (!presented()) {
+    std::string echo;
+    for (const char ch : line) echo += host::cp437_to_utf8(static_cast<uint8_t>(ch));
+    host::write_all(STDOUT_FILENO, echo + "\n");
+    host::note_stream_at_line_start(true);
+  }
+  return line;
+}
+
+void copy_line(const std::string& line, char* buf, size_t size) {
+  if (size == 0) return;
+  const size_t kept = std::min(line.size(), size - 1);
+  std::memcpy(buf, line.data(), kept);
+  buf[kept] = '\0';
 }
 
 }  // namespace
@@ -45,18 +73,28 @@ void host::set_line_input(LineInput input, TerminalModes* modes) {
   terminal_modes = modes;
 }
 
+void host::give_line(std::string text) { given_line = std::move(text); }
+
+std::optional<std::string> host::line_read() {
+  std::lock_guard lock(line_guard);
+  return line_taken;
+}
+
 void crt_read_line(char* buf, size_t size) {
-  if (line_input != host::LineInput::editor) {
+  if (given_line) {
+    copy_line(type_given_line(*std::exchange(given_line, std::nullopt)), buf, size);
+  } else if (line_input == host::LineInput::editor) {
+    copy_line(host::edit_line(host::keyboard(), host::session_screen()), buf, size);
+  } else {
     host::stdin_buffer().read_line(buf, size);
-    if (line_input == host::LineInput::terminal_editing && terminal_modes != nullptr)
-      terminal_modes->single_keys();
-    return;
+    // The terminal echoed the line, and its end unless the input ended there.
+    if (line_input == host::LineInput::terminal_editing)
+      host::note_stream_at_line_start(!host::stdin_buffer().ended());
   }
-  const std::string line = host::edit_line(host::keyboard(), host::session_screen());
-  if (size == 0) return;
-  const size_t kept = std::min(line.size(), size - 1);
-  std::memcpy(buf, line.data(), kept);
-  buf[kept] = '\0';
+  if (line_input == host::LineInput::terminal_editing && terminal_modes != nullptr)
+    terminal_modes->single_keys();
+  std::lock_guard lock(line_guard);
+  line_taken = size > 0 ? buf : "";
 }
 
 void crt_discard_input() { host::stdin_buffer().discard(); }

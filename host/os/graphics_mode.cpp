@@ -17,10 +17,16 @@ std::mutex guard;
 bool graphics_on = false;
 VIOMODEINFO graphics_record{};
 std::atomic<GraphicsModeObserver*> observer{nullptr};
+std::atomic<bool> refused_by_observer{false};
 
 }  // namespace
 
-void set_graphics_mode_observer(GraphicsModeObserver* installed) { observer = installed; }
+void set_graphics_mode_observer(GraphicsModeObserver* installed) {
+  observer = installed;
+  refused_by_observer = false;
+}
+
+bool graphics_mode_refused() { return refused_by_observer; }
 
 bool is_graphics_record(const VIOMODEINFO& mode) {
   return mode.length >= 3 && (mode.type & VGMT_GRAPHICS) != 0;
@@ -30,7 +36,11 @@ uint16_t set_graphics_mode(const VIOMODEINFO& mode) {
   const bool planar_16_colours = mode.length >= 12 && mode.colour_bits == 4 &&
                                  mode.h_res == vga::SCREEN_WIDTH && mode.v_res == vga::SCREEN_HEIGHT;
   GraphicsModeObserver* shown_by = observer;
-  if (!planar_16_colours || shown_by == nullptr || !shown_by->can_show()) return VIO_MODE_REFUSED;
+  if (!planar_16_colours || shown_by == nullptr) return VIO_MODE_REFUSED;
+  if (!shown_by->can_show()) {
+    refused_by_observer = true;
+    return VIO_MODE_REFUSED;
+  }
   vga::adapter().mode_set();
   bool entered;
   {

@@ -1,5 +1,7 @@
 // The seam between the emulated machine and whatever shows its graphics screen on this host.
 #pragma once
+#include <string>
+
 #include "os/graphics_mode.h"
 #include "vga/plane_memory.h"
 
@@ -18,6 +20,8 @@ class GraphicsPresenter : public GraphicsModeObserver {
   // Waits at most timeout_ms for host events, handles them, and shows the adapter's
   // picture if it changed since it was last shown.
   virtual void pump(int timeout_ms) = 0;
+  // Why can_show() is false, in a few words for the user; empty while it can show.
+  virtual std::string refusal() const { return {}; }
 };
 
 }  // namespace host

@@ -9,6 +9,7 @@ namespace {
 std::atomic<ConsoleOutput> output{ConsoleOutput::plain};
 std::atomic<bool> taken{false};
 std::atomic<bool> placed{false};
+std::atomic<bool> stream_line_start{true};
 
 }  // namespace
 
@@ -25,5 +26,8 @@ bool screen_taken() { return taken; }
 
 void note_cursor_placed(bool now) { placed = now; }
 bool cursor_placed() { return placed; }
+
+void note_stream_at_line_start(bool at_start) { stream_line_start = at_start; }
+bool stream_at_line_start() { return stream_line_start; }
 
 }  // namespace host

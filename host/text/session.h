@@ -29,4 +29,10 @@ bool screen_taken();
 void note_cursor_placed(bool placed);
 bool cursor_placed();
 
+// Whether the plain stream, on a terminal, has left the cursor at the start of a line: its
+// last character ended a line (as a line typed with the terminal's own echo does), or
+// nothing went out yet.
+void note_stream_at_line_start(bool at_start);
+bool stream_at_line_start();
+
 }  // namespace host

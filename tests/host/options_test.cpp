@@ -1,4 +1,4 @@
-// The host's command line: every option, and what makes it wrong.
+// The host's command line: every option in both of its forms, repeats, and what makes it wrong.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,45 +10,106 @@ namespace {
 
 using host::Display;
 using host::parse_options;
+using host::PictureChoice;
 
 TEST(Options, NoneGiveTheDefaults) {
   const host::ParsedOptions parsed = parse_options({});
   EXPECT_EQ(parsed.error, "");
   EXPECT_EQ(parsed.options.display, Display::automatic);
+  EXPECT_EQ(parsed.options.picture, PictureChoice::automatic);
   EXPECT_EQ(parsed.options.screenshot, "");
+  EXPECT_FALSE(parsed.options.seed);
   EXPECT_FALSE(parsed.options.keys);
   EXPECT_FALSE(parsed.options.memory);
+  EXPECT_FALSE(parsed.options.help);
+  EXPECT_FALSE(parsed.options.version);
 }
 
-TEST(Options, EveryValueIsTaken) {
+// The same command line with "=" and with the value as the next argument.
+TEST(Options, EveryValueIsTakenInEitherForm) {
+  const std::vector<std::pair<std::string, std::string>> given = {
+      {"--display", "none"}, {"--picture", "sixels"}, {"--screenshot", "-"},
+      {"--seed", "a b=c"},   {"--keys", "sx"},        {"--memory", "1000000"}};
+  std::vector<std::string> joined, spaced;
+  for (const auto& [name, value] : given) {
+    joined.push_back(name + "=" + value);
+    spaced.push_back(name);
+    spaced.push_back(value);
+  }
+  for (const auto& args : {joined, spaced}) {
+    const host::ParsedOptions parsed = parse_options(args);
+    ASSERT_EQ(parsed.error, "") << args[0];
+    EXPECT_EQ(parsed.options.display, Display::none);
+    EXPECT_EQ(parsed.options.picture, PictureChoice::sixels);
+    EXPECT_EQ(parsed.options.screenshot, "-");
+    EXPECT_EQ(parsed.options.seed, "a b=c");
+    EXPECT_EQ(parsed.options.keys, "sx");
+    EXPECT_EQ(parsed.options.memory, 1000000u);
+  }
+}
+
+TEST(Options, ChoiceNamesAndEmptyValues) {
+  const std::pair<const char*, Display> displays[] = {{"auto", Display::automatic},
+                                                      {"window", Display::window},
+                                                      {"terminal", Display::terminal},
+                                                      {"none", Display::none}};
+  for (const auto& [name, display] : displays)
+    EXPECT_EQ(parse_options({std::string("--display=") + name}).options.display, display);
+  const std::pair<const char*, PictureChoice> pictures[] = {{"auto", PictureChoice::automatic},
+                                                            {"kitty", PictureChoice::kitty},
+                                                            {"sixels", PictureChoice::sixels},
+                                                            {"symbols", PictureChoice::symbols}};
+  for (const auto& [name, picture] : pictures)
+    EXPECT_EQ(parse_options({"--picture", name}).options.picture, picture);
+  EXPECT_EQ(parse_options({"--keys="}).options.keys, "");
+  EXPECT_EQ(parse_options({"--seed", ""}).options.seed, "");
+  EXPECT_EQ(parse_options({"--memory=0"}).options.memory, 0u);
+  // A value is taken whatever it looks like, as GNU getopt takes it.
+  EXPECT_EQ(parse_options({"--keys", "--help"}).options.keys, "--help");
+  EXPECT_FALSE(parse_options({"--keys", "--help"}).options.help);
+}
+
+TEST(Options, ShortAndLongFlags) {
+  for (const char* help : {"-h", "--help"}) EXPECT_TRUE(parse_options({help}).options.help);
+  for (const char* version : {"-V", "--version"}) EXPECT_TRUE(parse_options({version}).options.version);
+}
+
+TEST(Options, SettingsGivenAgainTakeTheLast) {
   const host::ParsedOptions parsed = parse_options(
-      {"--display=none", "--screenshot=out.png", "--keys=sx", "--memory=1000000", "--help"});
+      {"--display=window", "--picture=kitty", "--memory=5", "--display", "none",
+       "--picture=symbols", "--memory=0", "-h", "--help"});
   ASSERT_EQ(parsed.error, "");
   EXPECT_EQ(parsed.options.display, Display::none);
-  EXPECT_EQ(parsed.options.screenshot, "out.png");
-  EXPECT_EQ(parsed.options.keys, "sx");
-  EXPECT_EQ(parsed.options.memory, 1000000u);
-  EXPECT_TRUE(parsed.options.help);
+  EXPECT_EQ(parsed.options.picture, PictureChoice::symbols);
+  EXPECT_EQ(parsed.options.memory, 0u);
 }
 
-TEST(Options, DisplayNamesAndEmptyKeys) {
-  const std::pair<const char*, Display> names[] = {{"auto", Display::automatic},
-                                                   {"window", Display::window},
-                                                   {"terminal", Display::terminal},
-                                                   {"none", Display::none}};
-  for (const auto& [name, display] : names)
-    EXPECT_EQ(parse_options({std::string("--display=") + name}).options.display, display);
-  EXPECT_EQ(parse_options({"--keys="}).options.keys, "");
-}
-
-TEST(Options, WrongCommandLinesAreRefused) {
-  const std::vector<std::string> wrong[] = {
-      {"--bogus"},         {"seed"},           {"--display"},      {"--display="},
-      {"--display=x11"},   {"--screenshot"},   {"--screenshot="},  {"--keys"},
-      {"--memory=12ab"},   {"--memory="},      {"--memory=-5"},    {"--help=yes"},
-      {"--version=2"},     {"-h"},             {"--display=none", "--nope"},
+TEST(Options, WrongCommandLinesAreRefusedWithTheReason) {
+  const std::pair<std::vector<std::string>, std::string> wrong[] = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"-x"}, "unknown option '-x'"},
+      {{"-hV"}, "unknown option '-hV'"},
+      {{"seed"}, "unexpected argument 'seed'"},
+      {{"--display"}, "option '--display' needs a value"},
+      {{"--display="}, "bad value '' for '--display'"},
+      {{"--display=x11"}, "bad value 'x11' for '--display'"},
+      {{"--picture", "ascii"}, "bad value 'ascii' for '--picture'"},
+      {{"--screenshot"}, "option '--screenshot' needs a value"},
+      {{"--screenshot="}, "bad value '' for '--screenshot'"},
+      {{"--keys"}, "option '--keys' needs a value"},
+      {{"--seed"}, "option '--seed' needs a value"},
+      {{"--memory=12ab"}, "bad value '12ab' for '--memory'"},
+      {{"--memory="}, "bad value '' for '--memory'"},
+      {{"--memory", "-5"}, "bad value '-5' for '--memory'"},
+      {{"--help=yes"}, "option '--help' takes no value"},
+      {{"--version=2"}, "option '--version' takes no value"},
+      {{"-V=2"}, "unknown option '-V=2'"},
+      {{"--screenshot=a", "--screenshot=b"}, "option '--screenshot' given twice"},
+      {{"--keys=s", "--keys", "x"}, "option '--keys' given twice"},
+      {{"--seed=a", "--seed=a"}, "option '--seed' given twice"},
+      {{"--display=none", "--nope"}, "unknown option '--nope'"},
   };
-  for (const auto& args : wrong) EXPECT_NE(parse_options(args).error, "") << args.back();
+  for (const auto& [args, error] : wrong) EXPECT_EQ(parse_options(args).error, error) << args.back();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ struct FakeMachine {
   std::mutex mutex;
   std::vector<std::pair<int, int>> keys;
   std::string switches;
+  std::optional<std::string> seed;
   std::atomic<bool> window_open{false};
 
   static uint8_t component(int x, int y, int c, uint64_t v) {
@@ -57,7 +59,15 @@ struct FakeMachine {
             [this] {
               std::lock_guard lock(mutex);
               switches += 'b';
+            },
+            [this] {
+              std::lock_guard lock(mutex);
+              return seed;
             }};
+  }
+  void read_seed(const std::string& line) {
+    std::lock_guard lock(mutex);
+    seed = line;
   }
   std::vector<std::pair<int, int>> read_keys() {
     std::lock_guard lock(mutex);
@@ -73,7 +83,7 @@ class WindowPresenterTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(host::window::start_video("offscreen")) << SDL_GetError();
-    presenter = std::make_unique<WindowPresenter>(fake.machine(), true);
+    presenter = std::make_unique<WindowPresenter>(fake.machine(), "");
   }
 
   SDL_Window* open() {
@@ -244,10 +254,31 @@ TEST_F(WindowPresenterTest, ClosingAMinimisedWindowGivesTheScreenBackForTheProgr
   EXPECT_TRUE(switches.empty() || switches == "ab") << switches;
 }
 
+TEST_F(WindowPresenterTest, TheTitleAddsTheSeedLineOnceItIsRead) {
+  ASSERT_NE(open(), nullptr);
+  EXPECT_STREQ(SDL_GetWindowTitle(presenter->window()), "Maze Generator");
+  fake.read_seed("abc");
+  presenter->pump(0);
+  EXPECT_STREQ(SDL_GetWindowTitle(presenter->window()), "Maze Generator - seed \"abc\"");
+}
+
+TEST(WindowTitle, ShowsTheSeedLineSafely) {
+  const std::pair<std::optional<std::string>, std::string> cases[] = {
+      {std::nullopt, "Maze Generator"},
+      {"", "Maze Generator - seed \"\""},
+      {"klm 12", "Maze Generator - seed \"klm 12\""},
+      {"\x81" "b", "Maze Generator - seed \"\xc3\xbc" "b\""},  // the PC's 129 is u with diaeresis
+      {"a\tb\x1b\x7f", "Maze Generator - seed \"a\\x09b\\x1b\\x7f\""},
+      {"a\\x09", "Maze Generator - seed \"a\\\\x09\""},
+  };
+  for (const auto& [seed, title] : cases) EXPECT_EQ(host::window::window_title(seed), title);
+}
+
 TEST(WindowPresenterWithoutVideo, RefusesTheModeAndWaitsOutItsPump) {
   FakeMachine fake;
-  WindowPresenter presenter(fake.machine(), false);
+  WindowPresenter presenter(fake.machine(), "cannot open a window: none here");
   EXPECT_FALSE(presenter.can_show());
+  EXPECT_EQ(presenter.refusal(), "cannot open a window: none here");
   presenter.graphics_mode_changed(true);
   presenter.pump(10);
   EXPECT_EQ(presenter.window(), nullptr);

@@ -8,15 +8,19 @@
 namespace host::termpic {
 namespace {
 
-ChafaSymbolMap* block_symbols(ChafaCanvasMode mode) {
+// Block and border symbols, or only ASCII's where the locale cannot show any other.
+ChafaSymbolMap* picture_symbols(const PictureForm& form) {
   ChafaSymbolMap* map = chafa_symbol_map_new();
-  chafa_symbol_map_add_by_tags(map, static_cast<ChafaSymbolTags>(
-                                        CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_BORDER |
-                                        CHAFA_SYMBOL_TAG_SPACE));
+  chafa_symbol_map_add_by_tags(map, form.ascii_symbols
+                                        ? CHAFA_SYMBOL_TAG_ASCII
+                                        : static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BLOCK |
+                                                                       CHAFA_SYMBOL_TAG_BORDER |
+                                                                       CHAFA_SYMBOL_TAG_SPACE));
   chafa_symbol_map_remove_by_tags(map, CHAFA_SYMBOL_TAG_WIDE);
   // Only plain foreground and background cannot invert colours by a sequence; elsewhere
   // inverted symbols are redundant and slow the search.
-  if (mode != CHAFA_CANVAS_MODE_FGBG) chafa_symbol_map_remove_by_tags(map, CHAFA_SYMBOL_TAG_INVERTED);
+  if (form.canvas_mode != CHAFA_CANVAS_MODE_FGBG)
+    chafa_symbol_map_remove_by_tags(map, CHAFA_SYMBOL_TAG_INVERTED);
   return map;
 }
 
@@ -33,7 +37,7 @@ ChafaCanvasConfig* canvas_config(const PictureForm& form, const PictureBox& box)
   chafa_canvas_config_set_cell_geometry(config, cell_width, cell_height);
   chafa_canvas_config_set_canvas_mode(config, form.canvas_mode);
   chafa_canvas_config_set_pixel_mode(config, form.pixel_mode);
-  ChafaSymbolMap* symbols = block_symbols(form.canvas_mode);
+  ChafaSymbolMap* symbols = picture_symbols(form);
   chafa_canvas_config_set_symbol_map(config, symbols);
   chafa_symbol_map_unref(symbols);
   chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);

@@ -5,8 +5,8 @@
 
 namespace host::termpic {
 
-TerminalPicturePresenter::TerminalPicturePresenter(bool terminal, TerminalPicture picture)
-    : terminal_(terminal), picture_(std::move(picture)) {}
+TerminalPicturePresenter::TerminalPicturePresenter(std::string refusal, TerminalPicture picture)
+    : refusal_(std::move(refusal)), picture_(std::move(picture)) {}
 
 TerminalPicturePresenter::~TerminalPicturePresenter() {
   if (shown_) picture_.leave();

@@ -4,16 +4,18 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <string>
 
+#include "options.h"
 #include "present/presenter.h"
 #include "present/termpic/terminal_picture.h"
 
 namespace host {
 
 // The terminal picture presenter for standard output, in the form the environment's
-// terminal declares. It refuses the graphics mode (can_show() is false) when standard
-// output is not a terminal.
-std::unique_ptr<GraphicsPresenter> open_terminal_picture_presenter();
+// terminal declares or `choice` insists on. It refuses the graphics mode (can_show() is
+// false) when standard output is not a terminal, or a terminal that takes no sequences.
+std::unique_ptr<GraphicsPresenter> open_terminal_picture_presenter(PictureChoice choice);
 
 }  // namespace host
 
@@ -21,12 +23,13 @@ namespace host::termpic {
 
 class TerminalPicturePresenter final : public GraphicsPresenter {
  public:
-  // terminal: the picture's output is a terminal.
-  TerminalPicturePresenter(bool terminal, TerminalPicture picture);
+  // refusal: why the picture's output cannot show it; empty when it can.
+  TerminalPicturePresenter(std::string refusal, TerminalPicture picture);
   // Gives the main screen back if the picture is still shown (the program was ended).
   ~TerminalPicturePresenter() override;
 
-  bool can_show() override { return terminal_; }
+  bool can_show() override { return refusal_.empty(); }
+  std::string refusal() const override { return refusal_; }
   // Any thread: the picture follows on the main thread's next pump(), which it wakes.
   void graphics_mode_changed(bool graphics) override;
   void pump(int timeout_ms) override;
@@ -36,7 +39,7 @@ class TerminalPicturePresenter final : public GraphicsPresenter {
  private:
   void follow_mode();
 
-  const bool terminal_;
+  const std::string refusal_;
   TerminalPicture picture_;
   std::mutex mutex_;
   std::condition_variable changed_;

@@ -4,10 +4,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <thread>
 #include <utility>
 
 #include "present/window/scale.h"
+#include "text/cp437.h"
 
 namespace host::window {
 namespace {
@@ -24,6 +26,25 @@ constexpr KeyPress ESCAPE{27, 0x01};
 
 }  // namespace
 
+std::string window_title(const std::optional<std::string>& seed_line) {
+  std::string title = TITLE;
+  if (!seed_line) return title;
+  title += " - seed \"";
+  for (const char ch : *seed_line) {
+    const auto code = static_cast<uint8_t>(ch);
+    if (code < 32 || code == 127) {
+      char escape[5];
+      std::snprintf(escape, sizeof escape, "\\x%02x", code);
+      title += escape;
+    } else if (ch == '\\') {
+      title += "\\\\";
+    } else {
+      title += cp437_to_utf8(code);
+    }
+  }
+  return title + '"';
+}
+
 bool start_video(const char* drivers) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // The picture is scaled by whole factors into the window's own surface: no GPU renderer
@@ -34,9 +55,10 @@ bool start_video(const char* drivers) {
   return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
-WindowPresenter::WindowPresenter(Machine machine, bool video_started)
+WindowPresenter::WindowPresenter(Machine machine, std::string refusal)
     : machine_(std::move(machine)),
-      video_started_(video_started),
+      refusal_(std::move(refusal)),
+      video_started_(refusal_.empty()),
       switcher_(machine_.session_switch_away, machine_.session_give_back),
       frame_(FRAME_BYTES) {
   if (video_started_) {
@@ -70,6 +92,7 @@ void WindowPresenter::pump(int timeout_ms) {
       } while (SDL_PollEvent(&event) != 0);
     }
     follow_mode();
+    follow_title();
     refresh(Clock::now());
     if (Clock::now() >= deadline) return;
   }
@@ -142,6 +165,14 @@ void WindowPresenter::follow_mode() {
   if (!wanted && window_ != nullptr) close_window();
 }
 
+void WindowPresenter::follow_title() {
+  if (window_ == nullptr) return;
+  const std::string title = window_title(machine_.seed_line ? machine_.seed_line() : std::nullopt);
+  if (title == title_) return;
+  title_ = title;
+  SDL_SetWindowTitle(window_, title_.c_str());
+}
+
 void WindowPresenter::open_window() {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
@@ -149,6 +180,8 @@ void WindowPresenter::open_window() {
   window_ = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              SCREEN_WIDTH * scale_, SCREEN_HEIGHT * scale_, SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) return;
+  title_ = TITLE;
+  follow_title();
   SDL_DisplayMode mode;
   const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
   const bool rate_known = SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;

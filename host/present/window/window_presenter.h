@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "present/presenter.h"
@@ -35,7 +37,12 @@ struct Machine {
   std::function<void(bool)> keyboard_window_open;  // the window feeds the keyboard, or no more
   std::function<void()> session_switch_away;
   std::function<void()> session_give_back;
+  std::function<std::optional<std::string>()> seed_line;  // once the program has read it
 };
+
+// "Maze Generator", and the seed line once it is known, as the text screen shows its
+// characters; control characters and the backslash are written as escapes.
+std::string window_title(const std::optional<std::string>& seed_line);
 
 // Starts SDL's video on the calling thread with the first of `drivers` (SDL's names, comma
 // separated) that works, leaving signals to the host; false if none does.
@@ -43,11 +50,13 @@ bool start_video(const char* drivers);
 
 class WindowPresenter final : public GraphicsPresenter {
  public:
-  // video_started: start_video() succeeded on this thread.
-  WindowPresenter(Machine machine, bool video_started);
+  // refusal: why start_video() failed, or was not tried, on this thread; empty when it
+  // succeeded.
+  WindowPresenter(Machine machine, std::string refusal);
   ~WindowPresenter() override;
 
   bool can_show() override { return video_started_; }
+  std::string refusal() const override { return refusal_; }
   // Any thread: the window follows on the main thread's next pump().
   void graphics_mode_changed(bool graphics) override { wanted_open_.store(graphics); }
   void pump(int timeout_ms) override;
@@ -65,6 +74,7 @@ class WindowPresenter final : public GraphicsPresenter {
   void handle_window_event(const SDL_WindowEvent& event);
   void press(KeyPress key);
   void follow_mode();
+  void follow_title();
   void open_window();
   void close_window();
   void toggle_fullscreen();
@@ -74,12 +84,14 @@ class WindowPresenter final : public GraphicsPresenter {
   void wake();
 
   Machine machine_;
+  const std::string refusal_;
   const bool video_started_;
   std::atomic<bool> wanted_open_{false};
   SessionSwitcher switcher_;
   KeyTranslator keys_;
 
   SDL_Window* window_ = nullptr;
+  std::string title_;  // the open window's
   int scale_ = 1;
   std::vector<uint8_t> frame_;
   SDL_Surface* frame_surface_ = nullptr;

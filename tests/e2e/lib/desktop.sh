@@ -77,7 +77,7 @@ type_in_terminal() {
 pane_value() { tmux -L "$TMUX_SOCKET" display-message -p "#{$1}"; }
 
 # The program's window, if it has one.
-program_window() { xdotool search --name '^Maze Generator$' 2>/dev/null | head -1; }
+program_window() { xdotool search --name '^Maze Generator( - seed .*)?$' 2>/dev/null | head -1; }
 window_open() { [[ -n "$(program_window)" ]]; }
 window_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 window_minimised() { xwininfo -id "$1" 2>/dev/null | grep -q IsUnMapped; }
