@@ -1,0 +1,64 @@
+# The command line as users type it: short flags, values as the next argument, options that
+# may not be repeated, and the usage errors, each with its status and message.
+set -uo pipefail
+MAZE=$(realpath "$1")
+fail() { echo "FAIL: $*" >&2; exit 1; }
+command -v identify >/dev/null || fail "identify (imagemagick) is not installed"
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+
+# -h and -V are --help and --version, to the byte.
+for pair in "-h --help" "-V --version"; do
+  read -r short long <<<"$pair"
+  "$MAZE" "$short" >"$dir/short" 2>&1 || fail "$short: status $?"
+  "$MAZE" "$long" >"$dir/long" 2>&1 || fail "$long: status $?"
+  cmp -s "$dir/short" "$dir/long" || fail "$short is not $long"
+done
+[[ $("$MAZE" -V) =~ ^maze\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "-V says '$("$MAZE" -V)'"
+"$MAZE" -h | grep -q '^Usage: maze' || fail "-h gives no usage"
+
+# Every option with a value, once joined by "=" and once as the next argument: the same
+# texts and the same picture.
+run() {  # name, then the options
+  local name=$1
+  shift
+  timeout 120 "$MAZE" "$@" >"$dir/$name.out" 2>"$dir/$name.err" </dev/null
+}
+run joined --display=none --picture=symbols --seed=abc --keys=S --memory=0 --screenshot="$dir/joined.png" ||
+  fail "joined: status $?: $(cat "$dir/joined.err")"
+run spaced --display none --picture symbols --seed abc --keys S --memory 0 --screenshot "$dir/spaced.png" ||
+  fail "spaced: status $?: $(cat "$dir/spaced.err")"
+cmp -s "$dir/joined.out" "$dir/spaced.out" || fail "the texts differ"
+[[ $(identify -format '%#' "$dir/joined.png") == $(identify -format '%#' "$dir/spaced.png") ]] ||
+  fail "the pictures differ"
+
+# Settings given again: the last counts (here the memory that cannot even start the program).
+run again --display=window --display=none --memory=0 --memory=1000 --seed=abc --keys=x
+(($? == 1)) || fail "repeated settings: status not 1"
+grep -q '^? not enough memory$' "$dir/again.out" || fail "the last --memory did not count: $(cat "$dir/again.out")"
+
+# args | the message after "maze: "
+wrong=(
+  "--screenshot=a.png --screenshot=b.png|option '--screenshot' given twice"
+  "--keys=s --keys x|option '--keys' given twice"
+  "--seed a --seed=b|option '--seed' given twice"
+  "--display|option '--display' needs a value"
+  "--picture=ascii|bad value 'ascii' for '--picture'"
+  "--memory lots|bad value 'lots' for '--memory'"
+  "--help=me|option '--help' takes no value"
+  "-x|unknown option '-x'"
+  "abc|unexpected argument 'abc'"
+)
+cd "$dir" || fail "no scratch folder"
+for entry in "${wrong[@]}"; do
+  IFS='|' read -r args message <<<"$entry"
+  read -ra argv <<<"$args"
+  run wrong "${argv[@]}"
+  status=$?
+  ((status == 2)) || fail "$args: status $status, expected 2"
+  [[ ! -s $dir/wrong.out ]] || fail "$args: standard output is not empty"
+  [[ $(head -1 "$dir/wrong.err") == "maze: $message" ]] || fail "$args: says '$(head -1 "$dir/wrong.err")'"
+  grep -q "^Usage: maze" "$dir/wrong.err" || fail "$args: no usage after the message"
+done
+[[ ! -e a.png && ! -e b.png ]] || fail "a refused command line wrote a screenshot"
+echo PASS

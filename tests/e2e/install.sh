@@ -1,0 +1,51 @@
+# An install into a temporary prefix: exactly the program, its manual page, desktop entry and
+# icons; the installed program runs, its page renders without a warning, its entry is valid.
+# The build folder is the one the binary was built in (every executable lands at its top).
+set -uo pipefail
+MAZE=$(realpath "$1")
+BUILD=$(dirname "$MAZE")
+fail() { echo "FAIL: $*" >&2; exit 1; }
+for tool in man desktop-file-validate identify; do
+  command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup --test installs it)"
+done
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+prefix=$dir/prefix
+
+cmake --install "$BUILD" --prefix "$prefix" >"$dir/log" 2>&1 || fail "install: $(cat "$dir/log")"
+expected="bin/maze
+share/applications/maze.desktop
+share/icons/hicolor/128x128/apps/maze.png
+share/icons/hicolor/32x32/apps/maze.png
+share/icons/hicolor/48x48/apps/maze.png
+share/icons/hicolor/64x64/apps/maze.png
+share/man/man6/maze.6"
+installed=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
+[[ $installed == "$expected" ]] || fail "installed files differ:
+$(diff <(echo "$expected") <(echo "$installed"))"
+
+[[ -x $prefix/bin/maze ]] || fail "the program is not executable"
+[[ $("$prefix/bin/maze" --version) == "maze "* ]] || fail "the installed program does not run"
+"$prefix/bin/maze" --display=none --seed=abc --keys=x >/dev/null || fail "the installed program's run failed"
+
+# The page, found by its section as a reader looks it up, renders without a warning.
+page=$(MANWIDTH=80 man --warnings -E UTF-8 -M "$prefix/share/man" 6 maze 2>"$dir/warnings")
+[[ ! -s $dir/warnings ]] || fail "man warns: $(cat "$dir/warnings")"
+grep -q '^MAZE(6)' <<<"$page" || fail "the page is not section 6: $(head -1 <<<"$page")"
+for section in NAME SYNOPSIS DESCRIPTION KEYS OPTIONS "EXIT STATUS" ENVIRONMENT FILES EXAMPLES; do
+  grep -qx "$section" <<<"$page" || fail "the page has no $section"
+done
+MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/maze.6" >/dev/null 2>"$dir/warnings"
+[[ ! -s $dir/warnings ]] || fail "man -l warns: $(cat "$dir/warnings")"
+
+entry=$prefix/share/applications/maze.desktop
+desktop-file-validate "$entry" >"$dir/validate" 2>&1 || fail "desktop entry: $(cat "$dir/validate")"
+[[ ! -s $dir/validate ]] || fail "desktop entry: $(cat "$dir/validate")"
+grep -qx 'Exec=maze --display=window' "$entry" || fail "the entry does not start the window"
+grep -qx 'Terminal=false' "$entry" || fail "the entry asks for a terminal"
+grep -qx 'Icon=maze' "$entry" || fail "the entry's icon is not the installed one"
+for size in 32 48 64 128; do
+  shape=$(identify -format '%m %w %h' "$prefix/share/icons/hicolor/${size}x${size}/apps/maze.png")
+  [[ $shape == "PNG $size $size" ]] || fail "the ${size}x${size} icon is $shape"
+done
+echo PASS
