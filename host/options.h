@@ -14,10 +14,10 @@ enum class PictureChoice { automatic, kitty, sixels, symbols };
 struct Options {
   Display display = Display::automatic;
   PictureChoice picture = PictureChoice::automatic;
-  std::string screenshot;            // empty: no screenshot
-  std::optional<std::string> seed;   // the seed line, typed in place of the user
-  std::optional<std::string> keys;   // typed in place of the keyboard
-  std::optional<size_t> memory;      // bytes the machine has for the program; 0: no limit
+  std::string screenshot;           // empty: no screenshot
+  std::optional<std::string> seed;  // the seed line, typed in place of the user
+  std::optional<std::string> keys;  // typed in place of the keyboard
+  std::optional<size_t> memory;     // bytes the machine has for the program; 0: no limit
   bool help = false;
   bool version = false;
 };

@@ -30,17 +30,8 @@ std::optional<std::string> line_taken;  // under line_guard
 // then its scan code.
 int pending_scan_code = -1;
 
-bool presented() { return host::console_output() == host::ConsoleOutput::screen && host::screen_taken(); }
-
-// The screen model always follows; the stream gets the text while no presenter shows the
-// screen, except a character painted onto a placed cursor.
-void write_text(const char* text, size_t length) {
-  const bool painting = length == 1 && host::cursor_placed();
-  host::session_screen().write(text, length);
-  host::note_cursor_placed(false);
-  if (presented() || painting || length == 0) return;
-  host::write_all(STDOUT_FILENO, {text, length});
-  host::note_stream_at_line_start(text[length - 1] == '\n');
+bool presented() {
+  return host::console_output() == host::ConsoleOutput::screen && host::screen_taken();
 }
 
 // The given line, typed onto the screen; the plain stream shows its echo as a terminal would.
@@ -49,7 +40,8 @@ std::string type_given_line(const std::string& text) {
   if (!presented()) {
     std::string echo;
     for (const char ch : line) echo += host::cp437_to_utf8(static_cast<uint8_t>(ch));
-    host::write_all(STDOUT_FILENO, echo + "\n");
+    host::write_all(STDOUT_FILENO, echo + "
+");
     host::note_stream_at_line_start(true);
   }
   return line;
@@ -64,9 +56,20 @@ void copy_line(const std::string& line, char* buf, size_t size) {
 
 }  // namespace
 
-void crt_print(const char* text) { write_text(text, std::strlen(text)); }
+// The screen model always follows; the stream gets the text while no presenter shows the
+// screen.
+void crt_print(const char* text) {
+  const size_t length = std::strlen(text);
+  host::session_screen().write(text, length);
+  if (presented() || length == 0) return;
+  host::write_all(STDOUT_FILENO, {text, length});
+  host::note_stream_at_line_start(text[length - 1] == '\n');
+}
 
-void crt_putc(char c) { write_text(&c, 1); }
+void crt_putc_at(uint16_t row, uint16_t col, char c) {
+  host::take_screen();
+  host::session_screen().put_at(row, col, static_cast<uint8_t>(c));
+}
 
 void host::set_line_input(LineInput input, TerminalModes* modes) {
   line_input = input;

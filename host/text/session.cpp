@@ -8,7 +8,6 @@ namespace {
 
 std::atomic<ConsoleOutput> output{ConsoleOutput::plain};
 std::atomic<bool> taken{false};
-std::atomic<bool> placed{false};
 std::atomic<bool> stream_line_start{true};
 
 }  // namespace
@@ -21,11 +20,9 @@ TextScreen& session_screen() {
 void set_console_output(ConsoleOutput mode) { output = mode; }
 ConsoleOutput console_output() { return output; }
 
-void take_screen() { taken = true; }
-bool screen_taken() { return taken; }
-
-void note_cursor_placed(bool now) { placed = now; }
-bool cursor_placed() { return placed; }
+// A plain store, no read-modify-write: the spinner passes here at every step.
+void take_screen() { taken.store(true, std::memory_order_release); }
+bool screen_taken() { return taken.load(std::memory_order_acquire); }
 
 void note_stream_at_line_start(bool at_start) { stream_line_start = at_start; }
 bool stream_at_line_start() { return stream_line_start; }

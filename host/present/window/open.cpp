@@ -38,6 +38,7 @@ Desktops named_desktops() {
 }  // namespace
 
 std::unique_ptr<GraphicsPresenter> open_window_presenter() {
+  // clang-format off
   window::Machine machine{render_screen_rgb,
                           screen_version,
                           keyboard_press,
@@ -45,6 +46,7 @@ std::unique_ptr<GraphicsPresenter> open_window_presenter() {
                           session_switch_away,
                           session_give_back,
                           line_read};
+  // clang-format on
   const Desktops desktops = named_desktops();
   std::string refusal;
   if (desktops.drivers.empty())
