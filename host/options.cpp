@@ -1,4 +1,4 @@
-// The host's command line: where the graphics screen is shown, the seed line, scripted keys, emulated memory.
+// The host's command line: the display, the seed line, scripted keys, emulated memory.
 #include "options.h"
 
 #include <charconv>
@@ -71,7 +71,8 @@ constexpr OptionSpec OPTIONS[] = {
        o.screenshot = std::string(v);
        return !v.empty();
      }},
-    {"memory", 0, true, false, [](Options& o, std::string_view v) { return parse_bytes(v, o.memory); }},
+    {"memory", 0, true, false,
+     [](Options& o, std::string_view v) { return parse_bytes(v, o.memory); }},
 };
 
 const OptionSpec* find_option(std::string_view arg) {

@@ -1,4 +1,4 @@
-// The host's command line: where the graphics screen is shown, the seed line, scripted keys, emulated memory.
+// The host's command line: the display, the seed line, scripted keys, emulated memory.
 #pragma once
 #include <cstddef>
 #include <optional>

@@ -93,7 +93,8 @@ int run_host(const Options& options, int (*program)()) {
     picture = nullptr;
     if (text_shown()) text.refresh(true);
     text.give_back();
-    if (on_terminal && !screen_on_terminal && !stream_at_line_start()) write_all(STDOUT_FILENO, "\n");
+    if (on_terminal && !screen_on_terminal && !stream_at_line_start())
+      write_all(STDOUT_FILENO, "\n");
     input_modes.restore();
     if (!refusal.empty()) write_all(STDERR_FILENO, "maze: " + refusal + "\n");
   };

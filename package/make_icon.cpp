@@ -1,7 +1,9 @@
-// Makes the desktop icon from one of the program's screenshots: a square of the picture, scaled down.
+// Makes the desktop icon from one of the program's screenshots: a square of the picture, scaled
+// down.
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,7 +15,9 @@ struct Picture {
   int width = 0;
   int height = 0;
   std::vector<unsigned char> rgb;  // row by row, three bytes a pixel
-  const unsigned char* at(int x, int y) const { return &rgb[(static_cast<size_t>(y) * width + x) * 3]; }
+  const unsigned char* at(int x, int y) const {
+    return &rgb[(static_cast<size_t>(y) * width + x) * 3];
+  }
 };
 
 bool read_png(const char* path, Picture& picture) {
@@ -62,7 +66,9 @@ Square content_square(const Picture& picture) {
 Picture scaled(const Picture& picture, const Square& square, int size) {
   Picture icon{size, size, std::vector<unsigned char>(static_cast<size_t>(size) * size * 3)};
   const double step = static_cast<double>(square.side) / size;
-  const auto overlap = [](double a0, double a1, int b) { return std::max(0.0, std::min(a1, b + 1.0) - std::max(a0, double(b))); };
+  const auto overlap = [](double a0, double a1, int b) {
+    return std::max(0.0, std::min(a1, b + 1.0) - std::max(a0, double(b)));
+  };
   for (int iy = 0; iy < size; ++iy) {
     const double y0 = iy * step, y1 = y0 + step;
     for (int ix = 0; ix < size; ++ix) {
@@ -76,7 +82,7 @@ Picture scaled(const Picture& picture, const Square& square, int size) {
           weight += w;
         }
       unsigned char* out = &icon.rgb[(static_cast<size_t>(iy) * size + ix) * 3];
-      for (int c = 0; c < 3; ++c) out[c] = static_cast<unsigned char>(sum[c] / weight + 0.5);
+      for (int c = 0; c < 3; ++c) out[c] = static_cast<unsigned char>(std::lround(sum[c] / weight));
     }
   }
   return icon;

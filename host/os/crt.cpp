@@ -36,12 +36,11 @@ bool presented() {
 
 // The given line, typed onto the screen; the plain stream shows its echo as a terminal would.
 std::string type_given_line(const std::string& text) {
-  const std::string line = host::type_line(text, host::session_screen());
+  std::string line = host::type_line(text, host::session_screen());
   if (!presented()) {
     std::string echo;
     for (const char ch : line) echo += host::cp437_to_utf8(static_cast<uint8_t>(ch));
-    host::write_all(STDOUT_FILENO, echo + "
-");
+    host::write_all(STDOUT_FILENO, echo + "\n");
     host::note_stream_at_line_start(true);
   }
   return line;

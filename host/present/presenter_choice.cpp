@@ -10,7 +10,8 @@
 namespace host {
 
 // Each presenter adds its case here; without one the graphics mode cannot be set.
-std::unique_ptr<GraphicsPresenter> choose_graphics_presenter(Display display, PictureChoice picture) {
+std::unique_ptr<GraphicsPresenter> choose_graphics_presenter(Display display,
+                                                             PictureChoice picture) {
   if (display == Display::none) return std::make_unique<HeadlessPresenter>();
   // Insisted on, the window stays even without a desktop, and the terminal picture even
   // when standard output is no terminal; they refuse the graphics mode.
@@ -18,7 +19,8 @@ std::unique_ptr<GraphicsPresenter> choose_graphics_presenter(Display display, Pi
   if (display == Display::terminal) return open_terminal_picture_presenter(picture);
   if (display == Display::automatic) {
     if (auto window = open_window_presenter(); window->can_show()) return window;
-    if (auto terminal = open_terminal_picture_presenter(picture); terminal->can_show()) return terminal;
+    if (auto terminal = open_terminal_picture_presenter(picture); terminal->can_show())
+      return terminal;
     // Nothing here can show the screen: it is kept headless.
     return std::make_unique<HeadlessPresenter>();
   }

@@ -9,7 +9,8 @@ namespace host {
 
 // Opens the presenter for `display` (a terminal picture in the form `picture` asks for);
 // nothing when none of them can show the screen here.
-std::unique_ptr<GraphicsPresenter> choose_graphics_presenter(Display display, PictureChoice picture);
+std::unique_ptr<GraphicsPresenter> choose_graphics_presenter(Display display,
+                                                             PictureChoice picture);
 
 // The headless presenter: the graphics mode is always accepted and shown nowhere.
 class HeadlessPresenter : public GraphicsPresenter {

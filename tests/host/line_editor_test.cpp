@@ -78,6 +78,7 @@ TEST(TypedText, GivesTheLineTheKeysWouldGive) {
     const char* line;
     const char* row;
   } cases[] = {
+      // clang-format off
       {"abc", "abc", "abc     "},
       {"", "", "        "},
       {"abx\x7f" "1", "ab1", "ab1     "},            // the terminal's Backspace
@@ -85,6 +86,7 @@ TEST(TypedText, GivesTheLineTheKeysWouldGive) {
       {"a\x1b[Db\tc", "abc", "abc     "},           // a cursor key and a control character
       {"ab\ncd", "ab", "ab      "},                  // a line end is Enter
       {"\x04" "ab", "", "        "},                 // Ctrl+D on the empty line ends it
+      // clang-format on
   };
   for (const auto& c : cases) {
     TextScreen screen{4, 8};

@@ -27,15 +27,12 @@ TEST(Options, NoneGiveTheDefaults) {
 
 // The same command line with "=" and with the value as the next argument.
 TEST(Options, EveryValueIsTakenInEitherForm) {
-  const std::vector<std::pair<std::string, std::string>> given = {
-      {"--display", "none"}, {"--picture", "sixels"}, {"--screenshot", "-"},
-      {"--seed", "a b=c"},   {"--keys", "sx"},        {"--memory", "1000000"}};
-  std::vector<std::string> joined, spaced;
-  for (const auto& [name, value] : given) {
-    joined.push_back(name + "=" + value);
-    spaced.push_back(name);
-    spaced.push_back(value);
-  }
+  const std::vector<std::string> joined = {"--display=none", "--picture=sixels",
+                                           "--screenshot=-", "--seed=a b=c",
+                                           "--keys=sx",      "--memory=1000000"};
+  const std::vector<std::string> spaced = {"--display",    "none", "--picture", "sixels",
+                                           "--screenshot", "-",    "--seed",    "a b=c",
+                                           "--keys",       "sx",   "--memory",  "1000000"};
   for (const auto& args : {joined, spaced}) {
     const host::ParsedOptions parsed = parse_options(args);
     ASSERT_EQ(parsed.error, "") << args[0];
@@ -71,13 +68,14 @@ TEST(Options, ChoiceNamesAndEmptyValues) {
 
 TEST(Options, ShortAndLongFlags) {
   for (const char* help : {"-h", "--help"}) EXPECT_TRUE(parse_options({help}).options.help);
-  for (const char* version : {"-V", "--version"}) EXPECT_TRUE(parse_options({version}).options.version);
+  for (const char* version : {"-V", "--version"})
+    EXPECT_TRUE(parse_options({version}).options.version);
 }
 
 TEST(Options, SettingsGivenAgainTakeTheLast) {
-  const host::ParsedOptions parsed = parse_options(
-      {"--display=window", "--picture=kitty", "--memory=5", "--display", "none",
-       "--picture=symbols", "--memory=0", "-h", "--help"});
+  const host::ParsedOptions parsed =
+      parse_options({"--display=window", "--picture=kitty", "--memory=5", "--display", "none",
+                     "--picture=symbols", "--memory=0", "-h", "--help"});
   ASSERT_EQ(parsed.error, "");
   EXPECT_EQ(parsed.options.display, Display::none);
   EXPECT_EQ(parsed.options.picture, PictureChoice::symbols);
@@ -109,7 +107,8 @@ TEST(Options, WrongCommandLinesAreRefusedWithTheReason) {
       {{"--seed=a", "--seed=a"}, "option '--seed' given twice"},
       {{"--display=none", "--nope"}, "unknown option '--nope'"},
   };
-  for (const auto& [args, error] : wrong) EXPECT_EQ(parse_options(args).error, error) << args.back();
+  for (const auto& [args, error] : wrong)
+    EXPECT_EQ(parse_options(args).error, error) << args.back();
 }
 
 }  // namespace

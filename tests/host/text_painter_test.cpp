@@ -95,7 +95,9 @@ TEST_F(Painting, ColoursAndPcCharactersAreTranslated) {
 TEST_F(Painting, WithoutUtf8OnlyAsciiIsSent) {
   painter = TextPainter(false);
   shown(1, 6);
-  write(screen, "a\xC4" "b\xE0");
+  write(screen,
+        "a\xC4"
+        "b\xE0");
   EXPECT_EQ(update(), "a?b?");
 }
 

@@ -263,12 +263,14 @@ TEST_F(WindowPresenterTest, TheTitleAddsTheSeedLineOnceItIsRead) {
 
 TEST(WindowTitle, ShowsTheSeedLineSafely) {
   const std::pair<std::optional<std::string>, std::string> cases[] = {
+      // clang-format off
       {std::nullopt, "Maze Generator"},
       {"", "Maze Generator - seed \"\""},
       {"klm 12", "Maze Generator - seed \"klm 12\""},
       {"\x81" "b", "Maze Generator - seed \"\xc3\xbc" "b\""},  // the PC's 129 is u with diaeresis
       {"a\tb\x1b\x7f", "Maze Generator - seed \"a\\x09b\\x1b\\x7f\""},
       {"a\\x09", "Maze Generator - seed \"a\\\\x09\""},
+      // clang-format on
   };
   for (const auto& [seed, title] : cases) EXPECT_EQ(host::window::window_title(seed), title);
 }

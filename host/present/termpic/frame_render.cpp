@@ -11,11 +11,11 @@ namespace {
 // Block and border symbols, or only ASCII's where the locale cannot show any other.
 ChafaSymbolMap* picture_symbols(const PictureForm& form) {
   ChafaSymbolMap* map = chafa_symbol_map_new();
-  chafa_symbol_map_add_by_tags(map, form.ascii_symbols
-                                        ? CHAFA_SYMBOL_TAG_ASCII
-                                        : static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BLOCK |
-                                                                       CHAFA_SYMBOL_TAG_BORDER |
-                                                                       CHAFA_SYMBOL_TAG_SPACE));
+  chafa_symbol_map_add_by_tags(
+      map, form.ascii_symbols
+               ? CHAFA_SYMBOL_TAG_ASCII
+               : static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_BORDER |
+                                              CHAFA_SYMBOL_TAG_SPACE));
   chafa_symbol_map_remove_by_tags(map, CHAFA_SYMBOL_TAG_WIDE);
   // Only plain foreground and background cannot invert colours by a sequence; elsewhere
   // inverted symbols are redundant and slow the search.

@@ -35,7 +35,8 @@ std::unique_ptr<GraphicsPresenter> open_terminal_picture_presenter(PictureChoice
       screen_version, render_screen_rgb, [] { return query_terminal_size(STDOUT_FILENO); },
       [](const std::string& bytes) { write_all(STDOUT_FILENO, bytes); }};
   const termpic::FormRequest request{insisted_pixels(choice), locale_is_utf8()};
-  termpic::TerminalPicture picture(termpic::detect_picture_form(environ, request), std::move(hooks));
+  termpic::TerminalPicture picture(termpic::detect_picture_form(environ, request),
+                                   std::move(hooks));
   return std::make_unique<termpic::TerminalPicturePresenter>(why_no_picture(), std::move(picture));
 }
 

@@ -56,11 +56,8 @@ bool start_video(const char* drivers) {
 }
 
 WindowPresenter::WindowPresenter(Machine machine, std::string refusal)
-    : machine_(std::move(machine)),
-      refusal_(std::move(refusal)),
-      video_started_(refusal_.empty()),
-      switcher_(machine_.session_switch_away, machine_.session_give_back),
-      frame_(FRAME_BYTES) {
+    : machine_(std::move(machine)), refusal_(std::move(refusal)), video_started_(refusal_.empty()),
+      switcher_(machine_.session_switch_away, machine_.session_give_back), frame_(FRAME_BYTES) {
   if (video_started_) {
     frame_surface_ = SDL_CreateRGBSurfaceWithFormatFrom(
         frame_.data(), SCREEN_WIDTH, SCREEN_HEIGHT, 24, SCREEN_WIDTH * 3, SDL_PIXELFORMAT_RGB24);
