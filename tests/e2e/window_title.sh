@@ -4,14 +4,17 @@
 set -euo pipefail
 maze=$(realpath "$1")
 source "$(dirname "$0")/lib/desktop.sh"
-require_tools Xvfb openbox wmctrl xdotool xwininfo tmux
+require_tools Xvfb openbox wmctrl xdotool xwd xwininfo convert compare tmux
 start_desktop
-export LC_ALL=C.UTF-8
 
-start_in_terminal "$maze" --display=window --seed="Käse 1"
+seed="Käse 1"
+"$maze" --display=none --seed="$seed" --keys=x --screenshot="$WORK/picture.png" >/dev/null
+start_in_terminal "$maze" --display=window --seed="$seed"
 wait_for_window 240
 title=$(xdotool getwindowname "$WID")
-[[ $title == 'Maze Generator - seed "Käse 1"' ]] || { echo "FAIL: the window's title is '$title'"; exit 1; }
+[[ $title == "Maze Generator - seed \"$seed\"" ]] || { echo "FAIL: the window's title is '$title'"; exit 1; }
+convert "$WORK/picture.png" -scale 200% "$WORK/picture2.png"
+wait_for_picture "$WID" "$WORK/picture2.png" 240 "the picture"
 xdotool windowactivate --sync "$WID" key x
 expect_ended_in_order
 echo PASS
