@@ -48,7 +48,9 @@ wait_until_finished 240
 [[ $(row 6) == "     Random number seed?  $line" ]] || fail "the seed line is not shown after the prompt: '$(row 6)'"
 [[ $(row 7) =~ ^[-/|\\]$ ]] || fail "the spinner's row is '$(row 7)'"
 given=$(identify -format '%#' "$E2E_DIR/given.png")
+# A tmux server of its own for the second run: a fresh one never races the last one's exit.
 tm kill-server
+E2E_SOCKET="maze-e2e-$$-typed"
 rm -f "$E2E_DIR/status" "$E2E_DIR/output"
 start_pane 100 30 "$MAZE --display=none --keys=S --screenshot=$E2E_DIR/typed.png"
 wait_for_row 6 "^     Random number seed\\?\$"

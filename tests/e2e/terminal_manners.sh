@@ -6,20 +6,25 @@ MAZE=$(realpath "$1")
 source "$(dirname "$0")/lib/terminal.sh"
 export LC_ALL=C.UTF-8  # the terminal's own characters; runs below set the program's
 
-# Runs COMMAND alone in a fresh 100 x 30 pane, with no desktop.
+# Runs COMMAND alone in a fresh 100 x 30 pane, with no desktop. Each run has a tmux server
+# of its own: a fresh one never races the last one's exit.
+runs=0
 run_in_pane() {
   tm kill-server 2>/dev/null
+  runs=$((runs + 1))
+  E2E_SOCKET="maze-e2e-$$-$runs"
   rm -f "$E2E_DIR/status" "$E2E_DIR/output" "$E2E_DIR/err"
   start_pane 100 30 "unset DISPLAY WAYLAND_DISPLAY; $1"
 }
-# Waits until the program has drawn its picture and sent nothing for a second.
-wait_for_settled_picture() {
-  local deadline=$((SECONDS + 120)) before=-1 now
-  until alternate_screen; do ((SECONDS < deadline)) || fail "no picture"; sleep 0.1; done
+# Waits until the picture sent holds the Perl pattern, then until nothing more is sent for
+# a second and a half.
+wait_for_picture_holding() {
+  local deadline=$((SECONDS + 240)) before=-1 now
+  until picture_holds "$1"; do ((SECONDS < deadline)) || fail "no /$1/ in the picture"; sleep 0.2; done
   while now=$(stat -c %s "$E2E_DIR/output") && ((now != before)); do
     ((SECONDS < deadline)) || fail "the picture never settled"
     before=$now
-    sleep 1
+    sleep 1.5
   done
 }
 # Whether what was sent from the alternate screen on matches the Perl pattern.
@@ -87,8 +92,7 @@ forms=(
 for entry in "${forms[@]}"; do
   IFS='|' read -r form locale pattern high <<<"$entry"
   run_in_pane "env LC_ALL=$locale $MAZE --display=terminal --picture=$form --seed=abc"
-  wait_for_settled_picture
-  picture_holds "$pattern" || fail "--picture=$form: no /$pattern/ in the picture"
+  wait_for_picture_holding "$pattern"
   for other in '\e_G' '\eP[0-9;]*q'; do
     [[ $other == "$pattern" ]] && continue
     ! picture_holds "$other" || fail "--picture=$form: /$other/ in the picture"
