@@ -1,11 +1,8 @@
 # The command line as users type it: short flags, values as the next argument, options that
 # may not be repeated, and the usage errors, each with its status and message.
 set -uo pipefail
-MAZE=$(realpath "$1")
-fail() { echo "FAIL: $*" >&2; exit 1; }
-command -v identify >/dev/null || fail "identify (imagemagick) is not installed"
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+source "$(dirname "$0")/lib/scratch.sh"
+need identify
 
 # -h and -V are --help and --version, to the byte.
 for pair in "-h --help" "-V --version"; do

@@ -1,10 +1,8 @@
 # --help, the manual page and the README's Options section name the same options, and the
 # licence the README names is there.
 set -uo pipefail
-MAZE=$(realpath "$1")
-SOURCE=$(realpath "$(dirname "$0")/../..")
-fail() { echo "FAIL: $*" >&2; exit 1; }
-command -v man >/dev/null || fail "man is not installed (scripts/setup --test installs it)"
+source "$(dirname "$0")/lib/scratch.sh"
+need man
 
 # The options a text names, one a line: long ones, and the short -h and -V.
 options_in() { grep -oE -- '--[a-z][a-z-]*|(^|[^-a-zA-Z])-[hV]\b' | sed 's/^[^-]*//' | LC_ALL=C sort -u; }

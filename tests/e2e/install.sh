@@ -2,14 +2,9 @@
 # icons; the installed program runs, its page renders without a warning, its entry is valid.
 # The build folder is the one the binary was built in (every executable lands at its top).
 set -uo pipefail
-MAZE=$(realpath "$1")
+source "$(dirname "$0")/lib/scratch.sh"
 BUILD=$(dirname "$MAZE")
-fail() { echo "FAIL: $*" >&2; exit 1; }
-for tool in man desktop-file-validate identify; do
-  command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup --test installs it)"
-done
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+need man desktop-file-validate identify
 prefix=$dir/prefix
 
 cmake --install "$BUILD" --prefix "$prefix" >"$dir/log" 2>&1 || fail "install: $(cat "$dir/log")"

@@ -2,11 +2,7 @@
 # less to start ends with "? not enough memory", a byte less for the graphics mode refuses
 # it, and 0 is no limit.
 set -uo pipefail
-MAZE=$(realpath "$1")
-SOURCE=$(realpath "$(dirname "$0")/../..")
-fail() { echo "FAIL: $*" >&2; exit 1; }
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+source "$(dirname "$0")/lib/scratch.sh"
 
 read -r start picture < <("$MAZE" --help | tr -s ' \n' ' ' |
   sed -n 's/.*it needs \([0-9]*\) to start and \([0-9]*\) for the picture.*/\1 \2/p')

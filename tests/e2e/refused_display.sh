@@ -1,10 +1,7 @@
 # A window or terminal picture insisted on and refused: the program's own "?" line, then one
 # line on standard error with the real reason; nothing on standard error when auto goes on.
 set -uo pipefail
-MAZE=$(realpath "$1")
-fail() { echo "FAIL: $*" >&2; exit 1; }
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+source "$(dirname "$0")/lib/scratch.sh"
 
 NOT_AVAILABLE='? 640 x 480 x 16 VGA mode is not available'
 # environment | display | status | standard error, a whole line (extended regular expression)

@@ -1,11 +1,7 @@
 # scripts/run from another folder: the build's messages on standard error, the program's
 # texts alone on standard output, and a relative path taken in the caller's folder.
 set -uo pipefail
-MAZE=$(realpath "$1")
-SOURCE=$(realpath "$(dirname "$0")/../..")
-fail() { echo "FAIL: $*" >&2; exit 1; }
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+source "$(dirname "$0")/lib/scratch.sh"
 
 # A copy of the sources without their builds, so that the build made here is its own.
 mkdir "$dir/src" "$dir/caller"

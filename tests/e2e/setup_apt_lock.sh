@@ -2,10 +2,8 @@
 # and past its wait it gives up saying why. apt-get, dpkg-query and sudo are stand-ins on
 # PATH that hold their lock for a given number of tries; the machine's packages are never asked.
 set -uo pipefail
-SETUP=$(realpath "$(dirname "$0")/../../scripts/setup")
-fail() { echo "FAIL: $*" >&2; exit 1; }
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+source "$(dirname "$0")/lib/scratch.sh"
+SETUP=$SOURCE/scripts/setup
 
 mkdir "$dir/bin"
 cat >"$dir/bin/apt-get" <<'FAKE'
