@@ -16,5 +16,7 @@ title=$(xdotool getwindowname "$WID")
 convert "$WORK/picture.png" -scale 200% "$WORK/picture2.png"
 wait_for_picture "$WID" "$WORK/picture2.png" 240 "the picture"
 xdotool windowactivate --sync "$WID" key x
+wait_until "the program to end" 60 test -f "$WORK/status"
+[[ $(cat "$WORK/status") == 0 ]] || tmux -L "$TMUX_SOCKET" capture-pane -p | grep -v "^$" >&2
 expect_ended_in_order
 echo PASS

@@ -1,9 +1,10 @@
 # A private desktop for end-to-end tests of the window: Xvfb with a window manager, a tmux
 # terminal, and helpers to find, capture and compare the program's window. Sourced.
 
-# Under the address sanitizer, leaks of the system libraries behind SDL are not ours.
+# Under the address sanitizer, leaks of the system libraries behind SDL are not ours; their
+# count is not printed either, so that standard error holds the program's words alone.
 LSAN_SUPPRESSIONS="$(realpath "$(dirname "${BASH_SOURCE[0]}")")/lsan.supp"
-export LSAN_OPTIONS="suppressions=$LSAN_SUPPRESSIONS${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$LSAN_SUPPRESSIONS:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 require_tools() {
   local tool
