@@ -29,24 +29,33 @@ void erase_back(TextScreen& screen) {
 
 }  // namespace
 
-std::string edit_line(Keyboard& keyboard, TextScreen& screen) {
-  return edit_line([&] { return keyboard.next_typed(true); }, screen);
+std::string edit_line(Keyboard& keyboard, TextScreen& screen, size_t longest) {
+  return edit_line([&] { return keyboard.next_typed(true); }, screen, longest);
 }
 
-std::string edit_line(const std::function<std::optional<Key>()>& next, TextScreen& screen) {
+std::string edit_line(const std::function<std::optional<Key>()>& next, TextScreen& screen,
+                      size_t longest) {
   std::string line;
+  size_t beyond = 0;  // characters typed past the kept ones, shown and not kept
   for (;;) {
     const std::optional<Key> key = next();
     const uint8_t code = key ? key->char_code : END_OF_INPUT;
-    if (code == ENTER || (code == END_OF_INPUT && line.empty()) || !key) break;
+    if (code == ENTER || (code == END_OF_INPUT && line.empty() && beyond == 0) || !key) break;
     if (code == BACKSPACE) {
-      if (!line.empty()) {
+      if (beyond > 0) {
+        --beyond;
+        erase_back(screen);
+      } else if (!line.empty()) {
         line.pop_back();
         erase_back(screen);
       }
     } else if (code >= 32 && code != 127 && !(code == EXTENDED && key->scan_code != 0)) {
       const char ch = static_cast<char>(code);
-      line += ch;
+      if (line.size() < longest) {
+        line += ch;
+      } else {
+        ++beyond;
+      }
       screen.write(&ch, 1);
     }
   }
@@ -54,7 +63,7 @@ std::string edit_line(const std::function<std::optional<Key>()>& next, TextScree
   return line;
 }
 
-std::string type_line(std::string_view text, TextScreen& screen) {
+std::string type_line(std::string_view text, TextScreen& screen, size_t longest) {
   std::string_view rest = text;
   // Enter ends the line, so nothing is asked after it.
   return edit_line(
@@ -64,7 +73,7 @@ std::string type_line(std::string_view text, TextScreen& screen) {
         rest.remove_prefix(parsed.consumed);
         return parsed.value;
       },
-      screen);
+      screen, longest);
 }
 
 }  // namespace host

@@ -19,7 +19,8 @@ void set_line_input(LineInput input, TerminalModes* modes);
 // The seed line given on the command line: the program's line read takes it as if it were
 // typed, echoed as the keyboard's keys are, whatever set_line_input() chose.
 void give_line(std::string text);
-// Any thread: the line the program has read, once it has read one, as the program has it.
+// The line the program read last, as it received it (no longer than it asked for); nothing
+// before the first. Any thread.
 std::optional<std::string> line_read();
 
 }  // namespace host

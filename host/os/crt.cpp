@@ -3,9 +3,9 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <utility>
 
 #include "input/keyboard.h"
@@ -23,8 +23,8 @@ host::LineInput line_input = host::LineInput::stream;
 host::TerminalModes* terminal_modes = nullptr;
 std::optional<std::string> given_line;
 
-std::mutex line_guard;
-std::optional<std::string> line_taken;  // under line_guard
+std::mutex last_line_guard;
+std::optional<std::string> last_line;  // under last_line_guard
 
 // A key without a character comes in two reads, as from a PC keyboard: 0 or 224 first,
 // then its scan code.
@@ -35,8 +35,8 @@ bool presented() {
 }
 
 // The given line, typed onto the screen; the plain stream shows its echo as a terminal would.
-std::string type_given_line(const std::string& text) {
-  std::string line = host::type_line(text, host::session_screen());
+std::string type_given_line(const std::string& text, size_t longest) {
+  std::string line = host::type_line(text, host::session_screen(), longest);
   if (!presented()) {
     std::string echo;
     for (const char ch : line) echo += host::cp437_to_utf8(static_cast<uint8_t>(ch));
@@ -46,11 +46,11 @@ std::string type_given_line(const std::string& text) {
   return line;
 }
 
+// A line of at most size - 1 characters into the program's buffer.
 void copy_line(const std::string& line, char* buf, size_t size) {
   if (size == 0) return;
-  const size_t kept = std::min(line.size(), size - 1);
-  std::memcpy(buf, line.data(), kept);
-  buf[kept] = '\0';
+  std::memcpy(buf, line.data(), line.size());
+  buf[line.size()] = '\0';
 }
 
 }  // namespace
@@ -77,16 +77,12 @@ void host::set_line_input(LineInput input, TerminalModes* modes) {
 
 void host::give_line(std::string text) { given_line = std::move(text); }
 
-std::optional<std::string> host::line_read() {
-  std::lock_guard lock(line_guard);
-  return line_taken;
-}
-
 void crt_read_line(char* buf, size_t size) {
+  const size_t longest = size > 0 ? size - 1 : 0;
   if (given_line) {
-    copy_line(type_given_line(*std::exchange(given_line, std::nullopt)), buf, size);
+    copy_line(type_given_line(*std::exchange(given_line, std::nullopt), longest), buf, size);
   } else if (line_input == host::LineInput::editor) {
-    copy_line(host::edit_line(host::keyboard(), host::session_screen()), buf, size);
+    copy_line(host::edit_line(host::keyboard(), host::session_screen(), longest), buf, size);
   } else {
     host::stdin_buffer().read_line(buf, size);
     // The terminal echoed the line, and its end unless the input ended there.
@@ -95,8 +91,13 @@ void crt_read_line(char* buf, size_t size) {
   }
   if (line_input == host::LineInput::terminal_editing && terminal_modes != nullptr)
     terminal_modes->single_keys();
-  std::lock_guard lock(line_guard);
-  line_taken = size > 0 ? buf : "";
+  std::lock_guard lock(last_line_guard);
+  last_line = size > 0 ? buf : "";
+}
+
+std::optional<std::string> host::line_read() {
+  std::lock_guard lock(last_line_guard);
+  return last_line;
 }
 
 void crt_discard_input() { host::stdin_buffer().discard(); }

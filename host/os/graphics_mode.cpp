@@ -6,6 +6,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "os/program_threads.h"
 #include "os/session.h"
 #include "os/vio_graphics.h"
 #include "vga/adapter.h"
@@ -42,6 +43,10 @@ uint16_t set_graphics_mode(const VIOMODEINFO& mode) {
     refused_by_observer = true;
     return VIO_MODE_REFUSED;
   }
+  // A mode whose notices could find no thread waiting for them is not available: the
+  // threads are started now, so that a system short of them refuses the mode, not a thread.
+  if (!graphics_mode_on() && !reserve_program_threads(session::NOTICE_WAITERS))
+    return VIO_MODE_REFUSED;
   vga::adapter().mode_set();
   bool entered;
   {

@@ -1,16 +1,29 @@
-// Whole writes and interrupted-call-safe reads on file descriptors.
+// Whole writes, interrupted-call-safe reads, the standard descriptors kept valid, error texts.
 #include "term/fd_io.h"
 
-#include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+
 namespace host {
+namespace {
+
+std::atomic<int> first_output_error{0};
+
+}  // namespace
 
 void write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
+    if (written <= 0) {
+      int none = 0;
+      if (fd == STDOUT_FILENO) first_output_error.compare_exchange_strong(none, written < 0 ? errno : EIO);
+      return;
+    }
     bytes.remove_prefix(static_cast<size_t>(written));
   }
 }
@@ -20,6 +33,25 @@ ssize_t read_some(int fd, char* buf, size_t size) {
     const ssize_t got = ::read(fd, buf, size);
     if (got >= 0 || errno != EINTR) return got;
   }
+}
+
+int output_error() { return first_output_error.load(); }
+
+std::string error_text(int error) {
+  char text[128];
+  // The GNU strerror_r, which returns the text (in `text` or a constant of its own).
+  return strerror_r(error, text, sizeof text);
+}
+
+std::string system_error(const char* what) { return std::string(what) + ": " + error_text(errno); }
+
+bool open_standard_descriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+    // The lowest free number is the one missing.
+    if (open("/dev/null", O_RDWR) != fd) return false;
+  }
+  return true;
 }
 
 }  // namespace host

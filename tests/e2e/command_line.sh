@@ -1,8 +1,7 @@
 # The command line as users type it: short flags, values as the next argument, options that
 # may not be repeated, and the usage errors, each with its status and message.
-set -uo pipefail
 source "$(dirname "$0")/lib/scratch.sh"
-need identify
+require identify
 
 # -h and -V are --help and --version, to the byte.
 for pair in "-h --help" "-V --version"; do
@@ -26,7 +25,7 @@ run joined --display=none --picture=symbols --seed=abc --keys=S --memory=0 --scr
 run spaced --display none --picture symbols --seed abc --keys S --memory 0 --screenshot "$dir/spaced.png" ||
   fail "spaced: status $?: $(cat "$dir/spaced.err")"
 cmp -s "$dir/joined.out" "$dir/spaced.out" || fail "the texts differ"
-[[ $(identify -format '%#' "$dir/joined.png") == $(identify -format '%#' "$dir/spaced.png") ]] ||
+[[ $(pixels "$dir/joined.png") == $(pixels "$dir/spaced.png") ]] ||
   fail "the pictures differ"
 
 # Settings given again: the last counts (here the memory that cannot even start the program).
@@ -46,7 +45,6 @@ wrong=(
   "-x|unknown option '-x'"
   "abc|unexpected argument 'abc'"
 )
-cd "$dir" || fail "no scratch folder"
 for entry in "${wrong[@]}"; do
   IFS='|' read -r args message <<<"$entry"
   read -ra argv <<<"$args"

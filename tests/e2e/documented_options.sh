@@ -1,8 +1,7 @@
 # --help, the manual page and the README's Options section name the same options, and the
 # licence the README names is there.
-set -uo pipefail
 source "$(dirname "$0")/lib/scratch.sh"
-need man
+require man
 
 # The options a text names, one a line: long ones, and the short -h and -V.
 options_in() { grep -oE -- '--[a-z][a-z-]*|(^|[^-a-zA-Z])-[hV]\b' | sed 's/^[^-]*//' | LC_ALL=C sort -u; }

@@ -1,10 +1,9 @@
 # An install into a temporary prefix: exactly the program, its manual page, desktop entry and
 # icons; the installed program runs, its page renders without a warning, its entry is valid.
 # The build folder is the one the binary was built in (every executable lands at its top).
-set -uo pipefail
 source "$(dirname "$0")/lib/scratch.sh"
 BUILD=$(dirname "$MAZE")
-need man desktop-file-validate identify
+require man desktop-file-validate identify
 prefix=$dir/prefix
 
 cmake --install "$BUILD" --prefix "$prefix" >"$dir/log" 2>&1 || fail "install: $(cat "$dir/log")"

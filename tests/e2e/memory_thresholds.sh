@@ -1,7 +1,6 @@
 # --memory at the two thresholds that --help, the manual page and the README give: a byte
 # less to start ends with "? not enough memory", a byte less for the graphics mode refuses
 # it, and 0 is no limit.
-set -uo pipefail
 source "$(dirname "$0")/lib/scratch.sh"
 
 read -r start picture < <("$MAZE" --help | tr -s ' \n' ' ' |

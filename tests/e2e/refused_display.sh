@@ -1,6 +1,5 @@
 # A window or terminal picture insisted on and refused: the program's own "?" line, then one
 # line on standard error with the real reason; nothing on standard error when auto goes on.
-set -uo pipefail
 source "$(dirname "$0")/lib/scratch.sh"
 source "$(dirname "$0")/lib/desktop.sh"  # for its leak suppressions: SDL's video is started
 

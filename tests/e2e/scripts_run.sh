@@ -1,6 +1,5 @@
 # scripts/run from another folder: the build's messages on standard error, the program's
 # texts alone on standard output, and a relative path taken in the caller's folder.
-set -uo pipefail
 source "$(dirname "$0")/lib/scratch.sh"
 
 # A copy of the sources without their builds, so that the build made here is its own.

@@ -1,7 +1,6 @@
 # scripts/setup while another package manager holds apt's lock: it waits and tries again,
 # and past its wait it gives up saying why. apt-get, dpkg-query and sudo are stand-ins on
 # PATH that hold their lock for a given number of tries; the machine's packages are never asked.
-set -uo pipefail
 source "$(dirname "$0")/lib/scratch.sh"
 SETUP=$SOURCE/scripts/setup
 

@@ -29,6 +29,7 @@ class TerminalPicturePresenter final : public GraphicsPresenter {
   ~TerminalPicturePresenter() override;
 
   bool can_show() override { return refusal_.empty(); }
+  bool seen_by_a_person() override { return refusal_.empty(); }
   std::string refusal() const override { return refusal_; }
   // Any thread: the picture follows on the main thread's next pump(), which it wakes.
   void graphics_mode_changed(bool graphics) override;

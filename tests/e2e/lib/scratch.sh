@@ -1,14 +1,19 @@
-# For end-to-end tests through pipes and files: the binary (MAZE, the test's first argument),
-# the sources (SOURCE), fail, need (tools the test needs), and a scratch folder (dir) that
-# goes at exit. Sourced.
+# For a test that runs the binary ($1) from pipes and files: MAZE, a scratch folder DIR that is
+# the working folder and goes on exit, fail, require TOOL..., pixels PNG (its pixels as one
+# digest, to compare pictures whatever else the files hold), E2E_LIB (this folder, with
+# the fixtures) and SOURCE (the sources' top folder). Sourced.
+set -uo pipefail
 MAZE=$(realpath "$1")
-SOURCE=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../../..")
-dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+E2E_LIB=$(realpath "$(dirname "${BASH_SOURCE[0]}")")
+SOURCE=$(realpath "$E2E_LIB/../../..")
 fail() { echo "FAIL: $*" >&2; exit 1; }
-need() {
+require() {
   local tool
-  for tool; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup --test installs it)"
+  for tool in "$@"; do
+    [[ -n $(command -v "$tool") ]] || fail "$tool is not installed (scripts/setup --test installs it)"
   done
 }
+pixels() { identify -format '%#' "$1" 2>&1; }
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+cd "$dir" || fail "no scratch folder"
