@@ -13,6 +13,11 @@ namespace {
 
 std::atomic<int> first_output_error{0};
 
+// strerror_r comes in two forms: the GNU C library's returns the text (in the buffer or a
+// constant of its own), the POSIX one (the web build's C library) fills the buffer.
+[[maybe_unused]] const char* strerror_text(const char* text, const char* /*buffer*/) { return text; }
+[[maybe_unused]] const char* strerror_text(int /*status*/, const char* buffer) { return buffer; }
+
 }  // namespace
 
 void write_all(int fd, std::string_view bytes) {
@@ -38,9 +43,8 @@ ssize_t read_some(int fd, char* buf, size_t size) {
 int output_error() { return first_output_error.load(); }
 
 std::string error_text(int error) {
-  char text[128];
-  // The GNU strerror_r, which returns the text (in `text` or a constant of its own).
-  return strerror_r(error, text, sizeof text);
+  char text[128] = "";
+  return strerror_text(strerror_r(error, text, sizeof text), text);
 }
 
 std::string system_error(const char* what) { return std::string(what) + ": " + error_text(errno); }

@@ -18,6 +18,8 @@ class CanvasPresenter final : public GraphicsPresenter {
   explicit CanvasPresenter(const TextFont& font);
 
   bool can_show() override { return true; }
+  // The page is in front of the person who typed the seed.
+  bool seen_by_a_person() override { return true; }
   void graphics_mode_changed(bool graphics) override { graphics_.store(graphics); }
   // Hands the page a new frame (colour indices and palette) when the screen changed since the
   // last one; nothing while the program's screen is switched away or on its way.
