@@ -2,9 +2,10 @@
 # texts alone on standard output, and a relative path taken in the caller's folder.
 source "$(dirname "$0")/lib/scratch.sh"
 
-# A copy of the sources without their builds, so that the build made here is its own.
+# A copy of what a build of the program reads, without the builds, so that the build made here
+# is its own (other tests write into the tree as this one copies it).
 mkdir "$dir/src" "$dir/caller"
-tar -C "$SOURCE" --exclude=./.git --exclude='./build*' -cf - . | tar -C "$dir/src" -xf - ||
+cp -r "$SOURCE/CMakeLists.txt" "$SOURCE/host" "$SOURCE/src" "$SOURCE/package" "$SOURCE/scripts" "$dir/src/" ||
   fail "cannot copy the sources"
 
 options=(--display=none --seed=abc --keys=x)
