@@ -143,7 +143,7 @@ std::string usage() {
          "  --keys=KEYS        type KEYS on the keyboard, one per key read, in order;\n"
          "                     after the last one a key read finds no keyboard\n"
          "  --screenshot=FILE  save the graphics screen as a PNG picture in FILE\n"
-         "                     when the program leaves it\n"
+         "                     when the program leaves it; - is standard output\n"
          "  --memory=BYTES     give the program a machine with only BYTES of memory\n"
          "                     (0: no limit; it needs 2900361 to start and\n"
          "                     3053961 for the picture)\n"
@@ -154,8 +154,9 @@ std::string usage() {
          "--picture and --memory may be repeated, the last one counts; --seed, --keys and\n"
          "--screenshot may be given once only.\n"
          "\n"
-         "Exit status: 0 after a normal run; 1 after a \"?\" message or when the screenshot\n"
-         "could not be written; 2 for a wrong command line; 128 + N when ended by signal N.\n";
+         "Exit status: 0 after a normal run; 1 after a \"?\" message, or when the program's\n"
+         "thread was refused, the screenshot could not be written or writing to standard\n"
+         "output failed; 2 for a wrong command line; 128 + N when ended by signal N.\n";
 }
 
 std::string short_usage() {
