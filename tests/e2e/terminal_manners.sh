@@ -6,15 +6,17 @@ MAZE=$(realpath "$1")
 source "$(dirname "$0")/lib/terminal.sh"
 export LC_ALL=C.UTF-8  # the terminal's own characters; runs below set the program's
 
-# Runs COMMAND alone in a fresh 100 x 30 pane, with no desktop. Each run has a tmux server
-# of its own: a fresh one never races the last one's exit.
+# Runs COMMAND alone in a fresh 100 x 30 pane, with no desktop, once everything the pane
+# shows is recorded. Each run has a tmux server of its own: a fresh one never races the
+# last one's exit.
 runs=0
 run_in_pane() {
   tm kill-server 2>/dev/null
   runs=$((runs + 1))
   E2E_SOCKET="maze-e2e-$$-$runs"
-  rm -f "$E2E_DIR/status" "$E2E_DIR/output" "$E2E_DIR/err"
-  start_pane 100 30 "unset DISPLAY WAYLAND_DISPLAY; $1"
+  rm -f "$E2E_DIR/status" "$E2E_DIR/output" "$E2E_DIR/err" "$E2E_DIR/recording"
+  start_pane 100 30 "until [ -e $E2E_DIR/recording ]; do sleep 0.05; done; unset DISPLAY WAYLAND_DISPLAY; $1"
+  touch "$E2E_DIR/recording"
 }
 # Waits until the picture sent holds the Perl pattern, then until nothing more is sent for
 # a second and a half.
