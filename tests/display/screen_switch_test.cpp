@@ -116,6 +116,38 @@ TEST_F(GraphicsScreen, APopUpSetsTheGraphicsModeAgainWithoutPaletteOrPicture) {
   EXPECT_EQ(adapter.pixel_index(5, 5), 14);
 }
 
+// The graphics screen as the program leaves the mode: what a screenshot takes.
+class ScreenAtLeaving : public host::GraphicsModeObserver {
+ public:
+  bool can_show() override { return true; }
+  void graphics_mode_changed(bool graphics) override {
+    if (!graphics) screen = screen_indices();
+  }
+  std::vector<uint8_t> screen;
+};
+
+// The last key comes while the screen is away (a key in the terminal, or the window closed
+// while minimised): the program waits for the screen to leave the mode, and the switch back
+// that ends its wait must still bring its picture back, however soon it comes.
+TEST(ScreenSwitchWhileLeaving, TheProgramsPictureIsBackWhenTheTextModeComes) {
+  for (const auto delay : {0ms, 1ms, 20ms}) {
+    ScreenAtLeaving observer;
+    host::set_graphics_mode_observer(&observer);
+    ASSERT_TRUE(enter_graphics());
+    for (int16_t x = 0; x < 640; ++x)
+      put_pixel(x, static_cast<int16_t>(x % 480), static_cast<uint8_t>(x % 15));
+    const std::vector<uint8_t> painted = screen_indices();
+    host::session_switch_away();
+    std::thread leaving(leave_graphics);
+    std::this_thread::sleep_for(delay);
+    host::session_give_back();
+    leaving.join();
+    EXPECT_TRUE(observer.screen == painted) << "given back after " << delay.count() << " ms";
+    host::set_graphics_mode_observer(nullptr);
+    host::end_session();
+  }
+}
+
 TEST(ScreenSwitchAfterLeaving, NoWatcherActsOnceTheGraphicsModeIsLeft) {
   host::HeadlessPresenter presenter;
   host::set_graphics_mode_observer(&presenter);
