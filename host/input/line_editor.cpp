@@ -1,6 +1,9 @@
 // The seed line typed on the keyboard: echoed onto the screen, with Backspace and Enter.
 #include "input/line_editor.h"
 
+#include "term/fd_io.h"
+#include "text/cp437.h"
+
 namespace host {
 namespace {
 
@@ -29,7 +32,10 @@ void erase_back(TextScreen& screen) {
 
 }  // namespace
 
-std::string edit_line(Keyboard& keyboard, TextScreen& screen) {
+std::string edit_line(Keyboard& keyboard, TextScreen& screen, int echo_fd) {
+  const auto echo = [echo_fd](std::string_view bytes) {
+    if (echo_fd >= 0) write_all(echo_fd, bytes);
+  };
   std::string line;
   for (;;) {
     const std::optional<Key> key = keyboard.next_typed(true);
@@ -39,14 +45,17 @@ std::string edit_line(Keyboard& keyboard, TextScreen& screen) {
       if (!line.empty()) {
         line.pop_back();
         erase_back(screen);
+        echo("\b \b");
       }
     } else if (code >= 32 && code != 127 && !(code == EXTENDED && key->scan_code != 0)) {
       const char ch = static_cast<char>(code);
       line += ch;
       screen.write(&ch, 1);
+      echo(cp437_to_utf8(code));
     }
   }
   screen.write("\n", 1);
+  echo("\r\n");
   return line;
 }
 

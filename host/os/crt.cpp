@@ -17,7 +17,7 @@
 namespace {
 
 host::LineInput line_input = host::LineInput::stream;
-host::TerminalModes* terminal_modes = nullptr;
+int echo_fd = -1;
 
 // A key without a character comes in two reads, as from a PC keyboard: 0 or 224 first,
 // then its scan code.
@@ -40,19 +40,17 @@ void crt_putc_at(uint16_t row, uint16_t col, char c) {
   host::session_screen().put_at(row, col, static_cast<uint8_t>(c));
 }
 
-void host::set_line_input(LineInput input, TerminalModes* modes) {
+void host::set_line_input(LineInput input, int echo) {
   line_input = input;
-  terminal_modes = modes;
+  echo_fd = echo;
 }
 
 void crt_read_line(char* buf, size_t size) {
-  if (line_input != host::LineInput::editor) {
+  if (line_input == host::LineInput::stream) {
     host::stdin_buffer().read_line(buf, size);
-    if (line_input == host::LineInput::terminal_editing && terminal_modes != nullptr)
-      terminal_modes->single_keys();
     return;
   }
-  const std::string line = host::edit_line(host::keyboard(), host::session_screen());
+  const std::string line = host::edit_line(host::keyboard(), host::session_screen(), echo_fd);
   if (size == 0) return;
   const size_t kept = std::min(line.size(), size - 1);
   std::memcpy(buf, line.data(), kept);

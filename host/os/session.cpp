@@ -120,15 +120,28 @@ void another_session_uses_adapter() {
   }
 }
 
+void switch_away(Session& s, Lock& lock) {
+  take_screen(s, lock);
+  if (s.graphics) deliver(s, s.redraw, NOTICE_SAVE, lock);
+  another_session_uses_adapter();
+  hand_screen(s, Screen::away);
+}
+
 }  // namespace
 
 void session_switch_away() {
   Session& s = session_state();
   Lock lock(s.guard);
-  take_screen(s, lock);
-  if (s.graphics) deliver(s, s.redraw, NOTICE_SAVE, lock);
-  another_session_uses_adapter();
-  hand_screen(s, Screen::away);
+  switch_away(s, lock);
+}
+
+bool session_set_aside() {
+  Session& s = session_state();
+  Lock lock(s.guard);
+  wait_for_screen(s, lock, [&] { return !s.handover; });
+  if (s.screen == Screen::away) return false;
+  switch_away(s, lock);
+  return true;
 }
 
 void session_give_back() {

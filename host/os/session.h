@@ -17,6 +17,10 @@ void end_session();
 // (its redraw runs), as a presenter's window is minimised and restored. Both return once done.
 void session_switch_away();
 void session_give_back();
+// The process stops (Ctrl+Z): the program's screen is switched away unless it already is, or
+// is on its way there. True when this call switched it; session_give_back() is then due
+// when the process goes on.
+bool session_set_aside();
 
 namespace session {
 

@@ -18,6 +18,9 @@ class GraphicsPresenter : public GraphicsModeObserver {
   // Waits at most timeout_ms for host events, handles them, and shows the adapter's
   // picture if it changed since it was last shown.
   virtual void pump(int timeout_ms) = 0;
+  // Main thread: the process stops (true: what the presenter shows on the terminal is taken
+  // down for the shell) or goes on (false: shown again as it was). A window stays as it is.
+  virtual void set_aside(bool /*aside*/) {}
 };
 
 }  // namespace host

@@ -24,12 +24,17 @@ void TerminalPicturePresenter::follow_mode() {
   bool wanted;
   {
     std::lock_guard lock(mutex_);
-    wanted = wanted_;
+    wanted = wanted_ && !aside_;
   }
   if (wanted == shown_) return;
   shown_ = wanted;
   if (shown_) picture_.enter(TerminalPicture::Clock::now());
   else picture_.leave();
+}
+
+void TerminalPicturePresenter::set_aside(bool aside) {
+  aside_ = aside;
+  follow_mode();
 }
 
 void TerminalPicturePresenter::pump(int timeout_ms) {
@@ -43,7 +48,7 @@ void TerminalPicturePresenter::pump(int timeout_ms) {
     // Sleep until a redraw falls due, the time is up or the mode changes.
     const Clock::time_point wake = due.count() >= 0 ? std::min(until, now + due) : until;
     std::unique_lock lock(mutex_);
-    changed_.wait_until(lock, wake, [&] { return wanted_ != shown_; });
+    changed_.wait_until(lock, wake, [&] { return (wanted_ && !aside_) != shown_; });
   }
 }
 

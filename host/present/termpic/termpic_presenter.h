@@ -30,6 +30,7 @@ class TerminalPicturePresenter final : public GraphicsPresenter {
   // Any thread: the picture follows on the main thread's next pump(), which it wakes.
   void graphics_mode_changed(bool graphics) override;
   void pump(int timeout_ms) override;
+  void set_aside(bool aside) override;
 
   bool shown() const { return shown_; }
 
@@ -41,6 +42,7 @@ class TerminalPicturePresenter final : public GraphicsPresenter {
   std::mutex mutex_;
   std::condition_variable changed_;
   bool wanted_ = false;  // under mutex_
+  bool aside_ = false;   // the process is stopped: the picture stays down whatever is wanted
   bool shown_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "present/window/scale.h"
+#include "present/window/x_errors.h"
 
 namespace host::window {
 namespace {
@@ -25,6 +26,7 @@ constexpr KeyPress ESCAPE{27, 0x01};
 }  // namespace
 
 bool start_video(const char* drivers) {
+  watch_x_errors();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // The picture is scaled by whole factors into the window's own surface: no GPU renderer
   // is needed for that, and none is loaded.
@@ -162,6 +164,7 @@ void WindowPresenter::open_window() {
 
 void WindowPresenter::close_window() {
   if (window_ == nullptr) return;
+  window_closing(window_);
   SDL_DestroyWindow(window_);
   window_ = nullptr;
   machine_.keyboard_window_open(false);

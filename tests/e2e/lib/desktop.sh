@@ -47,8 +47,9 @@ start_desktop() {
 
 stop_desktop() {
   tmux -L "$TMUX_SOCKET" kill-server 2>/dev/null || true
-  [[ -n "${WM_PID:-}" ]] && kill "$WM_PID" 2>/dev/null
-  [[ -n "${XVFB_PID:-}" ]] && kill "$XVFB_PID" 2>/dev/null
+  # Either may have ended already (a test that takes the server away).
+  [[ -n "${WM_PID:-}" ]] && { kill "$WM_PID" 2>/dev/null || true; }
+  [[ -n "${XVFB_PID:-}" ]] && { kill "$XVFB_PID" 2>/dev/null || true; }
   wait 2>/dev/null
   rm -rf "$WORK"
 }
