@@ -1,28 +1,67 @@
-# Ended from outside while it waits for the seed: the terminal is given back, status 128 + signal.
+# Ended from outside or by a key, at the prompt, at the key wait after the picture and after the
+# solution: the terminal is given back, status 128 + signal, and no core is left.
 set -uo pipefail
 MAZE=$(realpath "$1")
 source "$(dirname "$0")/lib/terminal.sh"
 
-for signal in TERM INT HUP; do
-  start_pane 100 30 "bash -c 'echo \$\$ >$E2E_DIR/pid; exec $MAZE'"
+# The terminal's output has not grown for 1.5 s: painting is done and its last frame drawn.
+output_settled() {
+  local before after
+  before=$(stat -c %s "$E2E_DIR/output" 2>/dev/null || echo 0)
+  sleep 1.5
+  after=$(stat -c %s "$E2E_DIR/output" 2>/dev/null || echo 0)
+  [[ $before == "$after" ]]
+}
+wait_settled() {
+  local deadline=$((SECONDS + $1))
+  until output_settled; do ((SECONDS < deadline)) || fail "the picture never settled"; done
+}
+
+# stage     how   signal
+cases=(
+  "prompt   kill  TERM"
+  "prompt   kill  INT"
+  "prompt   kill  HUP"
+  "prompt   kill  QUIT"
+  "prompt   key   INT"
+  "prompt   key   QUIT"
+  "picture  key   QUIT"
+  "solution kill  QUIT"
+)
+declare -A KEY=([INT]=C-c [QUIT]='C-\')
+for case in "${cases[@]}"; do
+  read -r stage how signal <<<"$case"
+  what="SIG$signal by $how at the $stage"
+  start_pane 160 50 "bash -c 'echo \$\$ >$E2E_DIR/pid; exec $MAZE --display=terminal'"
   wait_for_row 6 "Random number seed\\?"
-  tm send-keys -l "12"
-  wait_for_row 6 "seed\\?  12\$" 5
-  number=$(kill -l "$signal")
-  kill -s "$signal" "$(cat "$E2E_DIR/pid")"
+  if [[ $stage == prompt ]]; then
+    tm send-keys -l "12"
+    wait_for_row 6 "seed\\?  12\$" 5
+  else
+    tm send-keys -l "abc"
+    tm send-keys Enter
+    deadline=$((SECONDS + 240))
+    until alternate_screen; do ((SECONDS < deadline)) || fail "$what: no picture"; sleep 0.1; done
+    wait_settled 240
+    if [[ $stage == solution ]]; then
+      tm send-keys -l "s"
+      wait_settled 120
+    fi
+  fi
+  if [[ $how == kill ]]; then
+    kill -s "$signal" "$(cat "$E2E_DIR/pid")"
+  else
+    tm send-keys "${KEY[$signal]}"
+  fi
   wait_until_finished 10
-  [[ $(exit_status) == $((128 + number)) ]] || fail "SIG$signal: exit status $(exit_status)"
-  modes_restored || fail "SIG$signal: terminal modes changed"
-  cursor_visible || fail "SIG$signal: cursor hidden"
+  number=$(kill -l "$signal")
+  [[ $(exit_status) == $((128 + number)) ]] || fail "$what: exit status $(exit_status)"
+  modes_restored || fail "$what: terminal modes changed"
+  cursor_visible || fail "$what: cursor hidden"
+  ! alternate_screen || fail "$what: left on the alternate screen"
+  # The shell reports a process the signal itself ended ("line 2:  1234 Quit").
+  ! tm capture-pane -p | grep -qE "line [0-9]+: +[0-9]+ " || fail "$what: ended by the signal itself"
   tm kill-server
   rm -f "$E2E_DIR"/{status,modes_before,modes_after,output,pid}
 done
-
-# Ctrl+C on the keyboard is SIGINT as well.
-start_pane 100 30 "$MAZE"
-wait_for_row 6 "Random number seed\\?"
-tm send-keys C-c
-wait_until_finished 10
-[[ $(exit_status) == 130 ]] || fail "Ctrl+C: exit status $(exit_status)"
-modes_restored || fail "Ctrl+C: terminal modes changed"
 echo PASS
