@@ -2,10 +2,11 @@
 // slowest line known.
 #include <benchmark/benchmark.h>
 
-#include "base/sizes.h"
-#include "driver/workspace.h"
+#include "base/arrays.h"
 #include "maze/maze.h"
 #include "maze/stages.h"
+#include "support/generation.h"
+#include "support/workspace.h"
 
 namespace {
 
@@ -13,12 +14,7 @@ int16_t seed_digits[8];
 
 // The driver's workspace, obtained once per process; the seed digits of a line.
 bool prepare_line(const char* line) {
-  static const bool ready = [] {
-    compute_sizes();
-    return alloc_workspace(MESH_POINTS, mesh_x, mesh_y, mesh_z, order_row, order_col, mesh_shade,
-                           mesh_tag, MAZE_COLS, MAZE_ROWS, maze_grid, WALL_COLS, WALL_ROWS,
-                           wall_map, CELL_COUNT, carve_stack);
-  }();
+  static const bool ready = alloc_driver_workspace();
   parse_seed(line, seed_digits);
   return ready;
 }
@@ -28,10 +24,7 @@ bool prepare_line(const char* line) {
 // copy of the grid: 26-29 us on the machine the goal was set on, 19 us on the one that met it.
 void BM_MazeAttempt(benchmark::State& state) {
   if (!prepare_line("")) return state.SkipWithError("no workspace");
-  begin_maze(seed_digits, maze_grid, wall_map, static_cast<int16_t>(MAZE_COLS - 1),
-             static_cast<int16_t>(MAZE_ROWS - 1), carve_stack,
-             static_cast<int16_t>(WALL_COLS - 1), static_cast<int16_t>(WALL_ROWS - 1),
-             CELL_COUNT, HEX_COLS, HEX_ROWS);
+  begin_program_maze(seed_digits, maze_grid, wall_map, carve_stack);
   for (auto _ : state) make_attempt();
 }
 BENCHMARK(BM_MazeAttempt);
@@ -40,10 +33,7 @@ BENCHMARK(BM_MazeAttempt);
 void generate_repeatedly(benchmark::State& state, const char* line) {
   for (auto _ : state) {
     if (!prepare_line(line)) return state.SkipWithError("no workspace");
-    make_maze(seed_digits, maze_grid, wall_map, static_cast<int16_t>(MAZE_COLS - 1),
-              static_cast<int16_t>(MAZE_ROWS - 1), carve_stack,
-              static_cast<int16_t>(WALL_COLS - 1), static_cast<int16_t>(WALL_ROWS - 1),
-              CELL_COUNT, HEX_COLS, HEX_ROWS);
+    make_program_maze(seed_digits, maze_grid, wall_map, carve_stack);
   }
 }
 

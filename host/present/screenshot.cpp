@@ -2,9 +2,9 @@
 #include "present/screenshot.h"
 
 #include <png.h>
-#include <zlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <cerrno>
 #include <csetjmp>
@@ -56,7 +56,12 @@ bool encode(FILE* file, const uint8_t* indices, const png_color* colours, std::s
   return true;
 }
 
-std::string system_error(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+// strerror_r, the GNU form that returns the text: strerror may share one buffer among all the
+// threads of the process.
+std::string system_error(const char* what) {
+  char text[128];
+  return std::string(what) + ": " + strerror_r(errno, text, sizeof text);
+}
 
 }  // namespace
 

@@ -41,14 +41,11 @@ void TextScreen::put(uint8_t ch) {
       col_ = 0;
       line_feed();
       return;
-    case '\r':
-      col_ = 0;
-      return;
+    case '\r': col_ = 0; return;
     case '\b':
       if (col_ > 0) --col_;
       return;
-    default:
-      break;
+    default: break;
   }
   cell(row_, col_).ch = ch;
   if (++col_ == cols_) {

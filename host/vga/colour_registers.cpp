@@ -3,12 +3,14 @@
 
 namespace host::vga {
 
+// clang-format off
 const std::array<Colour, COLOUR_REGISTERS> DEFAULT_COLOURS = {{
     {0, 0, 0}, {0, 0, 42}, {0, 42, 0}, {0, 42, 42},
     {42, 0, 0}, {42, 0, 42}, {42, 21, 0}, {42, 42, 42},
     {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
     {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63},
 }};
+// clang-format on
 
 void ColourRegisters::set(int index, Colour colour) {
   rgb_[index][0].store(colour.red & 0x3F, std::memory_order_relaxed);

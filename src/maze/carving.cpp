@@ -36,10 +36,8 @@ bool template_wall(int16_t row, int16_t col) {
       // The corners at phase 0 of the first and last row lie outside the honeycomb.
       if (phase == 0) return row != 0 && row != gen_max_row;
       return phase >= 3 && phase <= 5;
-    case 3:
-      return phase == 0 || phase == 1 || phase == 4 || phase == 7;
-    default:
-      return phase == 2 || phase == 6;
+    case 3: return phase == 0 || phase == 1 || phase == 4 || phase == 7;
+    default: return phase == 2 || phase == 6;
   }
 }
 
@@ -68,8 +66,7 @@ bool find_candidate() {
 // The cell just entered, at depth `depth`: if it is one of the two end cells, the route
 // between them is known once both are.
 inline void note_end_cell(int16_t depth) {
-  if (walk_at != padded_at(3, 2) && walk_at != padded_at(gen_max_col - 3, gen_max_row - 2))
-    return;
+  if (walk_at != padded_at(3, 2) && walk_at != padded_at(gen_max_col - 3, gen_max_row - 2)) return;
   if (first_end_depth < 0) {
     first_end_depth = depth;
     lowest_depth = depth;
@@ -83,10 +80,8 @@ void choose_start_cell() {
   const int16_t draw = next_random(random_window);
   const int16_t col = static_cast<int16_t>(4 * hex_col + 3);
   int16_t row;
-  if (hex_col % 2 == 1)
-    row = static_cast<int16_t>(4 * (draw % (gen_hex_rows - 1)) + 4);
-  else
-    row = static_cast<int16_t>(4 * (draw % gen_hex_rows) + 2);
+  if (hex_col % 2 == 1) row = static_cast<int16_t>(4 * (draw % (gen_hex_rows - 1)) + 4);
+  else row = static_cast<int16_t>(4 * (draw % gen_hex_rows) + 2);
   walk_at = padded_at(col, row);
   padded_grid[walk_at] = ' ';
   stack_top = -1;

@@ -68,7 +68,7 @@ void sift_through(const Entries& entries, const Entry& held, Position last) {
   Position i = 0;
   Position c = 1;
   while (4 * c + 10 <= last) {
-    const Position second_row = 2 * c + 1;         // the children of c and c + 1
+    const Position second_row = 2 * c + 1;          // the children of c and c + 1
     const Position third_row = 2 * second_row + 1;  // and theirs
     const int first_pick = entries.right_smaller(c);
     int second_picks = 0, third_picks = 0;

@@ -10,7 +10,7 @@
 #include "os/session.h"
 #include "os/vio.h"
 #include "os/vio_graphics.h"
-#include "real_picture.h"
+#include "support/real_picture.h"
 
 namespace {
 
@@ -70,7 +70,8 @@ TEST_F(ScreenSwitch, SwitchesDuringPaintingGiveTheUninterruptedPicture) {
     picture_->paint(0);
     done = true;
   });
-  for (uint64_t writes : {1ull, 5000ull, 60000ull, 200000ull, 200000ull}) switch_after(writes, done);
+  for (uint64_t writes : {1ull, 5000ull, 60000ull, 200000ull, 200000ull})
+    switch_after(writes, done);
   painter.join();
   EXPECT_TRUE(screen_indices() == *plain_);
 }
@@ -83,8 +84,10 @@ TEST_F(ScreenSwitch, RedWallsComeBackAfterASwitchFollowingTheSolution) {
   switch_after(0, done);
   EXPECT_TRUE(screen_indices() == *solution_);
   const host::vga::Adapter& adapter = host::vga::adapter();
-  EXPECT_EQ(adapter.colours().get(adapter.palette().colour_register(15)), (host::vga::Colour{60, 0, 0}));
-  EXPECT_EQ(adapter.colours().get(adapter.palette().colour_register(14)), (host::vga::Colour{56, 56, 56}));
+  EXPECT_EQ(adapter.colours().get(adapter.palette().colour_register(SOLUTION_COLOUR)),
+            (host::vga::Colour{60, 0, 0}));
+  EXPECT_EQ(adapter.colours().get(adapter.palette().colour_register(14)),
+            (host::vga::Colour{56, 56, 56}));
 }
 
 TEST_F(ScreenSwitch, SwitchesDuringTheSolutionPassGiveTheUninterruptedPicture) {
@@ -110,7 +113,8 @@ TEST_F(GraphicsScreen, APopUpSetsTheGraphicsModeAgainWithoutPaletteOrPicture) {
   EXPECT_EQ(mode.v_res, 480);
   const host::vga::Adapter& adapter = host::vga::adapter();
   EXPECT_FALSE(another_session_shown());
-  for (int i = 0; i < 16; ++i) EXPECT_EQ(adapter.colours().get(i), host::vga::DEFAULT_COLOURS[i]) << i;
+  for (int i = 0; i < 16; ++i)
+    EXPECT_EQ(adapter.colours().get(i), host::vga::DEFAULT_COLOURS[i]) << i;
   for (uint8_t index : screen_indices()) ASSERT_EQ(index, 0);
   put_pixel(5, 5, 14);
   EXPECT_EQ(adapter.pixel_index(5, 5), 14);

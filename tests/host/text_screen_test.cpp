@@ -45,7 +45,9 @@ TEST_P(TeletypeWriting, LeavesTheRowsAndTheCursor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TeletypeWriting, testing::ValuesIn(TELETYPE),
-                         [](const testing::TestParamInfo<Teletype>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<Teletype>& info) {
+                           return info.param.name;
+                         });
 
 TEST(TextScreen, TheScreenScrollsAtTheBottom) {
   TextScreen screen(2, 4);
