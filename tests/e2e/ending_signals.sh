@@ -1,5 +1,7 @@
 # Ended from outside or by a key, at the prompt, at the key wait after the picture and after the
-# solution: the terminal is given back, status 128 + signal, and no core is left.
+# solution: the terminal is given back and the status is 128 + signal. The ending signals end
+# the run in order (no core is left); the fatal ones end it by the signal itself, once the
+# terminal guard has given the terminal back.
 set -uo pipefail
 MAZE=$(realpath "$1")
 source "$(dirname "$0")/lib/terminal.sh"
@@ -17,20 +19,23 @@ wait_settled() {
   until output_settled; do ((SECONDS < deadline)) || fail "the picture never settled"; done
 }
 
-# stage     how   signal
+# stage     how   signal  ended
 cases=(
-  "prompt   kill  TERM"
-  "prompt   kill  INT"
-  "prompt   kill  HUP"
-  "prompt   kill  QUIT"
-  "prompt   key   INT"
-  "prompt   key   QUIT"
-  "picture  key   QUIT"
-  "solution kill  QUIT"
+  "prompt   kill  TERM    in_order"
+  "prompt   kill  INT     in_order"
+  "prompt   kill  HUP     in_order"
+  "prompt   kill  QUIT    in_order"
+  "prompt   key   INT     in_order"
+  "prompt   key   QUIT    in_order"
+  "picture  key   QUIT    in_order"
+  "solution kill  QUIT    in_order"
+  "prompt   kill  ABRT    by_signal"
+  "picture  kill  SEGV    by_signal"
+  "solution kill  BUS     by_signal"
 )
 declare -A KEY=([INT]=C-c [QUIT]='C-\')
 for case in "${cases[@]}"; do
-  read -r stage how signal <<<"$case"
+  read -r stage how signal ended <<<"$case"
   what="SIG$signal by $how at the $stage"
   start_pane 160 50 "bash -c 'echo \$\$ >$E2E_DIR/pid; exec $MAZE --display=terminal'"
   wait_for_row 6 "Random number seed\\?"
@@ -60,7 +65,9 @@ for case in "${cases[@]}"; do
   cursor_visible || fail "$what: cursor hidden"
   ! alternate_screen || fail "$what: left on the alternate screen"
   # The shell reports a process the signal itself ended ("line 2:  1234 Quit").
-  ! tm capture-pane -p | grep -qE "line [0-9]+: +[0-9]+ " || fail "$what: ended by the signal itself"
+  by_signal=in_order
+  tm capture-pane -p | grep -qE "line [0-9]+: +[0-9]+ " && by_signal=by_signal
+  [[ $by_signal == "$ended" ]] || fail "$what: ended $by_signal, not $ended"
   tm kill-server
   rm -f "$E2E_DIR"/{status,modes_before,modes_after,output,pid}
 done
