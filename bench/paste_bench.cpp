@@ -21,6 +21,7 @@
 namespace {
 
 constexpr size_t PASTE_BYTES = 400'000;
+constexpr size_t KEPT = 255;  // what the program's line buffer holds; the rest is only shown
 
 void BM_PasteAtThePrompt(benchmark::State& state) {
   const std::string paste = std::string(PASTE_BYTES, 'q') + "\r";
@@ -45,12 +46,12 @@ void BM_PasteAtThePrompt(benchmark::State& state) {
         requests.served();
       }
     });
-    const std::string line = host::edit_line(host::keyboard(), screen);
+    const std::string line = host::edit_line(host::keyboard(), screen, KEPT);
     done = true;
     host_rounds.join();
     terminal.join();
     close(typed[0]);
-    if (line.size() != PASTE_BYTES) state.SkipWithError("the line is not the paste");
+    if (line != paste.substr(0, KEPT)) state.SkipWithError("the line is not the paste's start");
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * PASTE_BYTES));
 }

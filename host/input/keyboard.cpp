@@ -38,6 +38,7 @@ void Keyboard::set_window_open(bool open) {
     std::lock_guard lock(mutex_);
     window_open_ = open;
   }
+  pressed_changed_.notify_all();
   if (wake_[1] >= 0) write_all(wake_[1], "w");
 }
 
@@ -46,6 +47,7 @@ void Keyboard::press(Key key) {
     std::lock_guard lock(mutex_);
     pressed_.push_back(key);
   }
+  pressed_changed_.notify_all();
   if (wake_[1] >= 0) write_all(wake_[1], "k");
 }
 
@@ -101,6 +103,14 @@ std::optional<Key> Keyboard::next_typed(bool wait) {
     // rest of a paste is there at once, and each show waits for the host's next round.
     const bool show_first = wait && !shown && !partial;
     const int terminal = terminal_fd();
+    if (terminal < 0 && !partial) {
+      // Only pressed keys can come, and they need no polling (which not every host's pipes
+      // support): wait for one, or for the window to close.
+      if (!wait) return std::nullopt;
+      std::unique_lock lock(mutex_);
+      pressed_changed_.wait(lock, [this] { return !pressed_.empty() || !window_open_; });
+      continue;
+    }
     pollfd sources[2] = {{wake_[0], POLLIN, 0}, {terminal, POLLIN, 0}};
     const nfds_t count = terminal >= 0 ? 2 : 1;
     const int timeout = partial ? SEQUENCE_GAP_MS : (wait && !show_first ? -1 : 0);

@@ -32,24 +32,30 @@ void erase_back(TextScreen& screen) {
 
 }  // namespace
 
-std::string edit_line(Keyboard& keyboard, TextScreen& screen, int echo_fd) {
+std::string edit_line(Keyboard& keyboard, TextScreen& screen, size_t longest, int echo_fd) {
   const auto echo = [echo_fd](std::string_view bytes) {
     if (echo_fd >= 0) write_all(echo_fd, bytes);
   };
   std::string line;
+  size_t beyond = 0;  // characters typed past the kept ones, shown and not kept
   for (;;) {
     const std::optional<Key> key = keyboard.next_typed(true);
     const uint8_t code = key ? key->char_code : END_OF_INPUT;
-    if (code == ENTER || (code == END_OF_INPUT && line.empty()) || !key) break;
+    if (code == ENTER || (code == END_OF_INPUT && line.empty() && beyond == 0) || !key) break;
     if (code == BACKSPACE) {
-      if (!line.empty()) {
-        line.pop_back();
+      if (beyond > 0 || !line.empty()) {
+        if (beyond > 0) --beyond;
+        else line.pop_back();
         erase_back(screen);
         echo("\b \b");
       }
     } else if (code >= 32 && code != 127 && !(code == EXTENDED && key->scan_code != 0)) {
       const char ch = static_cast<char>(code);
-      line += ch;
+      if (line.size() < longest) {
+        line += ch;
+      } else {
+        ++beyond;
+      }
       screen.write(&ch, 1);
       echo(cp437_to_utf8(code));
     }

@@ -1,5 +1,6 @@
 // Where the program's seed line comes from on this host.
 #pragma once
+#include <string>
 
 namespace host {
 
@@ -11,5 +12,9 @@ enum class LineInput {
 // With the editor, a terminal's `echo_fd` (or -1) shows the line as it is typed as well:
 // the keyboard's terminal, when no screen of ours is on it.
 void set_line_input(LineInput input, int echo_fd);
+
+// The line the program read last, as it received it (no longer than it asked for); empty
+// before the first. Any thread.
+std::string line_read();
 
 }  // namespace host

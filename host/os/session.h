@@ -24,6 +24,10 @@ bool session_set_aside();
 
 namespace session {
 
+// In the graphics mode the notices go to threads that wait for them, one for the saves and
+// redraws and one for the mode resets.
+constexpr int NOTICE_WAITERS = 2;
+
 // The services' side of the model (VioScrLock, VioScrUnLock, VioSavRedrawWait, VioModeWait).
 bool lock(bool wait);
 void unlock();

@@ -2,7 +2,13 @@
 // window that reach it.
 #include "vga/adapter.h"
 
+#include <atomic>
+#include <mutex>
+#include <utility>
+#include <vector>
+
 #include "os/io_port.h"
+#include "os/io_port_seam.h"
 #include "os/vio_graphics.h"
 
 namespace host::vga {
@@ -87,8 +93,34 @@ Adapter& adapter() {
 
 }  // namespace host::vga
 
+namespace {
+
+std::atomic<bool> recording_ports{false};
+std::mutex recorded_guard;
+std::vector<io_port_seam::PortWrite> recorded_ports;
+
+}  // namespace
+
 // The machine's I/O ports: the only device behind them is the adapter.
-void io_out(uint16_t port, uint8_t value) { host::vga::adapter().port_write(port, value); }
+void io_out(uint16_t port, uint8_t value) {
+  if (recording_ports.load(std::memory_order_relaxed)) {
+    std::lock_guard lock(recorded_guard);
+    recorded_ports.push_back({port, value});
+  }
+  host::vga::adapter().port_write(port, value);
+}
+
+void io_port_seam::start_recording() {
+  std::lock_guard lock(recorded_guard);
+  recorded_ports.clear();
+  recording_ports = true;
+}
+
+std::vector<io_port_seam::PortWrite> io_port_seam::stop_recording() {
+  std::lock_guard lock(recorded_guard);
+  recording_ports = false;
+  return std::exchange(recorded_ports, {});
+}
 
 // The window's accesses live beside the adapter's, so that a byte access is one call.
 template <typename Value>

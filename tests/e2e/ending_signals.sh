@@ -68,7 +68,7 @@ for case in "${cases[@]}"; do
   by_signal=in_order
   tm capture-pane -p | grep -qE "line [0-9]+: +[0-9]+ " && by_signal=by_signal
   [[ $by_signal == "$ended" ]] || fail "$what: ended $by_signal, not $ended"
-  tm kill-server
-  rm -f "$E2E_DIR"/{status,modes_before,modes_after,output,pid}
+  end_pane
+  rm -f "$E2E_DIR/pid"
 done
 echo PASS

@@ -5,6 +5,7 @@
 set -uo pipefail
 MAZE=$(realpath "$1")
 source "$(dirname "$0")/lib/terminal.sh"
+source "$(dirname "$0")/lib/pictures.sh"
 
 # Types KEYS (tmux key names, a literal string where it starts with "="), then Enter, into
 # the program with its output on the terminal or in a file; the picture goes to
@@ -54,7 +55,7 @@ for case in "${cases[@]}"; do
   wait "$in_file" || fail "'$keys' with the output in a file: no end"
   for output in terminal file; do
     [[ $(cat "$E2E_DIR/$output.png.status") == 0 ]] || fail "'$keys' ($output): exit status"
-    cmp -s "$E2E_DIR/$output.png" "$E2E_DIR/piped.png" ||
+    same_pixels "$E2E_DIR/$output.png" "$E2E_DIR/piped.png" ||
       fail "'$keys' with the output on the $output: not the picture of '$line'"
   done
   rm -f "$E2E_DIR"/*.png "$E2E_DIR"/*.status

@@ -4,6 +4,7 @@
 set -uo pipefail
 MAZE=$(realpath "$1")
 source "$(dirname "$0")/lib/terminal.sh"
+source "$(dirname "$0")/lib/pictures.sh"
 
 SIZE=400000
 perl -e 'print map { chr(97 + $_ % 26) } 0 .. $ARGV[0] - 1' "$SIZE" >"$E2E_DIR/paste.txt"
@@ -20,7 +21,7 @@ wait_until_finished 60
 took=$((SECONDS - started))
 echo "400 kB pasted and the run through in about $took s"
 [[ $(exit_status) == 0 ]] || fail "exit status $(exit_status)"
-cmp -s "$E2E_DIR/shot.png" "$E2E_DIR/expected.png" || fail "not the picture of the paste's first characters"
+same_pixels "$E2E_DIR/shot.png" "$E2E_DIR/expected.png" || fail "not the picture of the paste's first characters"
 # The prompt's 26 columns and the paste fill whole rows of 100 but the last, which holds
 # the paste's last 26 characters.
 tm capture-pane -p | grep -qx -- "$(tail -c 26 "$E2E_DIR/paste.txt")" || fail "the paste's end is not on the screen"

@@ -5,6 +5,7 @@
 set -uo pipefail
 MAZE=$(realpath "$1")
 source "$(dirname "$0")/lib/terminal.sh"
+source "$(dirname "$0")/lib/pictures.sh"
 
 output_settled() {
   local before after
@@ -26,6 +27,8 @@ pane_says() { tm capture-pane -p | grep -qF -- "$1"; }
 rows_in_use() { tm capture-pane -p | grep -c '[^ ]'; }
 picture_back() { alternate_screen && (($(rows_in_use) >= 20)); }
 
+# The pictures each case ends with: "123" typed across the stop at the prompt, "abc" else.
+printf '123\n' | "$MAZE" --display=none --keys=x --screenshot="$E2E_DIR/prompt.png" >/dev/null
 printf 'abc\n' | "$MAZE" --display=none --keys=x --screenshot="$E2E_DIR/picture.png" >/dev/null
 printf 'abc\n' | "$MAZE" --display=none --keys=S --screenshot="$E2E_DIR/solution.png" >/dev/null
 
@@ -39,7 +42,7 @@ cases=(
 for case in "${cases[@]}"; do
   read -r stage how <<<"$case"
   what="stopped by $how at the $stage"
-  rm -f "$E2E_DIR"/{output,status,shot.png,modes_*}
+  rm -f "$E2E_DIR"/{status,shot.png,modes_stopped}
   tm new-session -d -x 160 -y 50 "env -u DISPLAY -u WAYLAND_DISPLAY PS1='$ ' bash --norc --noprofile -i"
   tm pipe-pane -o "cat >>$E2E_DIR/output"
   shell_line "stty -g >$E2E_DIR/modes_before; clear"
@@ -76,10 +79,8 @@ for case in "${cases[@]}"; do
     tm send-keys Enter
     wait_for 240 "$what: no picture after fg" alternate_screen
     wait_for 240 "$what: the picture never settled" output_settled
-    expected=picture.png
   else
     wait_for 20 "$what: the picture is not back after fg" picture_back
-    expected=$stage.png
   fi
   tm send-keys -l "x"
   wait_for 20 "$what: a key after fg did not end the program" program_gone
@@ -87,8 +88,7 @@ for case in "${cases[@]}"; do
   wait_for 5 "$what: no status" test -s "$E2E_DIR/modes_after"
   [[ $(cat "$E2E_DIR/status") == 0 ]] || fail "$what: exit status $(cat "$E2E_DIR/status")"
   modes_restored || fail "$what: terminal modes changed"
-  [[ $stage == prompt ]] || cmp -s "$E2E_DIR/shot.png" "$E2E_DIR/$expected" ||
-    fail "$what: the screenshot is not the picture"
-  tm kill-server
+  same_pixels "$E2E_DIR/shot.png" "$E2E_DIR/$stage.png" || fail "$what: the screenshot is not the picture"
+  end_pane
 done
 echo PASS
