@@ -38,15 +38,20 @@ class PrivateXServer {
       dup2(told[1], keep);
       close_range(keep + 1, ~0U, 0);
       const std::string fd = std::to_string(keep);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten",
-             "tcp", static_cast<char*>(nullptr));
+      // No reset of the server when its last client goes: SDL looks at the display once
+      // before it connects for good.
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-screen", "0", "800x600x24",
+             "-nolisten", "tcp", static_cast<char*>(nullptr));
       _exit(127);
     }
     close(told[1]);
-    char number[16] = {};
-    const ssize_t got = read(told[0], number, sizeof number - 1);
+    // The number comes as digits, then a line end, perhaps in two writes; the server fails
+    // if the pipe is closed before it is done.
+    std::string number;
+    char byte;
+    while (read(told[0], &byte, 1) == 1 && byte != '\n') number += byte;
     close(told[0]);
-    if (got > 0) display_ = ":" + std::string(number, static_cast<size_t>(got - 1));
+    if (!number.empty()) display_ = ":" + number;
   }
   ~PrivateXServer() { stop(); }
   void stop() {
