@@ -53,8 +53,8 @@ void crt_read_line(char* buf, size_t size) {
   if (line_input == host::LineInput::stream) {
     host::stdin_buffer().read_line(buf, size);
   } else {
-    const std::string line = host::edit_line(host::keyboard(), host::session_screen(),
-                                             size > 0 ? size - 1 : 0, echo_fd);
+    const std::string line =
+        host::edit_line(host::keyboard(), host::session_screen(), size > 0 ? size - 1 : 0, echo_fd);
     if (size > 0) {
       std::memcpy(buf, line.data(), line.size());
       buf[line.size()] = '\0';

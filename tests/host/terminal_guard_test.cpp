@@ -80,8 +80,11 @@ class PrivateTerminal {
  public:
   PrivateTerminal() {
     master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) return;
-    keys_ = open(ptsname(master_), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    char name[64];
+    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0 ||
+        ptsname_r(master_, name, sizeof name) != 0)
+      return;
+    keys_ = open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
   }
   ~PrivateTerminal() {
     close(keys_);
@@ -137,17 +140,15 @@ void end_abruptly(int screen_fd, void (*how)()) {
 TEST(TerminalGuardDeathTest, AnUncaughtExceptionShowsTheCursorAndAborts) {
   Screen screen;
   EXPECT_EXIT(end_abruptly(screen.fd(),
-                           [] {
-                             std::thread([] { throw std::runtime_error("lost"); }).join();
-                           }),
+                           [] { std::thread([] { throw std::runtime_error("lost"); }).join(); }),
               testing::KilledBySignal(SIGABRT), "lost");
   EXPECT_EQ(screen.taken(), "\x1b[?25l\x1b[?25h");
 }
 
 TEST(TerminalGuardDeathTest, AFatalSignalShowsTheCursorAndEndsByTheSignal) {
   Screen screen;
-  EXPECT_EXIT(end_abruptly(screen.fd(), [] { raise(SIGSEGV); }),
-              testing::KilledBySignal(SIGSEGV), "");
+  EXPECT_EXIT(end_abruptly(screen.fd(), [] { raise(SIGSEGV); }), testing::KilledBySignal(SIGSEGV),
+              "");
   EXPECT_EQ(screen.taken(), "\x1b[?25l\x1b[?25h");
 }
 

@@ -68,8 +68,12 @@ class PrivateXServer {
 };
 
 host::window::Machine quiet_machine() {
-  return {[](uint8_t*) {}, [] { return uint64_t{1}; }, [](uint8_t, uint8_t) {}, [](bool) {},
-          [] {},           [] {}};
+  return {[](uint8_t*) {},
+          [] { return uint64_t{1}; },
+          [](uint8_t, uint8_t) {},
+          [](bool) {},
+          [] {},
+          [] {}};
 }
 
 // Ends the process with a status the tests look for, saying why.
@@ -83,7 +87,9 @@ class XErrors : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(server.display().empty()) << "Xvfb did not start (scripts/setup --test)";
-    setenv("DISPLAY", server.display().c_str(), 1);
+    // SDL finds the display only there. No thread of the test runs yet, and the session's
+    // threads of earlier tests have ended, so nothing reads the environment meanwhile.
+    setenv("DISPLAY", server.display().c_str(), 1);  // NOLINT(concurrency-mt-unsafe)
     ASSERT_TRUE(host::window::start_video("x11")) << SDL_GetError();
     presenter = std::make_unique<WindowPresenter>(quiet_machine(), true);
     host::set_display_lost_handler(end_with_reason);
@@ -91,7 +97,7 @@ class XErrors : public testing::Test {
   void TearDown() override {
     presenter.reset();
     host::set_display_lost_handler(nullptr);
-    unsetenv("DISPLAY");
+    unsetenv("DISPLAY");  // NOLINT(concurrency-mt-unsafe): the presenter's threads have ended
   }
 
   // Opens the window as the graphics mode does; its X window and SDL's connection.
