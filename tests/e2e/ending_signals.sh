@@ -6,19 +6,6 @@ set -uo pipefail
 MAZE=$(realpath "$1")
 source "$(dirname "$0")/lib/terminal.sh"
 
-# The terminal's output has not grown for 1.5 s: painting is done and its last frame drawn.
-output_settled() {
-  local before after
-  before=$(stat -c %s "$E2E_DIR/output" 2>/dev/null || echo 0)
-  sleep 1.5
-  after=$(stat -c %s "$E2E_DIR/output" 2>/dev/null || echo 0)
-  [[ $before == "$after" ]]
-}
-wait_settled() {
-  local deadline=$((SECONDS + $1))
-  until output_settled; do ((SECONDS < deadline)) || fail "the picture never settled"; done
-}
-
 # stage     how   signal  ended
 cases=(
   "prompt   kill  TERM    in_order"
@@ -38,21 +25,7 @@ for case in "${cases[@]}"; do
   read -r stage how signal ended <<<"$case"
   what="SIG$signal by $how at the $stage"
   start_pane 160 50 "bash -c 'echo \$\$ >$E2E_DIR/pid; exec $MAZE --display=terminal'"
-  wait_for_row 6 "Random number seed\\?"
-  if [[ $stage == prompt ]]; then
-    tm send-keys -l "12"
-    wait_for_row 6 "seed\\?  12\$" 5
-  else
-    tm send-keys -l "abc"
-    tm send-keys Enter
-    deadline=$((SECONDS + 240))
-    until alternate_screen; do ((SECONDS < deadline)) || fail "$what: no picture"; sleep 0.1; done
-    wait_settled 240
-    if [[ $stage == solution ]]; then
-      tm send-keys -l "s"
-      wait_settled 120
-    fi
-  fi
+  reach_stage "$stage"
   if [[ $how == kill ]]; then
     kill -s "$signal" "$(cat "$E2E_DIR/pid")"
   else

@@ -7,18 +7,6 @@ MAZE=$(realpath "$1")
 source "$(dirname "$0")/lib/terminal.sh"
 source "$(dirname "$0")/lib/pictures.sh"
 
-output_settled() {
-  local before after
-  before=$(stat -c %s "$E2E_DIR/output" 2>/dev/null || echo 0)
-  sleep 1.5
-  after=$(stat -c %s "$E2E_DIR/output" 2>/dev/null || echo 0)
-  [[ $before == "$after" ]]
-}
-wait_for() {  # seconds, what, command...
-  local deadline=$((SECONDS + $1)) what=$2
-  shift 2
-  until "$@"; do ((SECONDS < deadline)) || fail "$what"; sleep 0.1; done
-}
 shell_line() { tm send-keys -l "$1"; tm send-keys Enter; }
 program_pid() { pgrep -P "$(tm display -p '#{pane_pid}')" -x maze; }
 program_gone() { [[ -z $(program_pid) ]]; }
@@ -47,20 +35,7 @@ for case in "${cases[@]}"; do
   tm pipe-pane -o "cat >>$E2E_DIR/output"
   shell_line "stty -g >$E2E_DIR/modes_before; clear"
   shell_line "$MAZE --display=terminal --screenshot=$E2E_DIR/shot.png"
-  wait_for_row 6 "Random number seed\\?"
-  if [[ $stage == prompt ]]; then
-    tm send-keys -l "12"
-    wait_for_row 6 "seed\\?  12\$" 5
-  else
-    tm send-keys -l "abc"
-    tm send-keys Enter
-    wait_for 240 "$what: no picture" alternate_screen
-    wait_for 240 "$what: the picture never settled" output_settled
-    if [[ $stage == solution ]]; then
-      tm send-keys -l "s"
-      wait_for 120 "$what: the solution never settled" output_settled
-    fi
-  fi
+  reach_stage "$stage"
 
   if [[ $how == key ]]; then tm send-keys C-z; else kill -TSTP "$(program_pid)"; fi
   wait_for 10 "$what: the shell never saw it stop" pane_says "Stopped"
