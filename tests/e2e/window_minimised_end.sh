@@ -8,11 +8,11 @@ source "$(dirname "$0")/lib/desktop.sh"
 source "$(dirname "$0")/lib/pictures.sh"
 require_tools Xvfb openbox wmctrl xdotool xwd xwininfo convert compare tmux
 
+start_desktop
 seed="minimised"
+printf '%s\n' "$seed" | "$maze" --display=none --keys=x --screenshot="$WORK/picture.png" >/dev/null
+convert "$WORK/picture.png" -scale 200% "$WORK/picture2.png"
 for how in key close; do
-  start_desktop
-  printf '%s\n' "$seed" | "$maze" --display=none --keys=x --screenshot="$WORK/picture.png" >/dev/null
-  convert "$WORK/picture.png" -scale 200% "$WORK/picture2.png"
   start_in_terminal "$maze" --screenshot="$WORK/shot.png"
   wait_until "the seed prompt" 30 pane_shows "Random number seed?"
   type_in_terminal "$seed"
@@ -32,6 +32,7 @@ for how in key close; do
   expect_ended_in_order
   same_pixels "$WORK/shot.png" "$WORK/picture.png" ||
     { echo "FAIL ($how): the screenshot is not the picture"; exit 1; }
-  stop_desktop
+  tmux -L "$TMUX_SOCKET" kill-server
+  rm -f "$WORK"/{status,stty.before,stty.after,shot.png}
 done
 echo "PASS"
