@@ -79,7 +79,9 @@ void paint_repeatedly(benchmark::State& state, int16_t show_solution) {
   per_pixel(state, host::vga::adapter().version() - start);
 }
 
-// The whole picture, as the driver paints it first.
+// The whole picture, as the driver paints it first: 645,413 pixels. Goal: 15 ms or less.
+// Before the inline bus and the lock word: 47-60 ms where the goal was set, 33.7 ms (52 ns
+// a pixel) on the machine of the change.
 void BM_PaintPicture(benchmark::State& state) { paint_repeatedly(state, 0); }
 BENCHMARK(BM_PaintPicture)->Unit(benchmark::kMillisecond);
 
@@ -88,7 +90,9 @@ void BM_PaintSolution(benchmark::State& state) { paint_repeatedly(state, 1); }
 BENCHMARK(BM_PaintSolution)->Unit(benchmark::kMillisecond);
 
 // put_pixel alone over the whole screen, line by line: lock, eight port writes, latch read,
-// write, unlock per pixel.
+// write, unlock per pixel. Goal: no slower than BM_LockedByteStoreScreen in the same run.
+// Before the inline bus and the lock word: 8-12 times slower where the goal was set, 4.0
+// times (44 ns against 11 ns) on the machine of the change.
 void BM_PutPixelScreen(benchmark::State& state) {
   picture_on_screen();
   uint64_t pixels = 0;

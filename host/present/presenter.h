@@ -1,7 +1,7 @@
 // The seam between the emulated machine and whatever shows its graphics screen on this host.
 #pragma once
 #include "os/graphics_mode.h"
-#include "vga/plane_memory.h"
+#include "os/display_bus.h"
 
 namespace host {
 

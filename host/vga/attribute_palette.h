@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <utility>
 
 namespace host::vga {
 
@@ -11,6 +12,9 @@ constexpr int PALETTE_SIZE = 16;
 // Read by presenters on other threads, hence atomic.
 class AttributePalette {
  public:
+  // Starts as a mode set leaves it.
+  constexpr AttributePalette() : AttributePalette(std::make_index_sequence<PALETTE_SIZE>{}) {}
+
   // A 6-bit value; of it, this adapter's 16 colour registers use the low four bits.
   void set(int index, uint8_t value) {
     entries_[index].store(value & 0x3F, std::memory_order_relaxed);
@@ -23,7 +27,11 @@ class AttributePalette {
   }
 
  private:
-  std::array<std::atomic<uint8_t>, PALETTE_SIZE> entries_{};
+  template <size_t... Index>
+  constexpr explicit AttributePalette(std::index_sequence<Index...>)
+      : entries_{{static_cast<uint8_t>(Index)...}} {}
+
+  std::array<std::atomic<uint8_t>, PALETTE_SIZE> entries_;
 };
 
 }  // namespace host::vga

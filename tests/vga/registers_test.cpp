@@ -3,10 +3,9 @@
 
 #include <vector>
 
+#include "os/display_bus.h"
 #include "vga/attribute_palette.h"
 #include "vga/colour_registers.h"
-#include "vga/graphics_controller.h"
-#include "vga/sequencer.h"
 
 namespace host::vga {
 namespace {
