@@ -76,9 +76,12 @@ int run_host(const Options& options, int (*program)()) {
     picture_shown = shown;
     return on_terminal && !shown;
   };
+  PresentRequests requests;
+  if (presenter) requests.wake_with([shown_by = presenter.get()] { shown_by->interrupt(); });
   // The presenter gives back what it took of the terminal or the display first.
   const auto give_back = [&] {
     set_graphics_mode_observer(nullptr);
+    requests.wake_with(nullptr);
     presenter.reset();
     picture = nullptr;
     if (text_shown()) text.refresh(true);
@@ -86,7 +89,6 @@ int run_host(const Options& options, int (*program)()) {
     input_modes.restore();
   };
 
-  PresentRequests requests;
   std::atomic<int> status{0};
   std::thread program_thread([&] {
     status = program();

@@ -18,6 +18,9 @@ class GraphicsPresenter : public GraphicsModeObserver {
   // Waits at most timeout_ms for host events, handles them, and shows the adapter's
   // picture if it changed since it was last shown.
   virtual void pump(int timeout_ms) = 0;
+  // Any thread: the wait of the pump() under way, or else of the next one, ends at once
+  // (the program has asked for the screen to be shown, or has ended).
+  virtual void interrupt() = 0;
 };
 
 }  // namespace host

@@ -2,7 +2,6 @@
 #include "present/presenter_choice.h"
 
 #include <chrono>
-#include <thread>
 
 #include "present/termpic/termpic_presenter.h"
 #include "present/window/window_presenter.h"
@@ -26,7 +25,7 @@ std::unique_ptr<GraphicsPresenter> choose_graphics_presenter(Display display) {
 }
 
 void HeadlessPresenter::pump(int timeout_ms) {
-  if (timeout_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(timeout_ms));
+  wait_.wait_until(PumpWait::Clock::now() + std::chrono::milliseconds(timeout_ms));
 }
 
 }  // namespace host

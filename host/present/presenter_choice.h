@@ -4,6 +4,7 @@
 
 #include "options.h"
 #include "present/presenter.h"
+#include "present/pump_wait.h"
 
 namespace host {
 
@@ -17,6 +18,10 @@ class HeadlessPresenter : public GraphicsPresenter {
   void graphics_mode_changed(bool) override {}
   // Nothing to show and no events to handle: only the wait.
   void pump(int timeout_ms) override;
+  void interrupt() override { wait_.interrupt(); }
+
+ private:
+  PumpWait wait_;
 };
 
 }  // namespace host

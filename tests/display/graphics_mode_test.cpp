@@ -34,6 +34,7 @@ class RefusingPresenter : public host::GraphicsPresenter {
   bool can_show() override { return false; }
   void graphics_mode_changed(bool) override {}
   void pump(int) override {}
+  void interrupt() override {}
 };
 
 TEST(GraphicsMode, EntersWithThePaletteColoursAndAClearScreenAndLeavesAgain) {

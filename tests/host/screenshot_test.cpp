@@ -109,6 +109,7 @@ class ListeningPresenter : public host::GraphicsPresenter {
   bool can_show() override { return showable; }
   void graphics_mode_changed(bool graphics) override { heard.push_back(graphics); }
   void pump(int) override {}
+  void interrupt() override {}
 
   bool showable = true;
   std::vector<bool> heard;

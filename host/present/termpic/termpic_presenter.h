@@ -1,11 +1,10 @@
 // The graphics screen drawn in the terminal on standard output, when no window can be opened.
 #pragma once
 #include <atomic>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 
 #include "present/presenter.h"
+#include "present/pump_wait.h"
 #include "present/termpic/terminal_picture.h"
 
 namespace host {
@@ -27,9 +26,10 @@ class TerminalPicturePresenter final : public GraphicsPresenter {
   ~TerminalPicturePresenter() override;
 
   bool can_show() override { return terminal_; }
-  // Any thread: the picture follows on the main thread's next pump(), which it wakes.
+  // Any thread: the picture follows on the main thread's next pump(), which it interrupts.
   void graphics_mode_changed(bool graphics) override;
   void pump(int timeout_ms) override;
+  void interrupt() override { wait_.interrupt(); }
 
   bool shown() const { return shown_; }
 
@@ -38,9 +38,8 @@ class TerminalPicturePresenter final : public GraphicsPresenter {
 
   const bool terminal_;
   TerminalPicture picture_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  bool wanted_ = false;  // under mutex_
+  PumpWait wait_;
+  std::atomic<bool> wanted_{false};
   bool shown_ = false;
 };
 

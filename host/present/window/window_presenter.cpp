@@ -4,7 +4,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <thread>
 #include <utility>
 
 #include "present/window/scale.h"
@@ -56,7 +55,7 @@ WindowPresenter::~WindowPresenter() {
 void WindowPresenter::pump(int timeout_ms) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(0, timeout_ms));
   if (!video_started_) {
-    std::this_thread::sleep_until(deadline);
+    wait_.wait_until(deadline);
     return;
   }
   for (;;) {

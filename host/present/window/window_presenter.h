@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "present/presenter.h"
+#include "present/pump_wait.h"
 #include "present/window/keys.h"
 #include "present/window/session_switcher.h"
 
@@ -51,6 +52,10 @@ class WindowPresenter final : public GraphicsPresenter {
   // Any thread: the window follows on the main thread's next pump().
   void graphics_mode_changed(bool graphics) override { wanted_open_.store(graphics); }
   void pump(int timeout_ms) override;
+  // Any thread. Only the wait without video is cut short: SDL (2.26) wakes its own wait
+  // through the window, which the main thread may be closing just then, and a wake-up
+  // that reaches a closed window is an X error that ends the process.
+  void interrupt() override { wait_.interrupt(); }
 
   // The open window (null while the text mode is on) and its whole scale factor.
   SDL_Window* window() const { return window_; }
@@ -76,6 +81,7 @@ class WindowPresenter final : public GraphicsPresenter {
   Machine machine_;
   const bool video_started_;
   std::atomic<bool> wanted_open_{false};
+  PumpWait wait_;  // the pump's wait without video
   SessionSwitcher switcher_;
   KeyTranslator keys_;
 
