@@ -1,79 +1,44 @@
 // The painter and the pixel writer on the emulated adapter, beside a plain locked byte store.
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <mutex>
 #include <vector>
 
-#include "base/arrays.h"
-#include "base/sizes.h"
 #include "display/display.h"
-#include "maze/maze.h"
-#include "maze/stages.h"
 #include "os/graphics_mode.h"
 #include "present/presenter_choice.h"
-#include "surface/surface.h"
+#include "present/screenshot.h"
+#include "support/real_picture.h"
 #include "vga/adapter.h"
+#include "vga/picture.h"
 
 namespace {
 
-constexpr int16_t ROWS = 320, COLS = 476;
-constexpr int32_t POINTS = ROWS * COLS;
-
-// The empty line's picture, sorted and ready to paint, in storage of its own that lives as
-// long as the process (the height function reads the program's wall_map).
-struct Picture {
-  std::vector<std::vector<char>> maze_rows = std::vector<std::vector<char>>(53, std::vector<char>(79));
-  std::vector<std::vector<char>> wall_rows = std::vector<std::vector<char>>(318, std::vector<char>(474));
-  std::vector<char*> maze_table, wall_table;
-  carve_entry stack[238];
-  std::vector<float> x = std::vector<float>(POINTS), y = x, z = x;
-  std::vector<int16_t> row = std::vector<int16_t>(POINTS), col = row;
-  std::vector<uint8_t> shade = std::vector<uint8_t>(POINTS), tag = shade;
-  double x_max, y_min, y_max, z_min, z_max;
-  double light[3] = {1.5, -1.0, 2.6};
-
-  Picture() {
-    compute_sizes();
-    for (auto& r : maze_rows) maze_table.push_back(r.data());
-    for (auto& r : wall_rows) wall_table.push_back(r.data());
-    int16_t digits[8];
-    parse_seed("", digits);
-    make_maze(digits, maze_table.data(), wall_table.data(), 78, 52, stack, 473, 317, 238, 19, 13);
-    maze_grid = maze_table.data();
-    wall_map = wall_table.data();
-    build_mesh(-1.0, 318.0, -1.0, 474.0, ROWS, COLS, 0.0, 30.0, x.data(), y.data(), z.data(),
-               x_max, y_min, y_max, z_min, z_max, light, row.data(), col.data(), tag.data());
-    shade_mesh(ROWS, COLS, x.data(), y.data(), z.data(), shade.data(), light);
-    project_mesh(ROWS, COLS, x.data(), y.data(), z.data(), x_max, y_min, y_max, z_min, z_max);
-    sort_quads(POINTS, x.data(), row.data(), col.data());
-  }
-
-  void paint(int16_t show_solution) {
-    paint_quads(ROWS, row.data(), COLS, col.data(), POINTS, y.data(), z.data(), y_min, y_max,
-                z_min, z_max, shade.data(), tag.data(), show_solution);
-  }
-};
-
-// The graphics mode, entered once on the headless screen, and the picture.
-Picture& picture_on_screen() {
-  static Picture* const picture = [] {
+// The graphics mode, entered once on the headless screen, and the empty line's picture, made
+// once and kept for the whole process.
+RealPicture& picture_on_screen() {
+  static RealPicture* const picture = [] {
     static host::HeadlessPresenter presenter;
     host::set_graphics_mode_observer(&presenter);
     enter_graphics();
-    return new Picture;
+    return new RealPicture("");
   }();
   return *picture;
 }
 
 void per_pixel(benchmark::State& state, uint64_t pixels) {
   state.counters["pixels"] = static_cast<double>(pixels) / static_cast<double>(state.iterations());
-  state.counters["time_per_pixel"] =
-      benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["time_per_pixel"] = benchmark::Counter(
+      static_cast<double>(pixels), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // Paints over and over, with or without the solution; every pixel written is counted.
 void paint_repeatedly(benchmark::State& state, int16_t show_solution) {
-  Picture& picture = picture_on_screen();
+  RealPicture& picture = picture_on_screen();
   const uint64_t start = host::vga::adapter().version();
   for (auto _ : state) picture.paint(show_solution);
   per_pixel(state, host::vga::adapter().version() - start);
@@ -124,5 +89,30 @@ void BM_LockedByteStoreScreen(benchmark::State& state) {
   per_pixel(state, pixels);
 }
 BENCHMARK(BM_LockedByteStoreScreen)->Unit(benchmark::kMillisecond);
+
+// The empty line's picture written as a PNG file, as --screenshot writes it, into a folder
+// of its own; its size in bytes beside the time. With libpng's defaults, before the Up
+// filter and run-length matching: about 5 ms where that was first measured, 2.75 ms and
+// 11,154 bytes on the machine of the change.
+void BM_WriteScreenshot(benchmark::State& state) {
+  picture_on_screen().paint(0);
+  const std::vector<uint8_t> indices = host::vga::index_picture(host::vga::adapter());
+  const host::ScreenPalette palette = host::vga::shown_palette(host::vga::adapter());
+  char folder[] = "/tmp/maze_bench_XXXXXX";
+  if (mkdtemp(folder) == nullptr) return state.SkipWithError("no temporary folder");
+  const std::string path = std::string(folder) + "/shot.png";
+  std::string why;
+  for (auto _ : state) {
+    if (!host::write_screenshot(path, indices, palette, why)) {
+      state.SkipWithError(why.c_str());
+      break;
+    }
+  }
+  std::error_code missing;
+  const auto bytes = std::filesystem::file_size(path, missing);
+  if (!missing) state.counters["bytes"] = static_cast<double>(bytes);
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_WriteScreenshot)->Unit(benchmark::kMillisecond);
 
 }  // namespace

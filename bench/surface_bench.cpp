@@ -9,7 +9,9 @@
 #include "base/sizes.h"
 #include "driver/workspace.h"
 #include "maze/maze.h"
-#include "maze/stages.h"
+#include "support/generation.h"
+#include "support/sizes.h"
+#include "support/workspace.h"
 #include "surface/surface.h"
 
 namespace {
@@ -44,9 +46,9 @@ void build() {
   light_dir[0] = 1.5;
   light_dir[1] = -1.0;
   light_dir[2] = 2.6;
-  build_mesh(-1.0, static_cast<double>(WALL_ROWS), -1.0, static_cast<double>(WALL_COLS),
-             MESH_ROWS, MESH_COLS, 0.0, 30.0, mesh_x, mesh_y, mesh_z, x_max, y_min, y_max, z_min,
-             z_max, light_dir, order_row, order_col, mesh_tag);
+  build_mesh(-1.0, static_cast<double>(WALL_ROWS), -1.0, static_cast<double>(WALL_COLS), MESH_ROWS,
+             MESH_COLS, 0.0, 30.0, mesh_x, mesh_y, mesh_z, x_max, y_min, y_max, z_min, z_max,
+             light_dir, order_row, order_col, mesh_tag);
 }
 
 void project() {
@@ -57,17 +59,10 @@ void project() {
 // projecting it; made once per process.
 bool empty_line_mesh() {
   static const bool ready = [] {
-    compute_sizes();
-    if (!alloc_workspace(MESH_POINTS, mesh_x, mesh_y, mesh_z, order_row, order_col, mesh_shade,
-                         mesh_tag, MAZE_COLS, MAZE_ROWS, maze_grid, WALL_COLS, WALL_ROWS,
-                         wall_map, CELL_COUNT, carve_stack))
-      return false;
+    if (!alloc_driver_workspace()) return false;
     int16_t digits[8];
     parse_seed("", digits);
-    make_maze(digits, maze_grid, wall_map, static_cast<int16_t>(MAZE_COLS - 1),
-              static_cast<int16_t>(MAZE_ROWS - 1), carve_stack,
-              static_cast<int16_t>(WALL_COLS - 1), static_cast<int16_t>(WALL_ROWS - 1),
-              CELL_COUNT, HEX_COLS, HEX_ROWS);
+    make_program_maze(digits, maze_grid, wall_map, carve_stack);
     build();
     rotated.take();
     project();
@@ -106,15 +101,18 @@ void repeat_from(benchmark::State& state, const Snapshot& start, Stage stage) {
 void BM_ProjectMesh(benchmark::State& state) { repeat_from(state, rotated, project); }
 BENCHMARK(BM_ProjectMesh)->Unit(benchmark::kMillisecond);
 
-// The depth sort on the empty line's keys, its 228,479 spinner steps included.
+// The depth sort on the empty line's keys, its 228,479 spinner steps included. Goal: 8 ms
+// or less. Before a spinner step was one screen operation: 17-18 ms on the machine the goal
+// was set on, 15.4-17.6 ms on the one that met it.
 void BM_SortQuads(benchmark::State& state) {
   repeat_from(state, projected, [] { sort_quads(MESH_POINTS, mesh_x, order_row, order_col); });
 }
 BENCHMARK(BM_SortQuads)->Unit(benchmark::kMillisecond);
 
-// The spinner steps alone that the depth sort takes, to tell them from the sort's own work.
+// The spinner steps alone that the depth sort takes, to tell them from the sort's own work
+// (10.4 ms before a step was one screen operation).
 void BM_SortSpinnerSteps(benchmark::State& state) {
-  const int32_t passes = 152320 / 2 + 152320 - 1;
+  const int32_t passes = fixed::MESH_POINTS / 2 + fixed::MESH_POINTS - 1;
   for (auto _ : state)
     for (int32_t pass = 0; pass < passes; ++pass) spin();
 }

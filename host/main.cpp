@@ -8,7 +8,8 @@
 #include "run_host.h"
 
 int main(int argc, char** argv) {
-  const host::ParsedOptions parsed = host::parse_options(std::vector<std::string>(argv + 1, argv + argc));
+  const host::ParsedOptions parsed =
+      host::parse_options(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "maze: %s\n%s", parsed.error.c_str(), host::short_usage().c_str());
     return 2;

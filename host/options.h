@@ -11,9 +11,9 @@ enum class Display { automatic, window, terminal, none };
 
 struct Options {
   Display display = Display::automatic;
-  std::string screenshot;            // empty: no screenshot
-  std::optional<std::string> keys;   // typed in place of the keyboard
-  std::optional<size_t> memory;      // bytes the machine has for the program
+  std::string screenshot;           // empty: no screenshot
+  std::optional<std::string> keys;  // typed in place of the keyboard
+  std::optional<size_t> memory;     // bytes the machine has for the program
   bool help = false;
   bool version = false;
 };

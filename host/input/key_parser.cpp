@@ -29,13 +29,11 @@ struct NumberKey {
   Key key;
 };
 constexpr NumberKey NUMBER_KEYS[] = {
-    {1, {EXTENDED, 0x47}},  {2, {EXTENDED, 0x52}},  {3, {EXTENDED, 0x53}},
-    {4, {EXTENDED, 0x4F}},  {5, {EXTENDED, 0x49}},  {6, {EXTENDED, 0x51}},
-    {7, {EXTENDED, 0x47}},  {8, {EXTENDED, 0x4F}},  {11, {0, 0x3B}},
-    {12, {0, 0x3C}},        {13, {0, 0x3D}},        {14, {0, 0x3E}},
-    {15, {0, 0x3F}},        {17, {0, 0x40}},        {18, {0, 0x41}},
-    {19, {0, 0x42}},        {20, {0, 0x43}},        {21, {0, 0x44}},
-    {23, {EXTENDED, 0x85}}, {24, {EXTENDED, 0x86}},
+    {1, {EXTENDED, 0x47}}, {2, {EXTENDED, 0x52}}, {3, {EXTENDED, 0x53}},  {4, {EXTENDED, 0x4F}},
+    {5, {EXTENDED, 0x49}}, {6, {EXTENDED, 0x51}}, {7, {EXTENDED, 0x47}},  {8, {EXTENDED, 0x4F}},
+    {11, {0, 0x3B}},       {12, {0, 0x3C}},       {13, {0, 0x3D}},        {14, {0, 0x3E}},
+    {15, {0, 0x3F}},       {17, {0, 0x40}},       {18, {0, 0x41}},        {19, {0, 0x42}},
+    {20, {0, 0x43}},       {21, {0, 0x44}},       {23, {EXTENDED, 0x85}}, {24, {EXTENDED, 0x86}},
 };
 
 Key letter_key(char letter) {
@@ -93,7 +91,8 @@ ParsedKey parse_key(std::string_view bytes, bool at_end) {
   const auto first = static_cast<uint8_t>(bytes[0]);
   if (first >= 0x80) return parse_utf8(bytes, at_end);
   if (first != ESC) return {ParsedKey::key, plain_key(first), 1};
-  if (bytes.size() == 1) return at_end ? ParsedKey{ParsedKey::key, {ESC, 0}, 1} : ParsedKey{ParsedKey::incomplete};
+  if (bytes.size() == 1)
+    return at_end ? ParsedKey{ParsedKey::key, {ESC, 0}, 1} : ParsedKey{ParsedKey::incomplete};
   const auto second = static_cast<uint8_t>(bytes[1]);
   ParsedKey parsed;
   if (second == '[') {
@@ -107,7 +106,8 @@ ParsedKey parse_key(std::string_view bytes, bool at_end) {
     parsed = {ParsedKey::key, UNKNOWN_KEY, 2};
   }
   // A sequence cut short by the end of what came: all of it is one unknown key.
-  if (parsed.status == ParsedKey::incomplete && at_end) return {ParsedKey::key, UNKNOWN_KEY, bytes.size()};
+  if (parsed.status == ParsedKey::incomplete && at_end)
+    return {ParsedKey::key, UNKNOWN_KEY, bytes.size()};
   return parsed;
 }
 

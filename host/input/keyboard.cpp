@@ -139,6 +139,8 @@ Keyboard& keyboard() {
   return instance;
 }
 
-void keyboard_press(uint8_t char_code, uint8_t scan_code) { keyboard().press({char_code, scan_code}); }
+void keyboard_press(uint8_t char_code, uint8_t scan_code) {
+  keyboard().press({char_code, scan_code});
+}
 
 }  // namespace host

@@ -23,22 +23,22 @@ host::TerminalModes* terminal_modes = nullptr;
 // then its scan code.
 int pending_scan_code = -1;
 
-// The screen model always follows; the stream gets the text while no presenter shows the
-// screen, except a character painted onto a placed cursor.
-void write_text(const char* text, size_t length) {
-  const bool painting = length == 1 && host::cursor_placed();
-  host::session_screen().write(text, length);
-  host::note_cursor_placed(false);
-  const bool presented =
-      host::console_output() == host::ConsoleOutput::screen && host::screen_taken();
-  if (!presented && !painting) host::write_all(STDOUT_FILENO, {text, length});
-}
-
 }  // namespace
 
-void crt_print(const char* text) { write_text(text, std::strlen(text)); }
+// The screen model always follows; the stream gets the text while no presenter shows the
+// screen.
+void crt_print(const char* text) {
+  const size_t length = std::strlen(text);
+  host::session_screen().write(text, length);
+  const bool presented =
+      host::console_output() == host::ConsoleOutput::screen && host::screen_taken();
+  if (!presented) host::write_all(STDOUT_FILENO, {text, length});
+}
 
-void crt_putc(char c) { write_text(&c, 1); }
+void crt_putc_at(uint16_t row, uint16_t col, char c) {
+  host::take_screen();
+  host::session_screen().put_at(row, col, static_cast<uint8_t>(c));
+}
 
 void host::set_line_input(LineInput input, TerminalModes* modes) {
   line_input = input;

@@ -28,7 +28,8 @@ bool is_graphics_record(const VIOMODEINFO& mode) {
 
 uint16_t set_graphics_mode(const VIOMODEINFO& mode) {
   const bool planar_16_colours = mode.length >= 12 && mode.colour_bits == 4 &&
-                                 mode.h_res == vga::SCREEN_WIDTH && mode.v_res == vga::SCREEN_HEIGHT;
+                                 mode.h_res == vga::SCREEN_WIDTH &&
+                                 mode.v_res == vga::SCREEN_HEIGHT;
   GraphicsModeObserver* shown_by = observer;
   if (!planar_16_colours || shown_by == nullptr || !shown_by->can_show()) return VIO_MODE_REFUSED;
   vga::adapter().mode_set();

@@ -13,10 +13,10 @@ namespace memory_seam {
 enum class Pool { heap, huge };
 
 struct Event {
-  bool acquire;       // true: a block obtained, false: a block released
+  bool acquire;  // true: a block obtained, false: a block released
   Pool pool;
   const void* block;
-  size_t bytes;       // bytes asked for (0 on a release)
+  size_t bytes;  // bytes asked for (0 on a release)
 };
 
 // From now on, count requests from 1 and refuse the n-th one (0: refuse none).

@@ -132,7 +132,9 @@ void deliver(Session& s, NoticeWaiter& waiter, int notice, Lock& lock) {
 void take_screen(Session& s, Lock& lock) {
   wait_for_screen(s, lock, [&] { return s.screen == Screen::shown && !s.handover; });
   s.handover = true;
-  wait_for_screen(s, lock, [] { return claim_word() && (lock_word.load(std::memory_order_acquire) & HELD) == 0; });
+  wait_for_screen(s, lock, [] {
+    return claim_word() && (lock_word.load(std::memory_order_acquire) & HELD) == 0;
+  });
 }
 
 void hand_screen(Session& s, Screen next) {

@@ -46,7 +46,8 @@ inline bool lock(bool wait) {
 
 // Unlocking a lock that is not held changes nothing.
 inline void unlock() {
-  if (lock_word.load(std::memory_order_relaxed) == HELD) lock_word.store(FREE, std::memory_order_release);
+  if (lock_word.load(std::memory_order_relaxed) == HELD)
+    lock_word.store(FREE, std::memory_order_release);
   else unlock_slowly();
 }
 

@@ -1,4 +1,5 @@
-// Reading and setting the display mode: the text mode of the session's screen, or the graphics mode.
+// Reading and setting the display mode: the text mode of the session's screen, or the graphics
+// mode.
 #include <algorithm>
 #include <cstring>
 

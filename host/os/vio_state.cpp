@@ -39,7 +39,8 @@ uint16_t VioSetState(const void* request, uint16_t) {
   uint16_t type;
   std::memcpy(&type, static_cast<const uint8_t*>(request) + 2, sizeof type);
   switch (type) {
-    case STATE_PALETTE_REGISTERS: return set_palette(*static_cast<const VIOPALETTEREQUEST*>(request));
+    case STATE_PALETTE_REGISTERS:
+      return set_palette(*static_cast<const VIOPALETTEREQUEST*>(request));
     case STATE_COLOUR_REGISTERS: return set_colours(*static_cast<const VIOCOLOURREQUEST*>(request));
     default: return VIO_BAD_REQUEST;
   }

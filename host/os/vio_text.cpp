@@ -12,7 +12,6 @@ uint16_t VioScrollUp(uint16_t top, uint16_t left, uint16_t bottom, uint16_t righ
 uint16_t VioSetCurPos(uint16_t row, uint16_t col, uint16_t) {
   host::take_screen();
   host::session_screen().set_cursor(row, col);
-  host::note_cursor_placed(true);
   return 0;
 }
 

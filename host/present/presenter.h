@@ -1,7 +1,7 @@
 // The seam between the emulated machine and whatever shows its graphics screen on this host.
 #pragma once
-#include "os/graphics_mode.h"
 #include "os/display_bus.h"
+#include "os/graphics_mode.h"
 
 namespace host {
 

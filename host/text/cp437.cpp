@@ -5,6 +5,7 @@ namespace host {
 namespace {
 
 // Codes 128 to 255.
+// clang-format off
 constexpr char32_t UPPER_HALF[128] = {
     U'Ç', U'ü', U'é', U'â', U'ä', U'à', U'å', U'ç', U'ê', U'ë', U'è', U'ï', U'î', U'ì', U'Ä', U'Å',
     U'É', U'æ', U'Æ', U'ô', U'ö', U'ò', U'û', U'ù', U'ÿ', U'Ö', U'Ü', U'¢', U'£', U'¥', U'₧', U'ƒ',
@@ -15,6 +16,7 @@ constexpr char32_t UPPER_HALF[128] = {
     U'α', U'ß', U'Γ', U'π', U'Σ', U'σ', U'µ', U'τ', U'Φ', U'Θ', U'Ω', U'δ', U'∞', U'φ', U'ε', U'∩',
     U'≡', U'±', U'≥', U'≤', U'⌠', U'⌡', U'÷', U'≈', U'°', U'∙', U'·', U'√', U'ⁿ', U'²', U'■', U'\u00A0',
 };
+// clang-format on
 
 struct Utf8 {
   char bytes[4];
@@ -34,7 +36,9 @@ struct Glyphs {
   Utf8 of[256];
   constexpr Glyphs() : of{} {
     for (int code = 0; code < 256; ++code) {
-      const char32_t c = code < 32 || code == 127 ? U' ' : code < 128 ? char32_t(code) : UPPER_HALF[code - 128];
+      const char32_t c = code < 32 || code == 127 ? U' '
+                         : code < 128             ? char32_t(code)
+                                                  : UPPER_HALF[code - 128];
       of[code] = encode(c);
     }
   }
@@ -44,7 +48,9 @@ constexpr Glyphs GLYPHS;
 
 }  // namespace
 
-std::string_view cp437_to_utf8(uint8_t code) { return {GLYPHS.of[code].bytes, GLYPHS.of[code].length}; }
+std::string_view cp437_to_utf8(uint8_t code) {
+  return {GLYPHS.of[code].bytes, GLYPHS.of[code].length};
+}
 
 std::optional<uint8_t> cp437_from_unicode(char32_t character) {
   if (character < 0x80) return static_cast<uint8_t>(character);

@@ -8,7 +8,6 @@ namespace {
 
 std::atomic<ConsoleOutput> output{ConsoleOutput::plain};
 std::atomic<bool> taken{false};
-std::atomic<bool> placed{false};
 
 }  // namespace
 
@@ -20,10 +19,8 @@ TextScreen& session_screen() {
 void set_console_output(ConsoleOutput mode) { output = mode; }
 ConsoleOutput console_output() { return output; }
 
-void take_screen() { taken = true; }
-bool screen_taken() { return taken; }
-
-void note_cursor_placed(bool now) { placed = now; }
-bool cursor_placed() { return placed; }
+// A plain store, no read-modify-write: the spinner passes here at every step.
+void take_screen() { taken.store(true, std::memory_order_release); }
+bool screen_taken() { return taken.load(std::memory_order_acquire); }
 
 }  // namespace host

@@ -23,10 +23,4 @@ ConsoleOutput console_output();
 void take_screen();
 bool screen_taken();
 
-// Whether the cursor stands where the program last put it (true) or where its text has
-// carried it since (false). A character written straight onto a placed cursor paints a
-// cell, as the spinner does; in a plain stream such painting has no place.
-void note_cursor_placed(bool placed);
-bool cursor_placed();
-
 }  // namespace host

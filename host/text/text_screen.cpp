@@ -2,13 +2,14 @@
 #include "text/text_screen.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace host {
 
 TextScreen::TextScreen(int rows, int cols) { reset(rows, cols); }
 
 void TextScreen::reset(int rows, int cols) {
-  std::lock_guard lock(mutex_);
+  std::lock_guard hold(lock_);
   rows_ = std::max(rows, 1);
   cols_ = std::max(cols, 1);
   cells_.assign(static_cast<size_t>(rows_ * cols_), Cell{});
@@ -19,17 +20,17 @@ void TextScreen::reset(int rows, int cols) {
 }
 
 int TextScreen::rows() const {
-  std::lock_guard lock(mutex_);
+  std::lock_guard hold(lock_);
   return rows_;
 }
 
 int TextScreen::cols() const {
-  std::lock_guard lock(mutex_);
+  std::lock_guard hold(lock_);
   return cols_;
 }
 
 void TextScreen::write(const char* text, size_t length) {
-  std::lock_guard lock(mutex_);
+  std::lock_guard hold(lock_);
   for (size_t i = 0; i < length; ++i) put(static_cast<uint8_t>(text[i]));
   ++version_;
 }
@@ -40,14 +41,11 @@ void TextScreen::put(uint8_t ch) {
       col_ = 0;
       line_feed();
       return;
-    case '\r':
-      col_ = 0;
-      return;
+    case '\r': col_ = 0; return;
     case '\b':
       if (col_ > 0) --col_;
       return;
-    default:
-      break;
+    default: break;
   }
   cell(row_, col_).ch = ch;
   if (++col_ == cols_) {
@@ -66,7 +64,7 @@ void TextScreen::line_feed() {
 }
 
 void TextScreen::scroll_up(int top, int left, int bottom, int right, int lines, Cell fill) {
-  std::lock_guard lock(mutex_);
+  std::lock_guard hold(lock_);
   top = std::max(top, 0);
   left = std::max(left, 0);
   bottom = std::min(bottom, rows_ - 1);
@@ -83,42 +81,53 @@ void TextScreen::scroll_up(int top, int left, int bottom, int right, int lines, 
 }
 
 void TextScreen::set_cursor(int row, int col) {
-  std::lock_guard lock(mutex_);
-  if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return;
-  row_ = row;
-  col_ = col;
+  std::lock_guard hold(lock_);
+  place_cursor(row, col);
   ++version_;
 }
 
+void TextScreen::put_at(int row, int col, uint8_t ch) {
+  std::lock_guard hold(lock_);
+  place_cursor(row, col);
+  put(ch);
+  ++version_;
+}
+
+void TextScreen::place_cursor(int row, int col) {
+  if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return;
+  row_ = row;
+  col_ = col;
+}
+
 void TextScreen::cursor(int& row, int& col) const {
-  std::lock_guard lock(mutex_);
+  std::lock_guard hold(lock_);
   row = row_;
   col = col_;
 }
 
 void TextScreen::set_shape(const CursorShape& shape) {
-  std::lock_guard lock(mutex_);
+  std::lock_guard hold(lock_);
   shape_ = shape;
   ++version_;
 }
 
 CursorShape TextScreen::shape() const {
-  std::lock_guard lock(mutex_);
+  std::lock_guard hold(lock_);
   return shape_;
 }
 
 Cell TextScreen::at(int row, int col) const {
-  std::lock_guard lock(mutex_);
+  std::lock_guard hold(lock_);
   return cells_[static_cast<size_t>(row * cols_ + col)];
 }
 
 ScreenSnapshot TextScreen::snapshot() const {
-  std::lock_guard lock(mutex_);
+  std::lock_guard hold(lock_);
   return {rows_, cols_, cells_, row_, col_, shape_, version_};
 }
 
 uint64_t TextScreen::version() const {
-  std::lock_guard lock(mutex_);
+  std::lock_guard hold(lock_);
   return version_;
 }
 

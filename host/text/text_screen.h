@@ -1,8 +1,9 @@
 // The session's text screen: rows x columns of cells, the cursor and its shape.
 #pragma once
 #include <cstdint>
-#include <mutex>
 #include <vector>
+
+#include "text/screen_lock.h"
 
 namespace host {
 
@@ -52,6 +53,8 @@ class TextScreen {
   void scroll_up(int top, int left, int bottom, int right, int lines, Cell fill);
 
   void set_cursor(int row, int col);  // ignored outside the screen
+  // set_cursor(row, col), then write of the one character `ch`, as one operation.
+  void put_at(int row, int col, uint8_t ch);
   void cursor(int& row, int& col) const;
   void set_shape(const CursorShape& shape);
   CursorShape shape() const;
@@ -62,11 +65,12 @@ class TextScreen {
   uint64_t version() const;
 
  private:
+  void place_cursor(int row, int col);
   void put(uint8_t ch);
   void line_feed();
   Cell& cell(int row, int col) { return cells_[static_cast<size_t>(row * cols_ + col)]; }
 
-  mutable std::mutex mutex_;
+  mutable ScreenLock lock_;
   int rows_;
   int cols_;
   std::vector<Cell> cells_;

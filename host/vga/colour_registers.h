@@ -15,12 +15,14 @@ struct Colour {
 };
 
 // The colours a mode set loads: the usual 16 colours of the text and 16-colour modes.
+// clang-format off
 constexpr std::array<Colour, COLOUR_REGISTERS> DEFAULT_COLOURS = {{
     {0, 0, 0}, {0, 0, 42}, {0, 42, 0}, {0, 42, 42},
     {42, 0, 0}, {42, 0, 42}, {42, 21, 0}, {42, 42, 42},
     {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
     {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63},
 }};
+// clang-format on
 
 // Read by presenters on other threads, hence atomic: each register one word, so that a
 // reader sees its three components together.
@@ -29,10 +31,13 @@ class ColourRegisters {
   // Starts as a mode set leaves it.
   constexpr ColourRegisters() : ColourRegisters(std::make_index_sequence<COLOUR_REGISTERS>{}) {}
 
-  void set(int index, Colour colour) { rgb_[index].store(packed(colour), std::memory_order_relaxed); }
+  void set(int index, Colour colour) {
+    rgb_[index].store(packed(colour), std::memory_order_relaxed);
+  }
   Colour get(int index) const {
     const uint32_t rgb = rgb_[index].load(std::memory_order_relaxed);
-    return {static_cast<uint8_t>(rgb), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb >> 16)};
+    return {static_cast<uint8_t>(rgb), static_cast<uint8_t>(rgb >> 8),
+            static_cast<uint8_t>(rgb >> 16)};
   }
   void reset() {
     for (int i = 0; i < COLOUR_REGISTERS; ++i) set(i, DEFAULT_COLOURS[i]);
@@ -41,7 +46,8 @@ class ColourRegisters {
  private:
   // Six bits of each component, red lowest.
   static constexpr uint32_t packed(Colour c) {
-    return uint32_t{c.red & 0x3Fu} | uint32_t{c.green & 0x3Fu} << 8 | uint32_t{c.blue & 0x3Fu} << 16;
+    return uint32_t{c.red & 0x3Fu} | uint32_t{c.green & 0x3Fu} << 8 |
+           uint32_t{c.blue & 0x3Fu} << 16;
   }
   template <size_t... Index>
   constexpr explicit ColourRegisters(std::index_sequence<Index...>)

@@ -6,7 +6,8 @@ namespace host::vga {
 std::vector<uint8_t> index_picture(const Adapter& adapter) {
   std::vector<uint8_t> indices(SCREEN_WIDTH * SCREEN_HEIGHT);
   for (int y = 0; y < SCREEN_HEIGHT; ++y) {
-    for (int x = 0; x < SCREEN_WIDTH; ++x) indices[y * SCREEN_WIDTH + x] = adapter.pixel_index(x, y);
+    for (int x = 0; x < SCREEN_WIDTH; ++x)
+      indices[y * SCREEN_WIDTH + x] = adapter.pixel_index(x, y);
   }
   return indices;
 }

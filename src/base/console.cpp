@@ -26,13 +26,12 @@ void save_cursor(uint16_t& row, uint16_t& col, VIOCURSORINFO& shape) {
   VioGetCurType(&shape, 0);
 }
 
-void set_cursor_pos(uint16_t row, uint16_t col) { VioSetCurPos(row, col, 0); }
-
 void set_cursor_type(const VIOCURSORINFO& shape) { VioSetCurType(&shape, 0); }
 
 void spin() {
-  set_cursor_pos(spin_row, spin_col);
   spin_index = static_cast<int16_t>(spin_index + 1);
   if (spin_index > 3) spin_index = 0;
-  crt_putc(SPIN_CHARS[spin_index]);
+  // Back onto the spinner's cell, and the character written there: the cursor ends one
+  // column on, and the next step moves it back first.
+  crt_putc_at(spin_row, spin_col, SPIN_CHARS[spin_index]);
 }

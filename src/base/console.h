@@ -13,6 +13,5 @@ extern VIOCURSORINFO hidden_cursor;
 
 void clear_screen();
 void save_cursor(uint16_t& row, uint16_t& col, VIOCURSORINFO& shape);
-void set_cursor_pos(uint16_t row, uint16_t col);
 void set_cursor_type(const VIOCURSORINFO& shape);
 void spin();

@@ -74,13 +74,13 @@ bool enter_graphics() {
   build_palette(identity_palette, true);
   VioSetState(&identity_palette, 0);
 
-  for (entry = 0; entry < 15; ++entry) {
+  for (entry = 0; entry < SOLUTION_COLOUR; ++entry) {
     screen_colours[entry][0] = screen_colours[entry][1] = screen_colours[entry][2] =
         static_cast<uint8_t>(4 * entry);
   }
-  screen_colours[15][0] = 60;
-  screen_colours[15][1] = 0;
-  screen_colours[15][2] = 0;
+  screen_colours[SOLUTION_COLOUR][0] = 60;
+  screen_colours[SOLUTION_COLOUR][1] = 0;
+  screen_colours[SOLUTION_COLOUR][2] = 0;
   colour_request.length = COLOUR_REQUEST_LENGTH;
   colour_request.type = STATE_COLOUR_REGISTERS;
   colour_request.first = 0;

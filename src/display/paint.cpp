@@ -84,13 +84,13 @@ void fill_quad() {
     for (edge_from = 0; edge_from < 4; ++edge_from) {
       edge_to = static_cast<int16_t>((edge_from + 1) % 4);
       const int16_t ya = corner_y[edge_from], yb = corner_y[edge_to];
-      const bool crosses = ya < yb ? (ya < scan_line && scan_line <= yb)
-                                   : (yb < scan_line && scan_line <= ya);
+      const bool crosses =
+          ya < yb ? (ya < scan_line && scan_line <= yb) : (yb < scan_line && scan_line <= ya);
       if (!crosses) continue;
       const int16_t xa = corner_x[edge_from], xb = corner_x[edge_to];
-      crossing_x = static_cast<int16_t>(
-          xa + static_cast<double>(xb - xa) * static_cast<double>(scan_line - ya) /
-                   static_cast<double>(yb - ya));
+      crossing_x = static_cast<int16_t>(xa + static_cast<double>(xb - xa) *
+                                                 static_cast<double>(scan_line - ya) /
+                                                 static_cast<double>(yb - ya));
       if (!crossing_pending) {
         pending_x = crossing_x;
         crossing_pending = true;
@@ -117,7 +117,7 @@ void paint_quads(int16_t rows, const int16_t* order_row, int16_t cols, const int
     if (row >= rows - 1) continue;
     if (col >= cols - 1) continue;
     colour = mesh_shade[static_cast<int32_t>(row) * cols + col];
-    if (colour >= 16) continue;
+    if (colour >= SHADE_AWAY) continue;
     if (show_solution) {
       if (!solution_quad(cols, mesh_tag)) continue;
       colour = SOLUTION_COLOUR;

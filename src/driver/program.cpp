@@ -23,13 +23,10 @@ double x_max, y_min, y_max, z_min, z_max;
 
 int16_t last_key;
 
-constexpr int16_t KEY_LOWER_S = 115;
-constexpr int16_t KEY_UPPER_S = 83;
-
 // Paints the picture, with or without the solution walls.
 void paint(int16_t show_solution) {
-  paint_quads(MESH_ROWS, order_row, MESH_COLS, order_col, MESH_POINTS, mesh_y, mesh_z, y_min,
-              y_max, z_min, z_max, mesh_shade, mesh_tag, show_solution);
+  paint_quads(MESH_ROWS, order_row, MESH_COLS, order_col, MESH_POINTS, mesh_y, mesh_z, y_min, y_max,
+              z_min, z_max, mesh_shade, mesh_tag, show_solution);
 }
 
 // One key straight from the keyboard, with nothing left over in the input buffer around it.
@@ -79,7 +76,7 @@ int run_program() {
   if (enter_graphics()) {
     paint(0);
     read_key();
-    if (last_key == KEY_LOWER_S || last_key == KEY_UPPER_S) {
+    if (last_key == 's' || last_key == 'S') {
       paint(1);
       read_key();
     }

@@ -71,9 +71,9 @@ int obtain_mesh(const MeshArrays& mesh, int32_t points) {
 
 bool alloc_workspace(int32_t points, float*& mesh_x, float*& mesh_y, float*& mesh_z,
                      int16_t*& order_row, int16_t*& order_col, uint8_t*& mesh_shade,
-                     uint8_t*& mesh_tag, int16_t maze_cols, int16_t maze_rows,
-                     char**& maze_grid, int16_t wall_cols, int16_t wall_rows, char**& wall_map,
-                     int16_t cell_count, carve_entry*& carve_stack) {
+                     uint8_t*& mesh_tag, int16_t maze_cols, int16_t maze_rows, char**& maze_grid,
+                     int16_t wall_cols, int16_t wall_rows, char**& wall_map, int16_t cell_count,
+                     carve_entry*& carve_stack) {
   if (!obtain_grid(maze_grid, maze_cols, maze_rows)) return false;
   if (!obtain_grid(wall_map, wall_cols, wall_rows)) {
     release_grid(maze_grid, maze_rows);
@@ -82,8 +82,8 @@ bool alloc_workspace(int32_t points, float*& mesh_x, float*& mesh_y, float*& mes
   const MeshArrays mesh{mesh_x, mesh_y, mesh_z, order_row, order_col, mesh_shade, mesh_tag};
   const int obtained = obtain_mesh(mesh, points);
   if (obtained == 7) {
-    carve_stack =
-        static_cast<carve_entry*>(heap_alloc(static_cast<size_t>(cell_count) * sizeof(carve_entry)));
+    carve_stack = static_cast<carve_entry*>(
+        heap_alloc(static_cast<size_t>(cell_count) * sizeof(carve_entry)));
     if (carve_stack != nullptr) return true;
   }
   release_mesh(mesh, obtained);

@@ -1,13 +1,31 @@
 // The honeycomb template and the depth-first carving of a perfect maze in it.
+#include <bit>
+#include <cstring>
+
 #include "maze/maze.h"
 #include "maze/stages.h"
 
+int16_t carved_path_length;
+
 namespace {
 
-// The walk: current centre, the current cell's ordering and position in it, the stack top.
-int16_t walk_col, walk_row;
+// The template as fill_template writes it, made once for the grid's bounds.
+char template_grid[GRID_ROW_ROOM][GRID_COL_ROOM];
+
+// The step from a cell centre to the candidate centre at each position of each ordering, on
+// the padded copy; half of it is the step to the wall between.
+int16_t candidate_step[ORDERING_COUNT][6];
+
+// The walk: current centre on the padded copy, the current cell's ordering and position in
+// it, the stack top.
+int walk_at;
 int16_t walk_ordering, walk_position;
 int16_t stack_top;
+
+// The route between the two end cells: the depth in the walk of the end cell entered first
+// (-1 before), and the lowest depth the walk has come back to since.
+int16_t first_end_depth;
+int16_t lowest_depth;
 
 // Whether a template position holds a wall, from its row kind and column phase.
 bool template_wall(int16_t row, int16_t col) {
@@ -18,35 +36,58 @@ bool template_wall(int16_t row, int16_t col) {
       // The corners at phase 0 of the first and last row lie outside the honeycomb.
       if (phase == 0) return row != 0 && row != gen_max_row;
       return phase >= 3 && phase <= 5;
-    case 3:
-      return phase == 0 || phase == 1 || phase == 4 || phase == 7;
-    default:
-      return phase == 2 || phase == 6;
+    case 3: return phase == 0 || phase == 1 || phase == 4 || phase == 7;
+    default: return phase == 2 || phase == 6;
   }
 }
 
 // The next unvisited neighbour of the current cell from the current position on, if any.
-bool find_candidate(int16_t& cand_col, int16_t& cand_row) {
-  for (; walk_position <= 5; walk_position = static_cast<int16_t>(walk_position + 1)) {
-    cand_col = static_cast<int16_t>(walk_col + 2 * perm_dx[walk_position][walk_ordering]);
-    cand_row = static_cast<int16_t>(walk_row + 2 * perm_dy[walk_position][walk_ordering]);
-    if (cand_col >= 1 && cand_col <= gen_max_col && cand_row >= 1 && cand_row <= gen_max_row &&
-        gen_maze_grid[cand_row][cand_col] == 'W')
-      return true;
+// All six candidates are looked at together, their bits in ordering position order, and the
+// first one at or after the position is taken.
+bool find_candidate() {
+  const int16_t* const step = candidate_step[walk_ordering];
+  const char* const centre = padded_grid + walk_at;
+  const auto unvisited_at = [&](int k) {
+    return static_cast<unsigned>(centre[step[k]] == 'W') << k;
+  };
+  // Combined in pairs, so that the walk waits on as few steps as possible.
+  const unsigned unvisited = (unvisited_at(0) | unvisited_at(1)) |
+                             (unvisited_at(2) | unvisited_at(3)) |
+                             (unvisited_at(4) | unvisited_at(5));
+  const unsigned ahead = unvisited >> walk_position;
+  if (ahead == 0) {
+    walk_position = 6;
+    return false;
   }
-  return false;
+  walk_position = static_cast<int16_t>(walk_position + std::countr_zero(ahead));
+  return true;
+}
+
+// The cell just entered, at depth `depth`: if it is one of the two end cells, the route
+// between them is known once both are.
+inline void note_end_cell(int16_t depth) {
+  if (walk_at != padded_at(3, 2) && walk_at != padded_at(gen_max_col - 3, gen_max_row - 2)) return;
+  if (first_end_depth < 0) {
+    first_end_depth = depth;
+    lowest_depth = depth;
+    return;
+  }
+  carved_path_length = static_cast<int16_t>(first_end_depth + depth - 2 * lowest_depth + 1);
 }
 
 void choose_start_cell() {
   const int16_t hex_col = static_cast<int16_t>(next_random(random_window) % gen_hex_cols);
   const int16_t draw = next_random(random_window);
-  walk_col = static_cast<int16_t>(4 * hex_col + 3);
-  if (hex_col % 2 == 1)
-    walk_row = static_cast<int16_t>(4 * (draw % (gen_hex_rows - 1)) + 4);
-  else
-    walk_row = static_cast<int16_t>(4 * (draw % gen_hex_rows) + 2);
-  gen_maze_grid[walk_row][walk_col] = ' ';
+  const int16_t col = static_cast<int16_t>(4 * hex_col + 3);
+  int16_t row;
+  if (hex_col % 2 == 1) row = static_cast<int16_t>(4 * (draw % (gen_hex_rows - 1)) + 4);
+  else row = static_cast<int16_t>(4 * (draw % gen_hex_rows) + 2);
+  walk_at = padded_at(col, row);
+  padded_grid[walk_at] = ' ';
   stack_top = -1;
+  first_end_depth = -1;
+  carved_path_length = 0;
+  note_end_cell(0);
 }
 
 void enter_cell() {
@@ -56,38 +97,52 @@ void enter_cell() {
 
 }  // namespace
 
-void fill_template() {
+void prepare_carving() {
   for (int16_t row = 0; row <= gen_max_row; ++row)
     for (int16_t col = 0; col <= gen_max_col; ++col)
-      gen_maze_grid[row][col] = template_wall(row, col) ? 'W' : ' ';
+      template_grid[row][col] = template_wall(row, col) ? 'W' : ' ';
+  for (int p = 0; p < ORDERING_COUNT; ++p)
+    for (int k = 0; k < 6; ++k)
+      candidate_step[p][k] =
+          static_cast<int16_t>(2 * (perm_dy[k][p] * PADDED_COLS + perm_dx[k][p]));
+  std::memset(padded_grid, 'S', sizeof padded_grid);
+}
+
+void fill_template() {
+  for (int16_t row = 0; row <= gen_max_row; ++row)
+    std::memcpy(gen_maze_grid[row], template_grid[row], static_cast<size_t>(gen_max_col + 1));
 }
 
 void carve_maze() {
+  // Candidates are taken only in columns 1.. and rows 1..: the first row and column stay
+  // margin on the padded copy.
+  pad_grid(gen_maze_grid, 1, 1, gen_max_col, gen_max_row);
   choose_start_cell();
   enter_cell();
   for (;;) {
-    int16_t cand_col, cand_row;
-    if (find_candidate(cand_col, cand_row)) {
+    if (find_candidate()) {
+      const int16_t step = candidate_step[walk_ordering][walk_position];
       stack_top = static_cast<int16_t>(stack_top + 1);
       gen_carve_stack[stack_top].position = static_cast<uint8_t>(walk_position);
       gen_carve_stack[stack_top].ordering = static_cast<uint16_t>(walk_ordering);
-      gen_maze_grid[cand_row][cand_col] = ' ';
-      gen_maze_grid[(walk_row + cand_row) / 2][(walk_col + cand_col) / 2] = ' ';
-      walk_col = cand_col;
-      walk_row = cand_row;
+      padded_grid[walk_at + step / 2] = ' ';
+      walk_at += step;
+      padded_grid[walk_at] = ' ';
+      note_end_cell(static_cast<int16_t>(stack_top + 1));
       enter_cell();
     } else if (stack_top >= 0) {
       // Back to the previous cell, which goes on with the rest of its own ordering.
       walk_position = gen_carve_stack[stack_top].position;
       walk_ordering = static_cast<int16_t>(gen_carve_stack[stack_top].ordering);
+      if (stack_top < lowest_depth) lowest_depth = stack_top;
       stack_top = static_cast<int16_t>(stack_top - 1);
-      walk_col = static_cast<int16_t>(walk_col - 2 * perm_dx[walk_position][walk_ordering]);
-      walk_row = static_cast<int16_t>(walk_row - 2 * perm_dy[walk_position][walk_ordering]);
+      walk_at -= candidate_step[walk_ordering][walk_position];
       walk_position = static_cast<int16_t>(walk_position + 1);
     } else {
       break;
     }
   }
+  unpad_grid(gen_maze_grid, 1, 1, gen_max_col, gen_max_row);
   // The entrance above cell (0, 0) and the exit below the last cell of the last column.
   gen_maze_grid[0][3] = 'S';
   gen_maze_grid[gen_max_row][gen_max_col - 3] = ' ';

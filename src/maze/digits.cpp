@@ -9,6 +9,7 @@ char seed_line[256];
 int16_t attempt_digits[8];
 
 // Together one-to-one: (a[r][c], b[r][c]) takes each pair of two digits exactly once.
+// clang-format off
 const int16_t digit_table_a[10][10] = {
     {4, 1, 2, 8, 8, 9, 9, 6, 5, 7}, {2, 1, 2, 9, 8, 8, 6, 3, 5, 1},
     {9, 5, 4, 4, 9, 8, 6, 0, 8, 0}, {6, 0, 2, 4, 1, 9, 2, 0, 7, 4},
@@ -23,6 +24,7 @@ const int16_t digit_table_b[10][10] = {
     {3, 2, 7, 7, 1, 8, 0, 3, 7, 5}, {2, 6, 4, 0, 9, 9, 7, 7, 4, 6},
     {2, 0, 0, 1, 7, 3, 6, 6, 1, 1}, {2, 4, 5, 9, 8, 2, 8, 8, 3, 5},
 };
+// clang-format on
 
 void read_seed(int16_t* seed_digits) {
   crt_print("\n     Random number seed?  ");
@@ -62,17 +64,20 @@ void mix_digits(int16_t& d0, int16_t& d1, int16_t& d2, int16_t& d3, int16_t& d4,
 
 int16_t next_random(int16_t* window) {
   int16_t sum = window[0];
+  // Unrolled: every maze attempt draws a few hundred times.
+#pragma GCC unroll 7
   for (int i = 1; i <= 7; ++i) {
     window[i - 1] = window[i];
     sum = static_cast<int16_t>(sum + window[i]);
-    if (sum >= 727) sum = static_cast<int16_t>(sum - 727);
+    // Whether the subtraction is due is a coin toss: arithmetic, not a branch.
+    sum = static_cast<int16_t>(sum - 727 * (sum >= 727));
   }
   window[7] = sum;
   return sum;
 }
 
-void advance_digits(int16_t& d0, int16_t& d1, int16_t& d2, int16_t& d3, int16_t& d4,
-                    int16_t& d5, int16_t& d6, int16_t& d7) {
+void advance_digits(int16_t& d0, int16_t& d1, int16_t& d2, int16_t& d3, int16_t& d4, int16_t& d5,
+                    int16_t& d6, int16_t& d7) {
   int16_t* const counter[8] = {&d0, &d1, &d2, &d3, &d4, &d5, &d6, &d7};
   for (int16_t* digit : counter) {
     if (*digit + 1 <= 9) {

@@ -13,6 +13,7 @@ int16_t gen_wall_max_col;
 int16_t gen_wall_max_row;
 int16_t gen_hex_cols;
 int16_t gen_hex_rows;
+int16_t gen_cell_count;
 
 void generate_maze(int16_t* seed_digits, char** maze_grid, char** wall_map, int16_t max_col,
                    int16_t max_row, carve_entry* carve_stack, int16_t wall_max_col,
@@ -24,7 +25,7 @@ void generate_maze(int16_t* seed_digits, char** maze_grid, char** wall_map, int1
 
 void begin_maze(int16_t* seed_digits, char** maze_grid, char** wall_map, int16_t max_col,
                 int16_t max_row, carve_entry* carve_stack, int16_t wall_max_col,
-                int16_t wall_max_row, int16_t hex_cols, int16_t hex_rows) {
+                int16_t wall_max_row, int16_t cell_count, int16_t hex_cols, int16_t hex_rows) {
   random_window = seed_digits;
   gen_maze_grid = maze_grid;
   gen_wall_map = wall_map;
@@ -35,19 +36,21 @@ void begin_maze(int16_t* seed_digits, char** maze_grid, char** wall_map, int16_t
   gen_wall_max_row = wall_max_row;
   gen_hex_cols = hex_cols;
   gen_hex_rows = hex_rows;
+  gen_cell_count = cell_count;
 
   for (int k = 0; k < 8; ++k) attempt_digits[k] = seed_digits[k];
   mix_digits(attempt_digits[0], attempt_digits[1], attempt_digits[2], attempt_digits[3],
              attempt_digits[4], attempt_digits[5], attempt_digits[6], attempt_digits[7]);
 
   build_perm_table();
+  prepare_carving();
 }
 
 void make_maze(int16_t* seed_digits, char** maze_grid, char** wall_map, int16_t max_col,
                int16_t max_row, carve_entry* carve_stack, int16_t wall_max_col,
                int16_t wall_max_row, int16_t cell_count, int16_t hex_cols, int16_t hex_rows) {
   begin_maze(seed_digits, maze_grid, wall_map, max_col, max_row, carve_stack, wall_max_col,
-             wall_max_row, hex_cols, hex_rows);
+             wall_max_row, cell_count, hex_cols, hex_rows);
 
   // No limit: the attempt counter moves on until a maze passes.
   do make_attempt();
@@ -61,8 +64,14 @@ void make_attempt() {
   reset_window(random_window);
   fill_template();
   carve_maze();
-  solve_maze(gen_carve_stack, gen_maze_grid, path_length, contact_count, gen_max_col,
-             gen_max_row);
+  // A path that fails even with no contacts needs no walk: its length is all the test reads.
+  if (maze_accepted(carved_path_length, 0, gen_cell_count)) {
+    solve_maze(gen_carve_stack, gen_maze_grid, path_length, contact_count, gen_max_col,
+               gen_max_row);
+  } else {
+    path_length = carved_path_length;
+    contact_count = 0;
+  }
   advance_digits(attempt_digits[0], attempt_digits[1], attempt_digits[2], attempt_digits[3],
                  attempt_digits[4], attempt_digits[5], attempt_digits[6], attempt_digits[7]);
 }

@@ -28,7 +28,7 @@ void parse_seed(const char* line, int16_t* seed_digits);
 void mix_digits(int16_t& d0, int16_t& d1, int16_t& d2, int16_t& d3, int16_t& d4, int16_t& d5,
                 int16_t& d6, int16_t& d7);
 int16_t next_random(int16_t* window);
-void advance_digits(int16_t& d0, int16_t& d1, int16_t& d2, int16_t& d3, int16_t& d4,
-                    int16_t& d5, int16_t& d6, int16_t& d7);
+void advance_digits(int16_t& d0, int16_t& d1, int16_t& d2, int16_t& d3, int16_t& d4, int16_t& d5,
+                    int16_t& d6, int16_t& d7);
 // The start of every attempt: window[k] = attempt_digits[k] + 1.
 void reset_window(int16_t* window);

@@ -10,9 +10,9 @@ namespace {
 
 // A wall at grid position (col, row) joined to a wall one column to the right.
 void join_walls(int16_t col, int16_t row, int16_t row_to) {
-  draw_wall_line(gen_wall_map, static_cast<int16_t>(WALL_SCALE * col),
-                 static_cast<int16_t>(WALL_SCALE * row), static_cast<int16_t>(WALL_SCALE * (col + 1)),
-                 static_cast<int16_t>(WALL_SCALE * row_to));
+  draw_wall_line(
+      gen_wall_map, static_cast<int16_t>(WALL_SCALE * col), static_cast<int16_t>(WALL_SCALE * row),
+      static_cast<int16_t>(WALL_SCALE * (col + 1)), static_cast<int16_t>(WALL_SCALE * row_to));
 }
 
 }  // namespace

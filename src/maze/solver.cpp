@@ -1,4 +1,6 @@
 // The solver: the path from the entrance to the exit, its length and contacts, and acceptance.
+#include <bit>
+
 #include "maze/stages.h"
 
 int16_t path_length;
@@ -6,88 +8,89 @@ int16_t contact_count;
 
 namespace {
 
-// The walk in the base order of the directions: current centre, direction index, stack top.
-int16_t walk_col, walk_row;
+// The steps of the base directions on the padded copy, from a centre to its walls.
+int wall_step[6];
+
+// The walk in the base order of the directions: current centre on the padded copy,
+// direction index, stack top.
+int walk_at;
 int16_t walk_dir;
 int16_t stack_top;
 
-// The next open wall of the current cell from the current direction on, if any.
-bool find_open_wall(char** maze_grid) {
-  for (; walk_dir <= 5; walk_dir = static_cast<int16_t>(walk_dir + 1)) {
-    if (maze_grid[walk_row + perm_dy[walk_dir][0]][walk_col + perm_dx[walk_dir][0]] == ' ')
-      return true;
-  }
-  return false;
+// Bit j set when the wall of the cell centred at `at` in base direction j is open.
+unsigned open_walls(int at) {
+  const char* const centre = padded_grid + at;
+  const auto open_at = [&](int j) {
+    return static_cast<unsigned>(centre[wall_step[j]] == ' ') << j;
+  };
+  return (open_at(0) | open_at(1)) | (open_at(2) | open_at(3)) | (open_at(4) | open_at(5));
 }
 
-void step_back(int16_t dir) {
-  walk_col = static_cast<int16_t>(walk_col - perm_dx[dir][0]);
-  walk_row = static_cast<int16_t>(walk_row - perm_dy[dir][0]);
+// Closed walls of the cell centred at `at` that face a path cell or the grid's edge (the
+// margin, which holds "S").
+void add_contacts(int at, int16_t& contacts) {
+  const char* const centre = padded_grid + at;
+  const auto facing = [&](int j) {
+    return static_cast<int>(centre[wall_step[j]] == 'W') &
+           static_cast<int>(centre[2 * wall_step[j]] == 'S');
+  };
+  contacts = static_cast<int16_t>(contacts + (facing(0) + facing(1)) + (facing(2) + facing(3)) +
+                                  (facing(4) + facing(5)));
 }
 
-// Closed walls of the cell centred at (col, row) that face a path cell or the grid's edge.
-void add_contacts(char** maze_grid, int16_t col, int16_t row, int16_t& contacts,
-                  int16_t max_col, int16_t max_row) {
-  for (int dir = 0; dir <= 5; ++dir) {
-    if (maze_grid[row + perm_dy[dir][0]][col + perm_dx[dir][0]] != 'W') continue;
-    const int beyond_col = col + 2 * perm_dx[dir][0];
-    const int beyond_row = row + 2 * perm_dy[dir][0];
-    if (beyond_col < 0 || beyond_col > max_col || beyond_row < 0 || beyond_row > max_row ||
-        maze_grid[beyond_row][beyond_col] == 'S')
-      contacts = static_cast<int16_t>(contacts + 1);
-  }
-}
+// Where a row starts on the padded copy: a centre or wall lies in this row or a later one
+// exactly when it lies at or after this place.
+int row_start(int row) { return padded_at(-PADDING, row); }
 
 }  // namespace
 
 void solve_maze(carve_entry* carve_stack, char** maze_grid, int16_t& path_length,
                 int16_t& contact_count, int16_t max_col, int16_t max_row) {
+  for (int j = 0; j < 6; ++j) wall_step[j] = perm_dy[j][0] * PADDED_COLS + perm_dx[j][0];
+  pad_grid(maze_grid, 0, 0, max_col, max_row);
   path_length = 1;
   contact_count = 0;
-  walk_col = 3;
-  walk_row = 2;
-  maze_grid[walk_row][walk_col] = 'S';
+  walk_at = padded_at(3, 2);
+  padded_grid[walk_at] = 'S';
   stack_top = -1;
 
   walk_dir = 0;
   for (;;) {
-    if (!find_open_wall(maze_grid)) {
+    const unsigned open_ahead = open_walls(walk_at) >> walk_dir;
+    if (open_ahead == 0) {
       // A dead end: clear it and the wall it was entered through, back to the previous cell.
       const int16_t entered = carve_stack[stack_top].position;
-      maze_grid[walk_row][walk_col] = ' ';
-      step_back(entered);
-      maze_grid[walk_row][walk_col] = ' ';
-      step_back(entered);
+      padded_grid[walk_at] = ' ';
+      walk_at -= wall_step[entered];
+      padded_grid[walk_at] = ' ';
+      walk_at -= wall_step[entered];
       stack_top = static_cast<int16_t>(stack_top - 1);
       walk_dir = static_cast<int16_t>(entered + 1);
       continue;
     }
-    const int16_t wall_col = static_cast<int16_t>(walk_col + perm_dx[walk_dir][0]);
-    const int16_t wall_row = static_cast<int16_t>(walk_row + perm_dy[walk_dir][0]);
-    maze_grid[wall_row][wall_col] = 'S';
-    const int16_t next_col = static_cast<int16_t>(wall_col + perm_dx[walk_dir][0]);
-    const int16_t next_row = static_cast<int16_t>(wall_row + perm_dy[walk_dir][0]);
-    if (next_row <= max_row) {
+    walk_dir = static_cast<int16_t>(walk_dir + std::countr_zero(open_ahead));
+    const int wall = walk_at + wall_step[walk_dir];
+    padded_grid[wall] = 'S';
+    const int next = wall + wall_step[walk_dir];
+    if (next < row_start(max_row + 1)) {
       stack_top = static_cast<int16_t>(stack_top + 1);
       carve_stack[stack_top].position = static_cast<uint8_t>(walk_dir);
-      maze_grid[next_row][next_col] = 'S';
-      walk_col = next_col;
-      walk_row = next_row;
+      padded_grid[next] = 'S';
+      walk_at = next;
     }
-    if (next_row >= max_row) break;
+    if (next >= row_start(max_row)) break;
     walk_dir = 0;
   }
 
   // Back along the path from its last cell, counting every cell and its contacts.
-  walk_col = static_cast<int16_t>(max_col - 3);
-  walk_row = static_cast<int16_t>(max_row - 2);
+  walk_at = padded_at(max_col - 3, max_row - 2);
   for (; stack_top >= 0; stack_top = static_cast<int16_t>(stack_top - 1)) {
-    add_contacts(maze_grid, walk_col, walk_row, contact_count, max_col, max_row);
-    step_back(carve_stack[stack_top].position);
-    step_back(carve_stack[stack_top].position);
+    add_contacts(walk_at, contact_count);
+    walk_at -= 2 * wall_step[carve_stack[stack_top].position];
     path_length = static_cast<int16_t>(path_length + 1);
   }
-  add_contacts(maze_grid, walk_col, walk_row, contact_count, max_col, max_row);
+  add_contacts(walk_at, contact_count);
+  unpad_grid(maze_grid, 0, 0, max_col, max_row);
 }
 
 bool maze_accepted(int16_t path_length, int16_t contact_count, int16_t cell_count) {

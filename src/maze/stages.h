@@ -6,7 +6,8 @@
 #include "maze/maze.h"
 
 // What generate_maze was handed, kept for the stages that take no arguments of their own:
-// the generator's window (the driver's seed digits), the two grids, the stack and the bounds.
+// the generator's window (the driver's seed digits), the two grids, the stack, the bounds and
+// the number of cells.
 extern int16_t* random_window;
 extern char** gen_maze_grid;
 extern char** gen_wall_map;
@@ -17,12 +18,14 @@ extern int16_t gen_wall_max_col;
 extern int16_t gen_wall_max_row;
 extern int16_t gen_hex_cols;
 extern int16_t gen_hex_rows;
+extern int16_t gen_cell_count;
 
 // Keeps the storage and bounds for the stages below, mixes the parsed seed into the attempt
-// counter and tabulates the orderings: everything before the first attempt.
+// counter, tabulates the orderings and prepares the template: everything before the first
+// attempt.
 void begin_maze(int16_t* seed_digits, char** maze_grid, char** wall_map, int16_t max_col,
                 int16_t max_row, carve_entry* carve_stack, int16_t wall_max_col,
-                int16_t wall_max_row, int16_t hex_cols, int16_t hex_rows);
+                int16_t wall_max_row, int16_t cell_count, int16_t hex_cols, int16_t hex_rows);
 
 // Everything of generate_maze after the seed dialogue, on seed digits already parsed:
 // mixing, the orderings, the attempts until one is accepted, the wall raster.
@@ -31,7 +34,10 @@ void make_maze(int16_t* seed_digits, char** maze_grid, char** wall_map, int16_t 
                int16_t wall_max_row, int16_t cell_count, int16_t hex_cols, int16_t hex_rows);
 
 // One attempt on the held storage: spinner step, window reset, template, carving, solving,
-// and the attempt counter moved on; the acceptance test is the caller's.
+// and the attempt counter moved on; the acceptance test is the caller's. A path too short to
+// pass with no contacts at all is known from the carving: the solver's walk is left out, so
+// path_length is exact, contact_count is 0 and the grid carries no path marks. The next
+// attempt starts from a fresh template either way.
 void make_attempt();
 
 // The 720 orderings of the six directions, as column and row steps: [position][ordering].
@@ -43,10 +49,36 @@ void build_perm_table();
 // An ordering number 0..719 drawn from the current window.
 int16_t draw_ordering();
 
+// Room for the program's grid: 53 rows of 79 positions.
+constexpr int GRID_ROW_ROOM = 53;
+constexpr int GRID_COL_ROOM = 79;
+// The padded copy of maze_grid on which the carving and the solver walk: a margin of four
+// positions on every side, so that every step twice from any position the carving may take,
+// and every step of the solver's walk and of its counting, stays inside and the walks test
+// no bounds. The margin holds "S", which the carving never takes for unvisited, the solver
+// never takes for open, and which the solver counts as the grid's edge.
+constexpr int PADDING = 4;
+constexpr int PADDED_COLS = GRID_COL_ROOM + 2 * PADDING;
+constexpr int PADDED_ROWS = GRID_ROW_ROOM + 2 * PADDING;
+extern char padded_grid[PADDED_ROWS * PADDED_COLS];
+constexpr int padded_at(int col, int row) { return (row + PADDING) * PADDED_COLS + col + PADDING; }
+// Copies the positions from (first_col, first_row) up to the largest ones from maze_grid into
+// the padded copy, where the positions before them become margin, and back.
+void pad_grid(char** maze_grid, int16_t first_col, int16_t first_row, int16_t max_col,
+              int16_t max_row);
+void unpad_grid(char** maze_grid, int16_t first_col, int16_t first_row, int16_t max_col,
+                int16_t max_row);
+
+// The template and the orderings as steps on the padded copy, made once before the attempts.
+void prepare_carving();
 // Every wall closed and every cell unvisited.
 void fill_template();
 // A perfect maze by a depth-first walk from a random cell, then the entrance and the exit.
 void carve_maze();
+// The number of cells on the route from cell (0, 0) to the last cell in the latest carving,
+// found from the depths of the two end cells and of their deepest common ancestor in the
+// walk: the path length that solve_maze will measure.
+extern int16_t carved_path_length;
 
 // The measures of the latest solved path, read by the acceptance test.
 extern int16_t path_length;

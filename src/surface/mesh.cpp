@@ -8,8 +8,8 @@
 void build_mesh(double row_start, double row_end, double col_start, double col_end,
                 int16_t row_count, int16_t col_count, double turn_deg, double tilt_deg,
                 float* mesh_x, float* mesh_y, float* mesh_z, double& x_max, double& y_min,
-                double& y_max, double& z_min, double& z_max, double* light_dir,
-                int16_t* order_row, int16_t* order_col, uint8_t* mesh_tag) {
+                double& y_max, double& z_min, double& z_max, double* light_dir, int16_t* order_row,
+                int16_t* order_col, uint8_t* mesh_tag) {
   const double degree = std::atan(1.0) * (1.0 / 45.0);
   const double tilt = degree * tilt_deg;
   const double cb = std::cos(tilt);

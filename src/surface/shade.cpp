@@ -36,10 +36,9 @@ uint8_t shade_level(const Point& n, const double* light_dir) {
   if (n.x < 0.0) return SHADE_AWAY;
   const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
   if (length == 0.0) return 0;
-  const double cosine =
-      (light_dir[0] * n.x + light_dir[1] * n.y + light_dir[2] * n.z) / length;
+  const double cosine = (light_dir[0] * n.x + light_dir[1] * n.y + light_dir[2] * n.z) / length;
   const auto level = static_cast<uint8_t>(static_cast<int32_t>((cosine + 1.0) * 7.5));
-  return level >= 15 ? SHADE_MAX : level;
+  return level > SHADE_MAX ? SHADE_MAX : level;
 }
 
 }  // namespace
@@ -72,10 +71,9 @@ void shade_mesh(int16_t rows, int16_t cols, const float* mesh_x, const float* me
         n2 = k - cols - 1;
         n3 = k - 1;
       }
-      const Point cycle[4] = {point_at(mesh_x, mesh_y, mesh_z, k),
-                              point_at(mesh_x, mesh_y, mesh_z, n1),
-                              point_at(mesh_x, mesh_y, mesh_z, n2),
-                              point_at(mesh_x, mesh_y, mesh_z, n3)};
+      const Point cycle[4] = {
+          point_at(mesh_x, mesh_y, mesh_z, k), point_at(mesh_x, mesh_y, mesh_z, n1),
+          point_at(mesh_x, mesh_y, mesh_z, n2), point_at(mesh_x, mesh_y, mesh_z, n3)};
       mesh_shade[k] = shade_level(cell_normal(cycle), light_dir);
       k = k + 1;
     }

@@ -68,12 +68,15 @@ void sift_through(const Entries& entries, const Entry& held, Position last) {
   Position i = 0;
   Position c = 1;
   while (4 * c + 10 <= last) {
-    const Position second_row = 2 * c + 1;         // the children of c and c + 1
+    const Position second_row = 2 * c + 1;          // the children of c and c + 1
     const Position third_row = 2 * second_row + 1;  // and theirs
     const int first_pick = entries.right_smaller(c);
     int second_picks = 0, third_picks = 0;
+    // Unrolled: each of the 152,319 take-out passes makes about five of these steps.
+#pragma GCC unroll 2
     for (int pair = 0; pair < 2; ++pair)
       second_picks |= entries.right_smaller(second_row + 2 * pair) << pair;
+#pragma GCC unroll 4
     for (int pair = 0; pair < 4; ++pair)
       third_picks |= entries.right_smaller(third_row + 2 * pair) << pair;
     // Offsets of the chosen entries within their rows of the path.

@@ -17,8 +17,8 @@ double surface_height(double row, double col);
 void build_mesh(double row_start, double row_end, double col_start, double col_end,
                 int16_t row_count, int16_t col_count, double turn_deg, double tilt_deg,
                 float* mesh_x, float* mesh_y, float* mesh_z, double& x_max, double& y_min,
-                double& y_max, double& z_min, double& z_max, double* light_dir,
-                int16_t* order_row, int16_t* order_col, uint8_t* mesh_tag);
+                double& y_max, double& z_min, double& z_max, double* light_dir, int16_t* order_row,
+                int16_t* order_col, uint8_t* mesh_tag);
 
 void shade_mesh(int16_t rows, int16_t cols, const float* mesh_x, const float* mesh_y,
                 const float* mesh_z, uint8_t* mesh_shade, const double* light_dir);

@@ -1,18 +1,20 @@
-// The sizes come out the same on every run.
+// The sizes come out the same on every run: those that the tests, benchmarks and tools lay out.
 #include <gtest/gtest.h>
 
 #include "base/sizes.h"
+#include "support/sizes.h"
 
 TEST(Sizes, AreFixed) {
   compute_sizes();
-  EXPECT_EQ(HEX_COLS, 19);
-  EXPECT_EQ(HEX_ROWS, 13);
-  EXPECT_EQ(MAZE_ROWS, 53);
-  EXPECT_EQ(MAZE_COLS, 79);
-  EXPECT_EQ(WALL_ROWS, 318);
-  EXPECT_EQ(WALL_COLS, 474);
-  EXPECT_EQ(CELL_COUNT, 238);
-  EXPECT_EQ(MESH_ROWS, 320);
-  EXPECT_EQ(MESH_COLS, 476);
-  EXPECT_EQ(MESH_POINTS, 152320);
+  EXPECT_EQ(HEX_COLS, fixed::HEX_COLS);
+  EXPECT_EQ(HEX_ROWS, fixed::HEX_ROWS);
+  EXPECT_EQ(MAZE_ROWS, fixed::MAZE_ROWS);
+  EXPECT_EQ(MAZE_COLS, fixed::MAZE_COLS);
+  EXPECT_EQ(WALL_SCALE, fixed::WALL_SCALE);
+  EXPECT_EQ(WALL_ROWS, fixed::WALL_ROWS);
+  EXPECT_EQ(WALL_COLS, fixed::WALL_COLS);
+  EXPECT_EQ(CELL_COUNT, fixed::CELL_COUNT);
+  EXPECT_EQ(MESH_ROWS, fixed::MESH_ROWS);
+  EXPECT_EQ(MESH_COLS, fixed::MESH_COLS);
+  EXPECT_EQ(MESH_POINTS, fixed::MESH_POINTS);
 }

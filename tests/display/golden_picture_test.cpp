@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "graphics_fixture.h"
-#include "real_picture.h"
 #include "sha256.h"
+#include "support/real_picture.h"
 
 namespace {
 
@@ -50,24 +50,24 @@ TEST_F(GoldenPicture, SeedLinesGiveTheirPinnedPictures) {
   for (const Golden& golden : GOLDEN) {
     SCOPED_TRACE(std::string("seed line \"") + golden.line + "\"");
     RealPicture picture(golden.line);
-    for (int offset = 0; offset < 38400; ++offset) host::vga::adapter().write(offset, 0);
+    blank_screen();
 
     picture.paint(0);
     const std::vector<uint8_t> relief = screen_indices();
     EXPECT_EQ(sha256_hex(relief), golden.picture);
     const std::vector<bool> relief_colours = colours_used(relief);
-    EXPECT_FALSE(relief_colours[15]) << "red before the solution";
+    EXPECT_FALSE(relief_colours[SOLUTION_COLOUR]) << "red before the solution";
     int greys = 0;
-    for (int i = 0; i < 15; ++i) greys += relief_colours[i];
+    for (int i = 0; i < SOLUTION_COLOUR; ++i) greys += relief_colours[i];
     EXPECT_GT(greys, 5) << "a relief in so few greys";
 
     picture.paint(1);
     const std::vector<uint8_t> solution = screen_indices();
     EXPECT_EQ(sha256_hex(solution), golden.solution);
-    EXPECT_TRUE(colours_used(solution)[15]) << "no red after the solution";
+    EXPECT_TRUE(colours_used(solution)[SOLUTION_COLOUR]) << "no red after the solution";
     // The solution pass only adds red: every other pixel keeps its grey.
     for (size_t i = 0; i < relief.size(); ++i) {
-      if (solution[i] != 15) {
+      if (solution[i] != SOLUTION_COLOUR) {
         ASSERT_EQ(solution[i], relief[i]) << "pixel " << i;
       }
     }

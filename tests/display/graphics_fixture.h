@@ -2,12 +2,16 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "display/display.h"
-#include "os/program_threads.h"
 #include "os/graphics_mode.h"
 #include "os/memory_control.h"
+#include "os/program_threads.h"
 #include "present/presenter_choice.h"
 #include "vga/adapter.h"
+#include "vga/picture.h"
 
 class GraphicsScreen : public testing::Test {
  protected:
@@ -26,3 +30,15 @@ class GraphicsScreen : public testing::Test {
  private:
   host::HeadlessPresenter presenter_;
 };
+
+// Every pixel back to colour 0, in all four planes.
+inline void blank_screen() {
+  for (int offset = 0; offset < host::vga::PLANE_BYTES; ++offset) {
+    host::vga::adapter().write(offset, 0);
+  }
+}
+
+// The screen as one colour index per pixel, row by row.
+inline std::vector<uint8_t> screen_indices() {
+  return host::vga::index_picture(host::vga::adapter());
+}

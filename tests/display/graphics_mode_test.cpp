@@ -44,7 +44,8 @@ TEST(GraphicsMode, EntersWithThePaletteColoursAndAClearScreenAndLeavesAgain) {
   const int threads = host::threads_started();
   memory_seam::reset();
   host::vga::adapter().set_colour(2, {1, 1, 1});
-  for (int offset = 0; offset < 38400; offset += 97) host::vga::adapter().write(offset, 0x5A);
+  for (int offset = 0; offset < host::vga::PLANE_BYTES; offset += 97)
+    host::vga::adapter().write(offset, 0x5A);
 
   ASSERT_TRUE(enter_graphics());
   const VIOMODEINFO graphics = current_mode();
@@ -60,15 +61,16 @@ TEST(GraphicsMode, EntersWithThePaletteColoursAndAClearScreenAndLeavesAgain) {
 
   const host::vga::Adapter& adapter = host::vga::adapter();
   for (int i = 0; i < 16; ++i) EXPECT_EQ(adapter.palette().colour_register(i), i);
-  for (int i = 0; i < 15; ++i) {
+  for (int i = 0; i < SOLUTION_COLOUR; ++i) {
     const uint8_t grey = static_cast<uint8_t>(4 * i);
     EXPECT_EQ(adapter.colours().get(i), (Colour{grey, grey, grey})) << i;
   }
   EXPECT_EQ(adapter.colours().get(1), (Colour{4, 4, 4}));
   EXPECT_EQ(adapter.colours().get(14), (Colour{56, 56, 56}));
-  EXPECT_EQ(adapter.colours().get(15), (Colour{60, 0, 0}));
-  for (int p = 0; p < 4; ++p) {
-    for (int offset = 0; offset < 38400; ++offset) ASSERT_EQ(adapter.planes().byte(p, offset), 0);
+  EXPECT_EQ(adapter.colours().get(SOLUTION_COLOUR), (Colour{60, 0, 0}));
+  for (int p = 0; p < host::vga::PLANE_COUNT; ++p) {
+    for (int offset = 0; offset < host::vga::PLANE_BYTES; ++offset)
+      ASSERT_EQ(adapter.planes().byte(p, offset), 0);
   }
   EXPECT_EQ(host::threads_started(), threads + 2);
   EXPECT_TRUE(screen_lock_free());
@@ -80,7 +82,7 @@ TEST(GraphicsMode, EntersWithThePaletteColoursAndAClearScreenAndLeavesAgain) {
   // Four zero-filled blocks of 38,400 bytes, plane 0 first; released 3, 2, 1, 0.
   const std::vector<memory_seam::Event> events = memory_seam::events();
   ASSERT_EQ(events.size(), 8u);
-  for (int p = 0; p < 4; ++p) {
+  for (int p = 0; p < host::vga::PLANE_COUNT; ++p) {
     EXPECT_TRUE(events[p].acquire);
     EXPECT_EQ(events[p].pool, memory_seam::Pool::huge);
     EXPECT_EQ(events[p].bytes, 38400u);

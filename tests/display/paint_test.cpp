@@ -95,11 +95,11 @@ TEST_F(QuadPainter, PairsCrossingsInEdgeOrderNeverSortedByX) {
   // Lines 1 to 10 have four crossings, painted as two spans: edges 0-1 with 1-2 (the notch),
   // then 2-3 with 3-0, which covers it; line 5 is 5..15, then 2..17.
   EXPECT_EQ(mesh.paint(false), 310u);
-  expect_picture({{1, 0, 19}, {2, 1, 19}, {3, 1, 18}, {4, 2, 18}, {5, 2, 17}, {6, 3, 17},
-                  {7, 3, 16}, {8, 4, 16}, {9, 4, 15}, {10, 5, 15}, {11, 5, 14}, {12, 6, 14},
-                  {13, 6, 13}, {14, 7, 13}, {15, 7, 12}, {16, 8, 12}, {17, 8, 11}, {18, 9, 11},
-                  {19, 9, 10}, {20, 10, 10}},
-                 7);
+  expect_picture(
+      {{1, 0, 19},  {2, 1, 19},  {3, 1, 18},  {4, 2, 18},  {5, 2, 17},  {6, 3, 17},  {7, 3, 16},
+       {8, 4, 16},  {9, 4, 15},  {10, 5, 15}, {11, 5, 14}, {12, 6, 14}, {13, 6, 13}, {14, 7, 13},
+       {15, 7, 12}, {16, 8, 12}, {17, 8, 11}, {18, 9, 11}, {19, 9, 10}, {20, 10, 10}},
+      7);
 }
 
 TEST_F(QuadPainter, AQuadOnOneScanLinePaintsNothing) {
@@ -141,7 +141,7 @@ TEST_F(QuadPainter, FitsTheExtentsToTheScreen) {
     mesh.enter(0, 0);
     mesh.paint(false);
     expect_picture(c.picture, 7);
-    for (int offset = 0; offset < 38400; ++offset) host::vga::adapter().write(offset, 0);
+    blank_screen();
   }
 }
 
@@ -152,11 +152,12 @@ TEST_F(QuadPainter, EntriesOfTheLastRowOrColumnAndQuadsFacingAwayPaintNothing) {
   }
   std::fill(mesh.tag.begin(), mesh.tag.end(), TAG_SOLUTION_WALL);
   mesh.shade[mesh.point(0, 0)] = SHADE_AWAY;
-  for (const auto& [r, c] : {std::pair{2, 0}, {2, 1}, {0, 2}, {1, 2}, {2, 2}, {0, 0}}) mesh.enter(r, c);
+  for (const auto& [r, c] : {std::pair{2, 0}, {2, 1}, {0, 2}, {1, 2}, {2, 2}, {0, 0}})
+    mesh.enter(r, c);
   EXPECT_EQ(mesh.paint(false), 0u);
   EXPECT_EQ(mesh.paint(true), 0u);
-  // The same quad with a shade paints.
-  mesh.shade[mesh.point(0, 0)] = 15;
+  // The same quad with the last shade below SHADE_AWAY paints.
+  mesh.shade[mesh.point(0, 0)] = SHADE_AWAY - 1;
   EXPECT_EQ(mesh.paint(false), 101u * 100u);
 }
 
@@ -182,7 +183,8 @@ TEST_F(QuadPainter, TheSolutionPassPaintsOnlyQuadsTaggedAtAllFourCornersInRed) {
   }
   for (const Span& s : right) {
     // The red quad includes the shared edge at x = 30.
-    for (int x = s.first; x <= s.last; ++x) EXPECT_EQ(picture[s.y * 640 + x], x == 30 ? 15 : 3);
+    for (int x = s.first; x <= s.last; ++x)
+      EXPECT_EQ(picture[s.y * 640 + x], x == 30 ? SOLUTION_COLOUR : 3);
   }
 }
 

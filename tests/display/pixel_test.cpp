@@ -21,11 +21,13 @@ TEST_F(PixelWriter, ChangesOneBitOfOneByteInEveryPlaneOfTheColour) {
     int16_t x, y;
     int offset;
     uint8_t bit;
-  } const cases[] = {{0, 0, 0, 0x80}, {639, 479, 38399, 0x01}, {8, 1, 81, 0x80}, {13, 2, 161, 0x04}};
+  } const cases[] = {
+      {0, 0, 0, 0x80}, {639, 479, 38399, 0x01}, {8, 1, 81, 0x80}, {13, 2, 161, 0x04}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ")");
     put_pixel(c.x, c.y, 15);
-    for (int p = 0; p < 4; ++p) EXPECT_EQ(adapter().planes().byte(p, c.offset), c.bit);
+    for (int p = 0; p < host::vga::PLANE_COUNT; ++p)
+      EXPECT_EQ(adapter().planes().byte(p, c.offset), c.bit);
     EXPECT_EQ(painted_pixels(adapter()), 1);
     put_pixel(c.x, c.y, 0);
     EXPECT_EQ(painted_pixels(adapter()), 0);
@@ -72,7 +74,8 @@ TEST_F(PixelWriter, LeavesWriteModeZeroAndTheFullBitMaskForWholeByteCopies) {
 
 TEST_F(PixelWriter, IgnoresPixelsOffTheScreen) {
   const uint64_t before = adapter().version();
-  for (const auto& [x, y] : {std::pair<int16_t, int16_t>{-1, 0}, {640, 0}, {0, -1}, {0, 480}, {-32768, 32767}}) {
+  for (const auto& [x, y] :
+       {std::pair<int16_t, int16_t>{-1, 0}, {640, 0}, {0, -1}, {0, 480}, {-32768, 32767}}) {
     put_pixel(x, y, 15);
   }
   EXPECT_EQ(adapter().version(), before);

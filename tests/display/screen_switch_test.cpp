@@ -11,7 +11,7 @@
 #include "os/session.h"
 #include "os/vio.h"
 #include "os/vio_graphics.h"
-#include "real_picture.h"
+#include "support/real_picture.h"
 
 namespace {
 
@@ -71,7 +71,8 @@ TEST_F(ScreenSwitch, SwitchesDuringPaintingGiveTheUninterruptedPicture) {
     picture_->paint(0);
     done = true;
   });
-  for (uint64_t writes : {1ull, 5000ull, 60000ull, 200000ull, 200000ull}) switch_after(writes, done);
+  for (uint64_t writes : {1ull, 5000ull, 60000ull, 200000ull, 200000ull})
+    switch_after(writes, done);
   painter.join();
   EXPECT_TRUE(screen_indices() == *plain_);
 }
@@ -84,8 +85,10 @@ TEST_F(ScreenSwitch, RedWallsComeBackAfterASwitchFollowingTheSolution) {
   switch_after(0, done);
   EXPECT_TRUE(screen_indices() == *solution_);
   const host::vga::Adapter& adapter = host::vga::adapter();
-  EXPECT_EQ(adapter.colours().get(adapter.palette().colour_register(15)), (host::vga::Colour{60, 0, 0}));
-  EXPECT_EQ(adapter.colours().get(adapter.palette().colour_register(14)), (host::vga::Colour{56, 56, 56}));
+  EXPECT_EQ(adapter.colours().get(adapter.palette().colour_register(SOLUTION_COLOUR)),
+            (host::vga::Colour{60, 0, 0}));
+  EXPECT_EQ(adapter.colours().get(adapter.palette().colour_register(14)),
+            (host::vga::Colour{56, 56, 56}));
 }
 
 TEST_F(ScreenSwitch, SwitchesDuringTheSolutionPassGiveTheUninterruptedPicture) {
@@ -119,9 +122,9 @@ TEST_F(GraphicsScreen, ASwitchBetweenTwoPixelsKeepsTheFirstAndWritesTheSecondOnc
   const struct {
     Pixel first, second;
   } cases[] = {
-      {{100, 50, 9}, {101, 50, 6}},   // one byte
-      {{7, 10, 15}, {8, 10, 5}},      // neighbours in two bytes
-      {{639, 479, 3}, {0, 0, 12}},    // the last byte, then the first
+      {{100, 50, 9}, {101, 50, 6}},  // one byte
+      {{7, 10, 15}, {8, 10, 5}},     // neighbours in two bytes
+      {{639, 479, 3}, {0, 0, 12}},   // the last byte, then the first
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "(" << c.first.x << ", " << c.first.y << ") then ("
@@ -166,7 +169,8 @@ TEST_F(GraphicsScreen, APopUpSetsTheGraphicsModeAgainWithoutPaletteOrPicture) {
   EXPECT_EQ(mode.v_res, 480);
   const host::vga::Adapter& adapter = host::vga::adapter();
   EXPECT_FALSE(another_session_shown());
-  for (int i = 0; i < 16; ++i) EXPECT_EQ(adapter.colours().get(i), host::vga::DEFAULT_COLOURS[i]) << i;
+  for (int i = 0; i < 16; ++i)
+    EXPECT_EQ(adapter.colours().get(i), host::vga::DEFAULT_COLOURS[i]) << i;
   for (uint8_t index : screen_indices()) ASSERT_EQ(index, 0);
   put_pixel(5, 5, 14);
   EXPECT_EQ(adapter.pixel_index(5, 5), 14);

@@ -5,38 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "driver/workspace.h"
-#include "maze/maze.h"
 #include "os/memory_control.h"
+#include "support/sizes.h"
+#include "support/workspace.h"
 
 namespace {
-
-constexpr int32_t POINTS = 152320;
-constexpr int16_t MAZE_C = 79, MAZE_R = 53, WALL_C = 474, WALL_R = 318, CELLS = 238;
 
 // Request numbers, counted from 1, in the order the workspace asks for its blocks.
 constexpr long MAZE_TABLE = 1;
 constexpr long MAZE_ROW0 = 2;
-constexpr long WALL_TABLE = MAZE_ROW0 + MAZE_R;
+constexpr long WALL_TABLE = MAZE_ROW0 + fixed::MAZE_ROWS;
 constexpr long WALL_ROW0 = WALL_TABLE + 1;
-constexpr long MESH_FIRST = WALL_ROW0 + WALL_R;  // mesh_x; mesh_tag is MESH_FIRST + 6
+constexpr long MESH_FIRST = WALL_ROW0 + fixed::WALL_ROWS;  // mesh_x; mesh_tag is MESH_FIRST + 6
 constexpr long CARVE = MESH_FIRST + 7;
-
-struct Workspace {
-  float *x, *y, *z;
-  int16_t *row, *col;
-  uint8_t *shade, *tag;
-  char **maze, **wall;
-  carve_entry* stack;
-
-  bool alloc() {
-    return alloc_workspace(POINTS, x, y, z, row, col, shade, tag, MAZE_C, MAZE_R, maze, WALL_C,
-                           WALL_R, wall, CELLS, stack);
-  }
-  void release() {
-    free_workspace(x, y, z, row, col, shade, tag, MAZE_R, maze, WALL_R, wall, CELLS, stack);
-  }
-};
 
 void append_up(std::vector<long>& order, long from, long to) {
   for (long n = from; n <= to; ++n) order.push_back(n);
@@ -48,9 +29,9 @@ void append_down(std::vector<long>& order, long from, long to) {
 
 // Both grids whole: wall_map rows first to last and its table, then maze_grid's.
 void append_grids(std::vector<long>& order) {
-  append_up(order, WALL_ROW0, WALL_ROW0 + WALL_R - 1);
+  append_up(order, WALL_ROW0, WALL_ROW0 + fixed::WALL_ROWS - 1);
   order.push_back(WALL_TABLE);
-  append_up(order, MAZE_ROW0, MAZE_ROW0 + MAZE_R - 1);
+  append_up(order, MAZE_ROW0, MAZE_ROW0 + fixed::MAZE_ROWS - 1);
   order.push_back(MAZE_TABLE);
 }
 
@@ -63,12 +44,12 @@ std::vector<long> expected_unwinding(long refused) {
     append_down(order, refused - 1, MAZE_ROW0);
     order.push_back(MAZE_TABLE);
   } else if (refused == WALL_TABLE) {
-    append_up(order, MAZE_ROW0, MAZE_ROW0 + MAZE_R - 1);
+    append_up(order, MAZE_ROW0, MAZE_ROW0 + fixed::MAZE_ROWS - 1);
     order.push_back(MAZE_TABLE);
   } else if (refused < MESH_FIRST) {
     append_down(order, refused - 1, WALL_ROW0);
     order.push_back(WALL_TABLE);
-    append_up(order, MAZE_ROW0, MAZE_ROW0 + MAZE_R - 1);
+    append_up(order, MAZE_ROW0, MAZE_ROW0 + fixed::MAZE_ROWS - 1);
     order.push_back(MAZE_TABLE);
   } else {
     append_down(order, refused - 1, MESH_FIRST);
@@ -102,7 +83,7 @@ class WorkspaceRefusal : public testing::TestWithParam<Refusal> {};
 TEST_P(WorkspaceRefusal, LeavesNothingHeldAndUnwindsInOrder) {
   memory_seam::reset();
   memory_seam::fail_request(GetParam().request);
-  Workspace ws{};
+  OwnWorkspace ws;
   EXPECT_FALSE(ws.alloc());
   EXPECT_EQ(memory_seam::blocks_held(), 0u);
   EXPECT_EQ(released_requests(memory_seam::events()), expected_unwinding(GetParam().request));
@@ -115,16 +96,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"maze_grid_row_52", MAZE_ROW0 + 52},
                     Refusal{"wall_map_table", WALL_TABLE}, Refusal{"wall_map_row_0", WALL_ROW0},
                     Refusal{"wall_map_row_150", WALL_ROW0 + 150},
-                    Refusal{"wall_map_row_317", WALL_ROW0 + 317},
-                    Refusal{"mesh_x", MESH_FIRST}, Refusal{"mesh_y", MESH_FIRST + 1},
-                    Refusal{"mesh_z", MESH_FIRST + 2}, Refusal{"order_row", MESH_FIRST + 3},
-                    Refusal{"order_col", MESH_FIRST + 4}, Refusal{"mesh_shade", MESH_FIRST + 5},
-                    Refusal{"mesh_tag", MESH_FIRST + 6}, Refusal{"carve_stack", CARVE}),
+                    Refusal{"wall_map_row_317", WALL_ROW0 + 317}, Refusal{"mesh_x", MESH_FIRST},
+                    Refusal{"mesh_y", MESH_FIRST + 1}, Refusal{"mesh_z", MESH_FIRST + 2},
+                    Refusal{"order_row", MESH_FIRST + 3}, Refusal{"order_col", MESH_FIRST + 4},
+                    Refusal{"mesh_shade", MESH_FIRST + 5}, Refusal{"mesh_tag", MESH_FIRST + 6},
+                    Refusal{"carve_stack", CARVE}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.where); });
 
 TEST(Workspace, HoldsEverythingUntilFreedThenReleasesInOrder) {
   memory_seam::reset();
-  Workspace ws{};
+  OwnWorkspace ws;
   ASSERT_TRUE(ws.alloc());
   EXPECT_EQ(memory_seam::blocks_held(), static_cast<size_t>(CARVE));
 
@@ -136,20 +117,20 @@ TEST(Workspace, HoldsEverythingUntilFreedThenReleasesInOrder) {
     EXPECT_EQ(acquired[request - 1].pool, huge ? memory_seam::Pool::huge : memory_seam::Pool::heap)
         << "request " << request;
   }
-  EXPECT_EQ(acquired[MAZE_ROW0 - 1].bytes, static_cast<size_t>(MAZE_C));
-  EXPECT_EQ(acquired[WALL_ROW0 - 1].bytes, static_cast<size_t>(WALL_C));
-  EXPECT_EQ(acquired[MESH_FIRST - 1].bytes, POINTS * 4u);
-  EXPECT_EQ(acquired[MESH_FIRST + 3 - 1].bytes, POINTS * 2u);
-  EXPECT_EQ(acquired[MESH_FIRST + 5 - 1].bytes, POINTS * 1u);
-  EXPECT_EQ(acquired[CARVE - 1].bytes, CELLS * 3u);
+  EXPECT_EQ(acquired[MAZE_ROW0 - 1].bytes, static_cast<size_t>(fixed::MAZE_COLS));
+  EXPECT_EQ(acquired[WALL_ROW0 - 1].bytes, static_cast<size_t>(fixed::WALL_COLS));
+  EXPECT_EQ(acquired[MESH_FIRST - 1].bytes, fixed::MESH_POINTS * 4u);
+  EXPECT_EQ(acquired[MESH_FIRST + 3 - 1].bytes, fixed::MESH_POINTS * 2u);
+  EXPECT_EQ(acquired[MESH_FIRST + 5 - 1].bytes, fixed::MESH_POINTS * 1u);
+  EXPECT_EQ(acquired[CARVE - 1].bytes, fixed::CELL_COUNT * 3u);
 
-  for (int32_t k = 0; k < POINTS; ++k) {
-    ASSERT_TRUE(ws.x[k] == 0 && ws.y[k] == 0 && ws.z[k] == 0 && ws.row[k] == 0 &&
-                ws.col[k] == 0 && ws.shade[k] == 0 && ws.tag[k] == 0)
+  for (int32_t k = 0; k < fixed::MESH_POINTS; ++k) {
+    ASSERT_TRUE(ws.x[k] == 0 && ws.y[k] == 0 && ws.z[k] == 0 && ws.row[k] == 0 && ws.col[k] == 0 &&
+                ws.shade[k] == 0 && ws.tag[k] == 0)
         << "mesh element " << k << " is not zero";
   }
-  ws.maze[52][78] = 'W';
-  ws.wall[317][473] = 'W';
+  ws.maze[fixed::MAZE_MAX_ROW][fixed::MAZE_MAX_COL] = 'W';
+  ws.wall[fixed::WALL_MAX_ROW][fixed::WALL_MAX_COL] = 'W';
 
   ws.release();
   EXPECT_EQ(memory_seam::blocks_held(), 0u);

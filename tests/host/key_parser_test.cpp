@@ -8,8 +8,8 @@
 namespace {
 
 using host::Key;
-using host::ParsedKey;
 using host::parse_key;
+using host::ParsedKey;
 
 struct Case {
   const char* name;

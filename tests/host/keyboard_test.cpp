@@ -8,6 +8,7 @@
 #include "input/keyboard.h"
 #include "os/crt.h"
 #include "os/kbd.h"
+#include "present/presenter.h"
 
 namespace {
 

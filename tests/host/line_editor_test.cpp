@@ -61,7 +61,7 @@ TEST_F(Editing, KeysWithoutCharactersAreNotPartOfTheLine) {
 TEST_F(Editing, CtrlDEndsAnEmptyLineOnly) {
   type(keyboard, "\x04");
   EXPECT_EQ(host::edit_line(keyboard, screen), "");
-  type(keyboard, "a\x04" "b\r");
+  type(keyboard, "a\004b\r");  // Ctrl-D between two letters
   EXPECT_EQ(host::edit_line(keyboard, screen), "ab");
 }
 

@@ -1,10 +1,9 @@
 // The emulated machine's memory size: requests past it are refused, released blocks count again.
 #include <gtest/gtest.h>
 
-#include "driver/workspace.h"
-#include "maze/maze.h"
 #include "os/memory.h"
 #include "os/memory_control.h"
+#include "support/workspace.h"
 
 namespace {
 
@@ -30,18 +29,12 @@ TEST_F(MemoryLimit, BothAllocatorsShareTheLimit) {
 
 TEST_F(MemoryLimit, AMachineTooSmallForTheWorkspaceRefusesItWhole) {
   limit_memory(2'000'000);
-  float *x, *y, *z;
-  int16_t *row, *col;
-  uint8_t *shade, *tag;
-  char **maze, **wall;
-  carve_entry* stack;
-  EXPECT_FALSE(alloc_workspace(152320, x, y, z, row, col, shade, tag, 79, 53, maze, 474, 318,
-                               wall, 238, stack));
+  OwnWorkspace workspace;
+  EXPECT_FALSE(workspace.alloc());
   EXPECT_EQ(memory_seam::blocks_held(), 0u);
   limit_memory(3'500'000);
-  ASSERT_TRUE(alloc_workspace(152320, x, y, z, row, col, shade, tag, 79, 53, maze, 474, 318,
-                              wall, 238, stack));
-  free_workspace(x, y, z, row, col, shade, tag, 53, maze, 318, wall, 238, stack);
+  ASSERT_TRUE(workspace.alloc());
+  workspace.release();
   EXPECT_EQ(memory_seam::blocks_held(), 0u);
 }
 

@@ -42,12 +42,14 @@ TEST(Options, DisplayNamesAndEmptyKeys) {
 }
 
 TEST(Options, WrongCommandLinesAreRefused) {
+  // clang-format off
   const std::vector<std::string> wrong[] = {
       {"--bogus"},         {"seed"},           {"--display"},      {"--display="},
       {"--display=x11"},   {"--screenshot"},   {"--screenshot="},  {"--keys"},
       {"--memory=12ab"},   {"--memory="},      {"--memory=-5"},    {"--help=yes"},
       {"--version=2"},     {"-h"},             {"--display=none", "--nope"},
   };
+  // clang-format on
   for (const auto& args : wrong) EXPECT_NE(parse_options(args).error, "") << args.back();
 }
 

@@ -1,5 +1,6 @@
 // Showing the screen beside the program: at a bounded rate, and at once when the program asks.
 #include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <unistd.h>
 

@@ -79,8 +79,9 @@ TEST(SetState, LoadsPaletteAndColourRegistersAndRefusesMalformedRequests) {
   bad_length.length = 16;
   VIOPALETTEREQUEST unknown = palette;
   unknown.type = 7;
-  for (const void* request : {static_cast<const void*>(&too_many), static_cast<const void*>(&past_the_end),
-                              static_cast<const void*>(&bad_length), static_cast<const void*>(&unknown)}) {
+  for (const void* request :
+       {static_cast<const void*>(&too_many), static_cast<const void*>(&past_the_end),
+        static_cast<const void*>(&bad_length), static_cast<const void*>(&unknown)}) {
     EXPECT_EQ(VioSetState(request, 0), VIO_BAD_REQUEST);
   }
   EXPECT_EQ(adapter.palette().colour_register(0), 15);

@@ -56,7 +56,9 @@ class Screenshot : public testing::Test {
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
-  long files() const { return std::distance(fs::directory_iterator(dir_), fs::directory_iterator()); }
+  long files() const {
+    return std::distance(fs::directory_iterator(dir_), fs::directory_iterator());
+  }
 
   fs::path dir_;
 };
@@ -65,7 +67,8 @@ TEST_F(Screenshot, WritesAnIndexedPictureWithThePaletteShown) {
   std::vector<uint8_t> indices(640 * 480);
   for (size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<uint8_t>((i / 7) % 16);
   host::ScreenPalette palette{};
-  for (int i = 0; i < 16; ++i) palette[i] = {static_cast<uint8_t>(16 * i), 3, static_cast<uint8_t>(255 - i)};
+  for (int i = 0; i < 16; ++i)
+    palette[i] = {static_cast<uint8_t>(16 * i), 3, static_cast<uint8_t>(255 - i)};
   std::string why;
   ASSERT_TRUE(host::write_screenshot((dir_ / "shot.png").string(), indices, palette, why)) << why;
   EXPECT_EQ(files(), 1);

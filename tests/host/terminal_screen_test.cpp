@@ -1,6 +1,7 @@
 // The terminal's screen: the size a terminal reports, none where there is no terminal, and
 // cursor moves counted as the terminal counts.
 #include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <unistd.h>

@@ -1,8 +1,9 @@
 // The text screen model: teletype writing, wrapping, scrolling and the scroll service's rectangle.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
-
+#include <thread>
 #include <vector>
 
 #include "screen_text.h"
@@ -44,7 +45,9 @@ TEST_P(TeletypeWriting, LeavesTheRowsAndTheCursor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TeletypeWriting, testing::ValuesIn(TELETYPE),
-                         [](const testing::TestParamInfo<Teletype>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<Teletype>& info) {
+                           return info.param.name;
+                         });
 
 TEST(TextScreen, TheScreenScrollsAtTheBottom) {
   TextScreen screen(2, 4);
@@ -78,6 +81,41 @@ TEST(TextScreen, ScrollingByAllLinesBlanksTheWholeScreen) {
   }
 }
 
+struct PutAt {
+  const char* name;
+  int row, col;
+  char ch;
+};
+
+// The spinner's step: a place and one character, as one operation, wherever the place is.
+const PutAt PUT_AT[] = {
+    {"inside", 1, 1, '/'},
+    {"last_column_wraps", 1, 3, '-'},
+    {"last_cell_scrolls", 2, 3, '|'},
+    {"outside_writes_at_the_cursor", 5, 1, '\\'},
+    {"line_end", 0, 2, '\n'},
+};
+
+class PutAtWriting : public testing::TestWithParam<PutAt> {};
+
+TEST_P(PutAtWriting, IsSetCursorThenWrite) {
+  const PutAt& c = GetParam();
+  TextScreen expected(3, 4), screen(3, 4);
+  for (TextScreen* s : {&expected, &screen}) write(*s, "abcdefgh");
+  expected.set_cursor(c.row, c.col);
+  expected.write(&c.ch, 1);
+  const uint64_t before = screen.version();
+  screen.put_at(c.row, c.col, static_cast<uint8_t>(c.ch));
+  const host::ScreenSnapshot want = expected.snapshot(), got = screen.snapshot();
+  EXPECT_EQ(got.cells, want.cells);
+  EXPECT_EQ(got.cursor_row, want.cursor_row);
+  EXPECT_EQ(got.cursor_col, want.cursor_col);
+  EXPECT_GT(got.version, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PutAtWriting, testing::ValuesIn(PUT_AT),
+                         [](const testing::TestParamInfo<PutAt>& info) { return info.param.name; });
+
 TEST(TextScreen, CursorOutsideTheScreenIsIgnored) {
   TextScreen screen(3, 3);
   screen.set_cursor(2, 1);
@@ -87,6 +125,25 @@ TEST(TextScreen, CursorOutsideTheScreenIsIgnored) {
   screen.cursor(row, col);
   EXPECT_EQ(row, 2);
   EXPECT_EQ(col, 1);
+}
+
+TEST(TextScreen, SnapshotsNeverSeeHalfAChange) {
+  // Every change fills the whole screen with one character; a snapshot taken while another
+  // thread changes it must show one character everywhere.
+  TextScreen screen(25, 80);
+  std::atomic<bool> done{false};
+  std::thread writer([&] {
+    for (int change = 0; !done; ++change)
+      screen.scroll_up(0, 0, 24, 79, -1, Cell{static_cast<uint8_t>('a' + change % 26), 7});
+  });
+  int torn = 0;
+  for (int shot = 0; shot < 2000; ++shot) {
+    const host::ScreenSnapshot taken = screen.snapshot();
+    for (const Cell& cell : taken.cells) torn += cell.ch != taken.cells.front().ch;
+  }
+  done = true;
+  writer.join();
+  EXPECT_EQ(torn, 0);
 }
 
 }  // namespace

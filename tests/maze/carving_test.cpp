@@ -10,12 +10,12 @@ using namespace maze_test;
 // Centre (column, row) of cell (c, r).
 int centre_col(int c) { return 4 * c + 3; }
 int centre_row(int c, int r) { return c % 2 == 0 ? 4 * r + 2 : 4 * r + 4; }
-int cells_in_column(int c) { return c % 2 == 0 ? HEX_R : HEX_R - 1; }
+int cells_in_column(int c) { return c % 2 == 0 ? fixed::HEX_ROWS : fixed::HEX_ROWS - 1; }
 
 // Every cell centre, as (column, row).
 std::vector<std::pair<int, int>> centres() {
   std::vector<std::pair<int, int>> all;
-  for (int c = 0; c < HEX_C; ++c)
+  for (int c = 0; c < fixed::HEX_COLS; ++c)
     for (int r = 0; r < cells_in_column(c); ++r) all.emplace_back(centre_col(c), centre_row(c, r));
   return all;
 }
@@ -57,7 +57,7 @@ TEST_F(Carving, TemplateIsTheClosedHoneycomb) {
   for (const auto& r : rows)
     EXPECT_EQ(std::string(run.maze.rows[r.row].data(), 17), r.first_17) << "row " << r.row;
   for (int col = 7; col <= 71; col += 8) EXPECT_EQ(run.maze.at(col, 0), ' ') << col;
-  EXPECT_EQ(run.maze.rows[52], run.maze.rows[0]);
+  EXPECT_EQ(run.maze.rows[fixed::MAZE_MAX_ROW], run.maze.rows[0]);
 }
 
 TEST_F(Carving, CarvesEveryCellAndOpensOnlyTheInnerWallsAndBothEnds) {
@@ -79,15 +79,15 @@ TEST_F(Carving, CarvesEveryCellAndOpensOnlyTheInnerWallsAndBothEnds) {
 
 // The start cell, seen on a grid with no "W": it is the only centre the carving opens.
 std::pair<int, int> start_centre(std::array<int16_t, 8> window) {
-  for (int row = 0; row <= MAX_ROW; ++row)
-    for (int col = 0; col <= MAX_COL; ++col) gen_maze_grid[row][col] = 'x';
+  for (int row = 0; row <= fixed::MAZE_MAX_ROW; ++row)
+    for (int col = 0; col <= fixed::MAZE_MAX_COL; ++col) gen_maze_grid[row][col] = 'x';
   int16_t* const held_window = random_window;
   random_window = window.data();
   carve_maze();
   random_window = held_window;
   std::pair<int, int> found{-1, -1};
-  for (int row = 1; row < MAX_ROW; ++row)
-    for (int col = 0; col <= MAX_COL; ++col)
+  for (int row = 1; row < fixed::MAZE_MAX_ROW; ++row)
+    for (int col = 0; col <= fixed::MAZE_MAX_COL; ++col)
       if (gen_maze_grid[row][col] == ' ') found = {col, row};
   return found;
 }
@@ -103,11 +103,11 @@ TEST_F(Carving, StartCellComesFromTheFirstTwoDraws) {
     int16_t first, second;
     std::pair<int, int> centre;
   } cases[] = {
-      {50, 94, {51, 14}},    // the empty line's first attempt: hex column 12, row 3
-      {17, 23, {71, 48}},    // odd column: 23 mod 12 = 11, its last cell
-      {17, 24, {71, 4}},     // odd column: 24 mod 12 = 0
-      {18, 12, {75, 50}},    // even column: row 12, its last cell
-      {37, 25, {75, 50}},    // 37 mod 19 = 18, 25 mod 13 = 12
+      {50, 94, {51, 14}},  // the empty line's first attempt: hex column 12, row 3
+      {17, 23, {71, 48}},  // odd column: 23 mod 12 = 11, its last cell
+      {17, 24, {71, 4}},   // odd column: 24 mod 12 = 0
+      {18, 12, {75, 50}},  // even column: row 12, its last cell
+      {37, 25, {75, 50}},  // 37 mod 19 = 18, 25 mod 13 = 12
       {0, 0, {3, 2}},
   };
   for (const auto& c : cases)

@@ -55,12 +55,13 @@ TEST(NextRandom, ReducesAfterEverySingleAddition) {
     int16_t drawn;
   };
   const Case cases[] = {
-      {{700, 27, 0, 0, 0, 0, 0, 0}, 0},        // reaches 727 exactly
-      {{700, 26, 0, 0, 0, 0, 0, 0}, 726},      // 726 stays
+      {{700, 27, 0, 0, 0, 0, 0, 0}, 0},                 // reaches 727 exactly
+      {{700, 26, 0, 0, 0, 0, 0, 0}, 726},               // 726 stays
       {{726, 726, 726, 726, 726, 726, 726, 726}, 719},  // 8 * 726 reduced step by step
       {{0, 0, 0, 0, 0, 0, 0, 0}, 0},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.window));
     Digits window = c.window;
     EXPECT_EQ(next_random(window.data()), c.drawn);
     EXPECT_EQ(window[7], c.drawn);

@@ -13,7 +13,7 @@ using namespace maze_test;
 
 constexpr int STEP_COL[6] = {-2, -2, 0, 0, 2, 2};
 constexpr int STEP_ROW[6] = {-1, 1, -2, 2, -1, 1};
-constexpr int WIDTH = MAX_COL + 1;
+constexpr int WIDTH = fixed::MAZE_COLS;
 
 // A grid position as one number, row-major.
 int position(int col, int row) { return row * WIDTH + col; }
@@ -21,10 +21,10 @@ int position(int col, int row) { return row * WIDTH + col; }
 // Every cell centre, and for every position whether it is one.
 struct Honeycomb {
   std::vector<int> centres;
-  std::vector<bool> is_centre = std::vector<bool>(WIDTH * (MAX_ROW + 1));
+  std::vector<bool> is_centre = std::vector<bool>(WIDTH * fixed::MAZE_ROWS);
   Honeycomb() {
-    for (int c = 0; c < HEX_C; ++c)
-      for (int r = 0; r < (c % 2 == 0 ? HEX_R : HEX_R - 1); ++r) {
+    for (int c = 0; c < fixed::HEX_COLS; ++c)
+      for (int r = 0; r < (c % 2 == 0 ? fixed::HEX_ROWS : fixed::HEX_ROWS - 1); ++r) {
         centres.push_back(position(4 * c + 3, c % 2 == 0 ? 4 * r + 2 : 4 * r + 4));
         is_centre[centres.back()] = true;
       }
@@ -38,7 +38,7 @@ void expect_solved_perfect_maze(const Grid& maze, const std::string& line) {
   static const Honeycomb honeycomb;
   const auto open_neighbour = [&](int at, int d) {
     const int col = at % WIDTH + 2 * STEP_COL[d], row = at / WIDTH + 2 * STEP_ROW[d];
-    if (col < 0 || col > MAX_COL || row < 0 || row > MAX_ROW) return -1;
+    if (col < 0 || col > fixed::MAZE_MAX_COL || row < 0 || row > fixed::MAZE_MAX_ROW) return -1;
     if (!honeycomb.is_centre[position(col, row)]) return -1;
     if (maze.at(at % WIDTH + STEP_COL[d], at / WIDTH + STEP_ROW[d]) == 'W') return -1;
     return position(col, row);
@@ -50,7 +50,7 @@ void expect_solved_perfect_maze(const Grid& maze, const std::string& line) {
 
   // Depth-first from the first cell, remembering the way back.
   const int first = position(3, 2), last = position(75, 50);
-  std::vector<int> came_from(WIDTH * (MAX_ROW + 1), -1);
+  std::vector<int> came_from(WIDTH * fixed::MAZE_ROWS, -1);
   came_from[first] = first;
   std::vector<int> pending{first};
   size_t reached = 1;
@@ -90,12 +90,22 @@ std::string numbered_line(int n) {
   return line;
 }
 
-TEST(Generation, EveryFirstAttemptIsAPerfectMazeSolvedEndToEnd) {
+TEST(Generation, EveryFirstAttemptIsAPerfectMazeWithTheRouteTheCarvingMeasured) {
   MazeRun run;
   for (int n = 0; n < 2000; ++n) {
     const std::string line = numbered_line(n * 49999);
     run.prepare(line);
     make_attempt();
+    const int16_t carved = carved_path_length;
+    // A path too short to pass is not walked; walked now, it has the length the carving gave.
+    const bool left_unsolved = run.maze.count('S') == 1;
+    EXPECT_EQ(left_unsolved, 3 * carved < fixed::CELL_COUNT) << line;
+    if (left_unsolved) {
+      EXPECT_EQ(contact_count, 0) << line;
+      solve_maze(run.stack, run.maze.get(), path_length, contact_count, fixed::MAZE_MAX_COL,
+                 fixed::MAZE_MAX_ROW);
+    }
+    EXPECT_EQ(path_length, carved) << line;
     expect_solved_perfect_maze(run.maze, line);
     if (HasFatalFailure()) return;
   }
@@ -103,7 +113,8 @@ TEST(Generation, EveryFirstAttemptIsAPerfectMazeSolvedEndToEnd) {
 
 TEST(Generation, AcceptedMazesHaveLongPathsWithFewContacts) {
   MazeRun run;
-  for (const std::string line : {"", "7", "12", "abc", "12345678", "Maze", "~~~~~~~~", "hexagons"}) {
+  for (const std::string line :
+       {"", "7", "12", "abc", "12345678", "Maze", "~~~~~~~~", "hexagons"}) {
     run.generate(line);
     expect_solved_perfect_maze(run.maze, line);
     EXPECT_GE(path_length, 80) << line;
@@ -121,7 +132,8 @@ std::string read_fixture(const char* name) {
 TEST(Generation, EmptyLineGivesThePinnedMaze) {
   MazeRun run;
   run.generate("");
-  EXPECT_EQ(maze_text(run.maze.get(), MAX_COL, MAX_ROW), read_fixture("maze_empty_seed.txt"));
+  EXPECT_EQ(maze_text(run.maze.get(), fixed::MAZE_MAX_COL, fixed::MAZE_MAX_ROW),
+            read_fixture("maze_empty_seed.txt"));
 }
 
 TEST(Generation, SameDigitsSameMaze) {

@@ -6,11 +6,10 @@
 
 #include "maze/maze.h"
 #include "maze/stages.h"
+#include "support/generation.h"
+#include "support/sizes.h"
 
 namespace maze_test {
-
-constexpr int16_t MAX_COL = 78, MAX_ROW = 52, WALL_MAX_COL = 473, WALL_MAX_ROW = 317;
-constexpr int16_t CELLS = 238, HEX_C = 19, HEX_R = 13;
 
 using Digits = std::array<int16_t, 8>;
 
@@ -38,23 +37,21 @@ struct Grid {
 };
 
 struct MazeRun {
-  Grid maze{MAX_COL + 1, MAX_ROW + 1};
-  Grid walls{WALL_MAX_COL + 1, WALL_MAX_ROW + 1};
-  carve_entry stack[CELLS];
+  Grid maze{fixed::MAZE_COLS, fixed::MAZE_ROWS};
+  Grid walls{fixed::WALL_COLS, fixed::WALL_ROWS};
+  carve_entry stack[fixed::CELL_COUNT];
   Digits seed{};
 
   // The whole generation for a seed line, up to the wall raster.
   void generate(const std::string& line) {
     seed = parsed_digits(line);
-    make_maze(seed.data(), maze.get(), walls.get(), MAX_COL, MAX_ROW, stack, WALL_MAX_COL,
-              WALL_MAX_ROW, CELLS, HEX_C, HEX_R);
+    make_program_maze(seed.data(), maze.get(), walls.get(), stack);
   }
 
   // Everything before the first attempt, so that attempts can be made one by one.
   void prepare(const std::string& line) {
     seed = parsed_digits(line);
-    begin_maze(seed.data(), maze.get(), walls.get(), MAX_COL, MAX_ROW, stack, WALL_MAX_COL,
-               WALL_MAX_ROW, HEX_C, HEX_R);
+    begin_program_maze(seed.data(), maze.get(), walls.get(), stack);
   }
 };
 

@@ -67,6 +67,7 @@ TEST(DrawOrdering, ThrowsAwayDrawsAbove719AndMovesTheWindowOnForEach) {
       {{726, 0, 0, 0, 0, 0, 0, 0}, 719, {0, 0, 0, 726, 726, 725, 723, 719}},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.before));
     Window window = c.before;
     random_window = window.data();
     EXPECT_EQ(draw_ordering(), c.drawn);

@@ -16,7 +16,7 @@ using Points = std::set<std::pair<int, int>>;
 // the line's bounding box whose whole 6 x 6 block came out "W".
 Points line_points(int16_t x0, int16_t y0, int16_t x1, int16_t y1) {
   compute_sizes();
-  Grid walls(WALL_MAX_COL + 1, WALL_MAX_ROW + 1);
+  Grid walls(fixed::WALL_COLS, fixed::WALL_ROWS);
   for (auto& row : walls.rows) std::fill(row.begin(), row.end(), ' ');
   line_error = 0;
   draw_wall_line(walls.get(), x0, y0, x1, y1);
@@ -25,8 +25,8 @@ Points line_points(int16_t x0, int16_t y0, int16_t x1, int16_t y1) {
   for (int x = std::min(x0, x1); x <= std::max(x0, x1); ++x)
     for (int y = std::min(y0, y1); y <= std::max(y0, y1); ++y) {
       bool full = true;
-      for (int i = 0; i < 6 && full; ++i)
-        for (int j = 0; j < 6 && full; ++j) full = walls.at(x + i, y + j) == 'W';
+      for (int i = 0; i < fixed::WALL_SCALE && full; ++i)
+        for (int j = 0; j < fixed::WALL_SCALE && full; ++j) full = walls.at(x + i, y + j) == 'W';
       if (full) visited.emplace(x - x0, y - y0);
     }
   return visited;
@@ -74,14 +74,16 @@ TEST_F(Raster, EntranceAndExitLeaveGapsInTheOutline) {
 
 TEST_F(Raster, RedrawingEveryLineInReverseChangesNothing) {
   const auto before = run.walls.rows;
-  for (int16_t y = MAX_ROW; y >= 0; --y)
-    for (int16_t x = MAX_COL - 1; x >= 0; --x) {
+  for (int16_t y = fixed::MAZE_MAX_ROW; y >= 0; --y)
+    for (int16_t x = fixed::MAZE_MAX_COL - 1; x >= 0; --x) {
       if (run.maze.at(x, y) != 'W') continue;
       for (int dy = -1; dy <= 1; ++dy) {
         const int y1 = y + dy;
-        if (y1 < 0 || y1 > MAX_ROW || run.maze.at(x + 1, y1) != 'W') continue;
-        draw_wall_line(run.walls.get(), static_cast<int16_t>(6 * x), static_cast<int16_t>(6 * y),
-                       static_cast<int16_t>(6 * x + 6), static_cast<int16_t>(6 * y1));
+        if (y1 < 0 || y1 > fixed::MAZE_MAX_ROW || run.maze.at(x + 1, y1) != 'W') continue;
+        draw_wall_line(run.walls.get(), static_cast<int16_t>(fixed::WALL_SCALE * x),
+                       static_cast<int16_t>(fixed::WALL_SCALE * y),
+                       static_cast<int16_t>(fixed::WALL_SCALE * (x + 1)),
+                       static_cast<int16_t>(fixed::WALL_SCALE * y1));
       }
     }
   EXPECT_EQ(run.walls.rows, before);

@@ -12,11 +12,12 @@ TEST(MazeAccepted, NeedsEightyCellsAndAtMostOneAndAHalfContactsEach) {
     int16_t cells, contacts;
     bool accepted;
   } cases[] = {
-      {79, 0, false},  {80, 120, true}, {80, 121, false}, {93, 195, false},
+      {79, 0, false},  {80, 120, true},  {80, 121, false},  {93, 195, false},
       {87, 126, true}, {238, 357, true}, {238, 358, false},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(maze_accepted(c.cells, c.contacts, CELLS), c.accepted) << c.cells << "/" << c.contacts;
+    EXPECT_EQ(maze_accepted(c.cells, c.contacts, fixed::CELL_COUNT), c.accepted)
+        << c.cells << "/" << c.contacts;
 }
 
 TEST(SolveMaze, EmptyLinesFirstAttemptIsLongButRunsAlongItself) {
@@ -25,7 +26,7 @@ TEST(SolveMaze, EmptyLinesFirstAttemptIsLongButRunsAlongItself) {
   make_attempt();
   EXPECT_EQ(path_length, 93);
   EXPECT_EQ(contact_count, 195);
-  EXPECT_FALSE(maze_accepted(path_length, contact_count, CELLS));
+  EXPECT_FALSE(maze_accepted(path_length, contact_count, fixed::CELL_COUNT));
   EXPECT_EQ(run.maze.count('S'), 2 * 93 + 1);
 }
 
@@ -36,7 +37,7 @@ TEST(SolveMaze, EmptyLineIsFirstAcceptedAtItsAttempt291) {
   do {
     make_attempt();
     ++attempts;
-  } while (!maze_accepted(path_length, contact_count, CELLS));
+  } while (!maze_accepted(path_length, contact_count, fixed::CELL_COUNT));
   EXPECT_EQ(attempts, 291);
   EXPECT_EQ(path_length, 87);
   EXPECT_EQ(contact_count, 126);

@@ -1,6 +1,7 @@
 // The process around the program: a whole run, seed line to last key, that ends with none of
 // the program's threads still running.
 #include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -65,7 +66,8 @@ TEST(RunHost, TheProgramEndsWithNoneOfItsThreadsStillRunning) {
   EXPECT_NE(text.find("Random number seed?"), std::string::npos) << text;
   EXPECT_EQ(text.find("\n? "), std::string::npos) << text;  // no failure message
   EXPECT_EQ(host::threads_started(), started + 2) << "the picture was shown with its watchers";
-  EXPECT_TRUE(threads_fall_to(threads)) << threads_running() << " threads, " << threads << " before";
+  EXPECT_TRUE(threads_fall_to(threads))
+      << threads_running() << " threads, " << threads << " before";
   std::remove(seed.c_str());
   std::remove(output.c_str());
   rmdir(folder.c_str());

@@ -1,7 +1,8 @@
 // The height field: range tests with truncation, walls and the diamond around their grid position.
 #include <gtest/gtest.h>
 
-#include "grids.h"
+#include "support/hand_grids.h"
+#include "support/sizes.h"
 #include "surface/surface.h"
 
 namespace {
@@ -9,16 +10,16 @@ namespace {
 TEST(SurfaceHeight, MarginAndTruncation) {
   HandGrids grids;
   // Walls at every corner of the raster, so that only the range tests can answer 0.0.
-  for (int row : {0, 317})
-    for (int col : {0, 473}) grids.wall(row, col, 'W');
+  for (int row : {0, fixed::WALL_ROWS - 1})
+    for (int col : {0, fixed::WALL_COLS - 1}) grids.wall(row, col, 'W');
   struct Case {
     double row, col, height;
   };
   const Case cases[] = {
-      {-1.0, 0.0, 0.0},    {318.0, 0.0, 0.0},  {0.0, -1.0, 0.0},    {0.0, 474.0, 0.0},
-      {-1.0, -1.0, 0.0},   {318.0, 474.0, 0.0}, {-0.5, 0.0, 30.0},  {0.0, -0.5, 30.0},
-      {317.9, 473.9, 30.0}, {317.0, 0.0, 30.0}, {-0.5, -0.5, 30.0}, {1.0, 0.0, 0.0},
-      {-1e300, 0.0, 0.0},  {0.0, 1e300, 0.0},
+      {-1.0, 0.0, 0.0},     {318.0, 0.0, 0.0},   {0.0, -1.0, 0.0},   {0.0, 474.0, 0.0},
+      {-1.0, -1.0, 0.0},    {318.0, 474.0, 0.0}, {-0.5, 0.0, 30.0},  {0.0, -0.5, 30.0},
+      {317.9, 473.9, 30.0}, {317.0, 0.0, 30.0},  {-0.5, -0.5, 30.0}, {1.0, 0.0, 0.0},
+      {-1e300, 0.0, 0.0},   {0.0, 1e300, 0.0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(surface_height(c.row, c.col), c.height) << c.row << ", " << c.col;
@@ -36,9 +37,9 @@ TEST(SurfaceHeight, OnlyWallsCarryHeightAndSign) {
 // A wall at grid position (20, 30) with a single "S" at the given offset.
 double height_with_path_at(int dr, int dc) {
   HandGrids grids;
-  grids.wall(20 * 6 + 3, 30 * 6 + 2, 'W');
+  grids.wall(20 * fixed::WALL_SCALE + 3, 30 * fixed::WALL_SCALE + 2, 'W');
   grids.maze(20 + dr, 30 + dc, 'S');
-  return surface_height(20 * 6 + 3, 30 * 6 + 2);
+  return surface_height(20 * fixed::WALL_SCALE + 3, 30 * fixed::WALL_SCALE + 2);
 }
 
 TEST(SurfaceHeight, DiamondReachesFourPositions) {
@@ -47,9 +48,8 @@ TEST(SurfaceHeight, DiamondReachesFourPositions) {
     double height;
   };
   const Case cases[] = {
-      {0, 0, -30.0}, {2, -2, -30.0}, {4, 0, -30.0}, {-4, 0, -30.0}, {0, 4, -30.0},
-      {0, -4, -30.0}, {-1, 3, -30.0}, {4, 1, 30.0}, {-3, -2, 30.0}, {0, 5, 30.0},
-      {5, 0, 30.0},  {4, 4, 30.0},
+      {0, 0, -30.0},  {2, -2, -30.0}, {4, 0, -30.0},  {-4, 0, -30.0}, {0, 4, -30.0}, {0, -4, -30.0},
+      {-1, 3, -30.0}, {4, 1, 30.0},   {-3, -2, 30.0}, {0, 5, 30.0},   {5, 0, 30.0},  {4, 4, 30.0},
   };
   for (const Case& c : cases)
     EXPECT_EQ(height_with_path_at(c.dr, c.dc), c.height) << c.dr << ", " << c.dc;
@@ -70,9 +70,9 @@ TEST(SurfaceHeight, DiamondIsClippedAtTheGridEdges) {
     double height;
   };
   const Case cases[] = {
-      {0, 0, 0, 4, -30.0},        {0, 0, 4, 0, -30.0},       {0, 0, 3, 2, 30.0},
-      {317, 473, 52, 74, -30.0},  {317, 473, 48, 78, -30.0}, {317, 473, 49, 76, 30.0},
-      {0, 473, 2, 76, -30.0},     {317, 0, 50, 3, 30.0},
+      {0, 0, 0, 4, -30.0},       {0, 0, 4, 0, -30.0},       {0, 0, 3, 2, 30.0},
+      {317, 473, 52, 74, -30.0}, {317, 473, 48, 78, -30.0}, {317, 473, 49, 76, 30.0},
+      {0, 473, 2, 76, -30.0},    {317, 0, 50, 3, 30.0},
   };
   for (const Case& c : cases) {
     HandGrids grids;

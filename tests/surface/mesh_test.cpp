@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "base/console.h"
-#include "grids.h"
+#include "support/hand_grids.h"
+#include "support/sizes.h"
 #include "surface/surface.h"
 
 namespace {
@@ -25,14 +26,16 @@ struct BuiltMesh {
 
   BuiltMesh(double row_start, double row_end, double col_start, double col_end, int16_t rows,
             int16_t cols, double turn_deg = 0.0, double tilt_deg = 30.0)
-      : rows(rows), cols(cols), x(rows * cols), y(rows * cols), z(rows * cols),
-        row(rows * cols), col(rows * cols), tag(rows * cols) {
+      : rows(rows), cols(cols), x(rows * cols), y(rows * cols), z(rows * cols), row(rows * cols),
+        col(rows * cols), tag(rows * cols) {
     build_mesh(row_start, row_end, col_start, col_end, rows, cols, turn_deg, tilt_deg, x.data(),
                y.data(), z.data(), bounds.x_max, bounds.y_min, bounds.y_max, bounds.z_min,
                bounds.z_max, light, row.data(), col.data(), tag.data());
   }
   // The program's own mesh: one sample of margin around the raster.
-  BuiltMesh() : BuiltMesh(-1.0, 318.0, -1.0, 474.0, 320, 476) {}
+  BuiltMesh()
+      : BuiltMesh(-1.0, fixed::WALL_ROWS, -1.0, fixed::WALL_COLS, fixed::MESH_ROWS,
+                  fixed::MESH_COLS) {}
 
   int index(int i, int j) const { return i * cols + j; }
 };
@@ -40,25 +43,27 @@ struct BuiltMesh {
 TEST(BuildMesh, MarginIsFloorAndPointOneOneSamplesTheFirstCell) {
   HandGrids grids;
   // Walls all over the raster's border, so a margin sample that touched the raster would show.
-  for (int r = 0; r < 318; ++r) grids.wall(r, 0, 'W'), grids.wall(r, 473, 'W');
-  for (int c = 0; c < 474; ++c) grids.wall(0, c, 'W'), grids.wall(317, c, 'W');
+  for (int r = 0; r < fixed::WALL_ROWS; ++r)
+    grids.wall(r, 0, 'W'), grids.wall(r, fixed::WALL_MAX_COL, 'W');
+  for (int c = 0; c < fixed::WALL_COLS; ++c)
+    grids.wall(0, c, 'W'), grids.wall(fixed::WALL_MAX_ROW, c, 'W');
   const BuiltMesh mesh;
-  for (int i = 0; i < 320; ++i)
-    for (int j : {0, 475}) {
+  for (int i = 0; i < fixed::MESH_ROWS; ++i)
+    for (int j : {0, fixed::MESH_COLS - 1}) {
       EXPECT_EQ(mesh.tag[mesh.index(i, j)], TAG_FLOOR);
-      EXPECT_EQ(mesh.tag[mesh.index(j == 0 ? 0 : 319, i)], TAG_FLOOR);
+      EXPECT_EQ(mesh.tag[mesh.index(j == 0 ? 0 : fixed::MESH_ROWS - 1, i)], TAG_FLOOR);
     }
   EXPECT_EQ(mesh.tag[mesh.index(1, 1)], TAG_WALL);
   EXPECT_EQ(mesh.tag[mesh.index(1, 2)], TAG_WALL);
   EXPECT_EQ(mesh.tag[mesh.index(2, 2)], TAG_FLOOR);
-  EXPECT_EQ(mesh.tag[mesh.index(318, 474)], TAG_WALL);
+  EXPECT_EQ(mesh.tag[mesh.index(fixed::WALL_ROWS, fixed::WALL_COLS)], TAG_WALL);
 }
 
 TEST(BuildMesh, RowsColumnsAndHorizontalCoordinate) {
   HandGrids grids;
   const BuiltMesh mesh;
-  for (int i = 0; i < 320; ++i)
-    for (int j = 0; j < 476; ++j) {
+  for (int i = 0; i < fixed::MESH_ROWS; ++i)
+    for (int j = 0; j < fixed::MESH_COLS; ++j) {
       const int k = mesh.index(i, j);
       ASSERT_EQ(mesh.row[k], i);
       ASSERT_EQ(mesh.col[k], j);
@@ -92,13 +97,14 @@ TEST(BuildMesh, ExtentsOfTheProgramsMesh) {
   };
   const Case cases[] = {{-1, 275.396}, {300, 275.396}, {317, 289.53}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "wall row " << c.wall_row);
     HandGrids grids;
     if (c.wall_row >= 0) grids.wall(c.wall_row, 100, 'W');
     const BuiltMesh mesh;
     EXPECT_EQ(mesh.bounds.y_min, -1.0);
     EXPECT_EQ(mesh.bounds.y_max, 474.0);
     EXPECT_EQ(mesh.bounds.z_min, -159.0);
-    EXPECT_NEAR(mesh.bounds.x_max, c.x_max, 5e-3) << c.wall_row;
+    EXPECT_NEAR(mesh.bounds.x_max, c.x_max, 5e-3);
   }
 }
 
@@ -121,8 +127,7 @@ TEST(BuildMesh, NormalisesTheLight) {
   EXPECT_NEAR(mesh.light[0], 0.474105, 1e-6);
   EXPECT_NEAR(mesh.light[1], -0.316070, 1e-6);
   EXPECT_NEAR(mesh.light[2], 0.821781, 1e-6);
-  const double length = std::sqrt(mesh.light[0] * mesh.light[0] +
-                                  mesh.light[1] * mesh.light[1] +
+  const double length = std::sqrt(mesh.light[0] * mesh.light[0] + mesh.light[1] * mesh.light[1] +
                                   mesh.light[2] * mesh.light[2]);
   EXPECT_NEAR(length, 1.0, 1e-15);
   EXPECT_DOUBLE_EQ(mesh.light[0] / mesh.light[2], 1.5 / 2.6);
@@ -130,10 +135,12 @@ TEST(BuildMesh, NormalisesTheLight) {
 
 TEST(BuildMesh, OneSpinnerStepPerRow) {
   HandGrids grids;
-  for (int16_t rows : {2, 3, 5, 6}) {
+  const int16_t row_counts[] = {2, 3, 5, 6};
+  for (int16_t rows : row_counts) {
+    SCOPED_TRACE(rows);
     spin_index = 0;
     const BuiltMesh mesh(0.0, 10.0, 0.0, 10.0, rows, 7);
-    EXPECT_EQ(spin_index, rows % 4) << rows;
+    EXPECT_EQ(spin_index, rows % 4);
   }
 }
 

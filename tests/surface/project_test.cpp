@@ -33,10 +33,11 @@ TEST(ProjectMesh, PointsMoveTowardTheCentreWithDistance) {
       {"at the centre", -1000.0f, 150.0f, 100.0f, 150.0f, 100.0f},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     Mesh mesh{2, 2, {c.depth, 0, 0, 0}, {c.y, 0, 0, 0}, {c.z, 0, 0, 0}};
     project(mesh);
-    EXPECT_EQ(mesh.y[0], c.projected_y) << c.name;
-    EXPECT_EQ(mesh.z[0], c.projected_z) << c.name;
+    EXPECT_EQ(mesh.y[0], c.projected_y);
+    EXPECT_EQ(mesh.z[0], c.projected_z);
   }
 }
 
@@ -65,8 +66,8 @@ TEST(ProjectMesh, LastRowAndColumnCopyTheirNeighboursKeys) {
   auto depth_at = [&](int i, int j) { return static_cast<double>(depth[i * 4 + j]); };
   for (int i = 0; i < 2; ++i)
     for (int j = 0; j < 3; ++j) {
-      const double sum = depth_at(i, j) + depth_at(i + 1, j) + depth_at(i + 1, j + 1) +
-                         depth_at(i, j + 1);
+      const double sum =
+          depth_at(i, j) + depth_at(i + 1, j) + depth_at(i + 1, j + 1) + depth_at(i, j + 1);
       EXPECT_EQ(mesh.key(i, j), static_cast<float>(-0.25 * sum)) << i << ", " << j;
     }
   for (int i = 0; i < 2; ++i) EXPECT_EQ(mesh.key(i, 3), mesh.key(i, 2)) << i;
@@ -86,12 +87,14 @@ TEST(ProjectMesh, NoExtentLeavesEverythingAsItWas) {
 }
 
 TEST(ProjectMesh, OneSpinnerStepPerRowEvenWithOneExtentZero) {
-  for (int16_t rows : {2, 3, 5}) {
+  const int16_t row_counts[] = {2, 3, 5};
+  for (int16_t rows : row_counts) {
+    SCOPED_TRACE(rows);
     Mesh mesh{rows, 2, std::vector<float>(rows * 2, 0), std::vector<float>(rows * 2, 1),
               std::vector<float>(rows * 2, 0)};
     spin_index = 0;
     project(mesh, 0.0, 0.0, 0.0, -5.0, 5.0);
-    EXPECT_EQ(spin_index, rows % 4) << rows;
+    EXPECT_EQ(spin_index, rows % 4);
     EXPECT_EQ(mesh.y[0], 1.0f);
   }
 }

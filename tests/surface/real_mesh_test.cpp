@@ -9,7 +9,8 @@
 #include <sstream>
 #include <tuple>
 
-#include "real_mesh.h"
+#include "support/real_mesh.h"
+#include "support/sizes.h"
 
 namespace {
 
@@ -26,16 +27,16 @@ TEST(RealMesh, ExtentsFollowTheWalls) {
     EXPECT_EQ(mesh.z_min, -159.0);
     // The nearest point is the last margin row on the floor, or the top of the last wall row;
     // the highest the floor of the first margin row or the top of the first wall row.
-    int first_wall_row = 318, last_wall_row = -1;
-    for (int r = 0; r < 318; ++r)
-      for (int c = 0; c < 474; ++c)
+    int first_wall_row = fixed::WALL_ROWS, last_wall_row = -1;
+    for (int r = 0; r < fixed::WALL_ROWS; ++r)
+      for (int c = 0; c < fixed::WALL_COLS; ++c)
         if (mesh.wall_at(r, c) == 'W') {
           first_wall_row = std::min(first_wall_row, r);
           last_wall_row = std::max(last_wall_row, r);
         }
     EXPECT_NEAR(mesh.x_max, std::max(cb * 318.0, cb * last_wall_row + 15.0), 1e-4);
     EXPECT_NEAR(mesh.z_max, std::max(0.5, cb * 30.0 - 0.5 * first_wall_row), 1e-4);
-    if (last_wall_row == 317) {
+    if (last_wall_row == fixed::WALL_MAX_ROW) {
       EXPECT_NEAR(mesh.x_max, 289.53, 5e-3);
     }
   }
@@ -109,8 +110,8 @@ TEST(RealMesh, EveryStageOfTheEmptyLineIsPinned) {
   mesh.build();
   EXPECT_EQ(stage_digests("build", mesh), fixture_lines("build"));
   std::ostringstream scalars;
-  scalars << "bounds " << exact(mesh.x_max) << " " << exact(mesh.y_min) << " "
-          << exact(mesh.y_max) << " " << exact(mesh.z_min) << " " << exact(mesh.z_max) << "\n"
+  scalars << "bounds " << exact(mesh.x_max) << " " << exact(mesh.y_min) << " " << exact(mesh.y_max)
+          << " " << exact(mesh.z_min) << " " << exact(mesh.z_max) << "\n"
           << "light " << exact(mesh.light[0]) << " " << exact(mesh.light[1]) << " "
           << exact(mesh.light[2]) << "\n";
   EXPECT_EQ(scalars.str(), fixture_lines("bounds") + fixture_lines("light"));

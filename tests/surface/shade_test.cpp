@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/console.h"
-#include "grids.h"
+#include "support/hand_grids.h"
 #include "surface/surface.h"
 
 namespace {
@@ -78,6 +78,7 @@ TEST(ShadeMesh, SpecialNormals) {
     const double* light;
     uint8_t level;
   };
+  // clang-format off
   const Case cases[] = {
       // Lies flat: no depth component, which is not facing away; lit from above.
       {"normal across the depth", {0, 0, 1, 1}, {0, 1, 0, 1}, {0, 0, 0, 0}, light, 13},
@@ -88,6 +89,7 @@ TEST(ShadeMesh, SpecialNormals) {
       {"normal against the light", {0, 0, 0, 0}, {0, 1, 0, 1}, {0, 0, -1, -1},
        light_against_depth, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const std::vector<uint8_t> levels = shade(2, 2, c.x, c.y, c.z, c.light);
     EXPECT_EQ(levels[0], c.level) << c.name;
@@ -97,7 +99,9 @@ TEST(ShadeMesh, SpecialNormals) {
 TEST(ShadeMesh, EveryPointGetsALevelAndOneSpinnerStepPerRow) {
   const double light[3] = {0.474105, -0.316070, 0.821781};
   std::mt19937 random(7);
-  for (int16_t rows : {2, 3, 5}) {
+  const int16_t row_counts[] = {2, 3, 5};
+  for (int16_t rows : row_counts) {
+    SCOPED_TRACE(rows);
     std::vector<float> x, y, z;
     for (int k = 0; k < rows * 4; ++k) {
       x.push_back(static_cast<float>(random() % 9));

@@ -1,4 +1,5 @@
-// The depth sort: its examples, its tie rules and its spinner, and an independent check of the order.
+// The depth sort: its examples, its tie rules and its spinner, and an independent check of the
+// order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "base/console.h"
+#include "support/sizes.h"
 #include "surface/surface.h"
 
 namespace {
@@ -81,6 +83,7 @@ TEST(SortQuads, FewerThanTwoEntriesAreLeftAlone) {
 
 TEST(SortQuads, TwoEntriesInEitherOrder) {
   for (const std::vector<float>& keys : {std::vector<float>{1, 2}, std::vector<float>{2, 1}}) {
+    SCOPED_TRACE(testing::PrintToString(keys));
     Entries entries(keys);
     EXPECT_EQ(entries.sort(), 2);
     EXPECT_EQ(entries.key, (std::vector<float>{2, 1}));
@@ -112,7 +115,7 @@ TEST(SortQuads, TiesFollowTheHeapsOwnRules) {
 
 TEST(SortQuads, OneSpinnerStepPerPass) {
   // count / 2 passes build the heap, count − 1 take it apart.
-  for (int count : {2, 3, 4, 5, 6, 7, 152320})
+  for (int count : {2, 3, 4, 5, 6, 7, fixed::MESH_POINTS})
     EXPECT_EQ(Entries(std::vector<float>(count, 0.0f)).sort(), (count / 2 + count - 1) % 4)
         << count;
 }
@@ -142,8 +145,8 @@ TEST(SortQuads, NonIncreasingPermutationWithRowsAndColumnsAlongside) {
   std::mt19937 random(12345);
   // Few distinct values, so that ties are everywhere, and negative zero among them.
   const float values[] = {-3.25f, -0.0f, 0.0f, 1.5f, 2.0f, 1e-3f, -1e6f};
-  std::vector<float> keys;
-  for (int m = 0; m < 20000; ++m) keys.push_back(values[random() % 7]);
+  std::vector<float> keys(20000);
+  for (float& key : keys) key = values[random() % 7];
   Entries entries(keys);
   entries.sort();
 

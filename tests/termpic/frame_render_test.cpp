@@ -14,7 +14,8 @@
 namespace host::termpic {
 namespace {
 
-// Black above, grey bands of the adapter's levels below, a red block: the colours of a maze picture.
+// Black above, grey bands of the adapter's levels below, a red block: the colours of a maze
+// picture.
 std::vector<uint8_t> known_frame() {
   std::vector<uint8_t> rgb(FRAME_BYTES, 0);
   for (int y = 0; y < SCREEN_HEIGHT; ++y) {
@@ -65,22 +66,25 @@ struct RenderCase {
 };
 
 TEST(FrameRender, KnownFrameGivesPinnedOutput) {
+  // clang-format off
   const RenderCase cases[] = {
       {"termpic_truecolor.txt", CHAFA_PIXEL_MODE_SYMBOLS, CHAFA_CANVAS_MODE_TRUECOLOR, {0, 0, 24, 9, 10, 20}},
       {"termpic_240.txt", CHAFA_PIXEL_MODE_SYMBOLS, CHAFA_CANVAS_MODE_INDEXED_240, {0, 0, 24, 9, 10, 20}},
       {"termpic_16.txt", CHAFA_PIXEL_MODE_SYMBOLS, CHAFA_CANVAS_MODE_INDEXED_16, {0, 0, 24, 9, 10, 20}},
       {"termpic_sixels.txt", CHAFA_PIXEL_MODE_SIXELS, CHAFA_CANVAS_MODE_TRUECOLOR, {0, 0, 8, 3, 4, 8}},
   };
+  // clang-format on
   const std::vector<uint8_t> rgb = known_frame();
   for (const RenderCase& c : cases) {
+    SCOPED_TRACE(c.fixture);
     const PictureForm form = fixed_form(c.pixel_mode, c.canvas_mode);
     FrameRenderer renderer(form, c.box);
     const std::vector<std::string> rows = renderer.render(rgb.data());
-    if (c.pixel_mode == CHAFA_PIXEL_MODE_SYMBOLS) EXPECT_EQ(rows.size(), 9u) << c.fixture;
-    else EXPECT_EQ(rows.size(), 1u) << c.fixture;
-    EXPECT_EQ(joined(rows), fixture(c.fixture, joined(rows))) << c.fixture;
+    if (c.pixel_mode == CHAFA_PIXEL_MODE_SYMBOLS) EXPECT_EQ(rows.size(), 9u);
+    else EXPECT_EQ(rows.size(), 1u);
+    EXPECT_EQ(joined(rows), fixture(c.fixture, joined(rows)));
     // The same frame drawn again comes out the same.
-    EXPECT_EQ(renderer.render(rgb.data()), rows) << c.fixture;
+    EXPECT_EQ(renderer.render(rgb.data()), rows);
   }
 }
 
@@ -88,11 +92,13 @@ TEST(FrameRender, KittyImagesHaveNoMorePixelsThanTheScreen) {
   const PictureForm form = fixed_form(CHAFA_PIXEL_MODE_KITTY, CHAFA_CANVAS_MODE_TRUECOLOR);
   const std::vector<uint8_t> rgb = known_frame();
   // 133 x 50 cells of 10 x 20 pixels would be 1330 x 1000; kitty scales 532 x 450 up itself.
-  const std::vector<std::string> large = FrameRenderer(form, {0, 0, 133, 50, 10, 20}).render(rgb.data());
+  const std::vector<std::string> large =
+      FrameRenderer(form, {0, 0, 133, 50, 10, 20}).render(rgb.data());
   ASSERT_EQ(large.size(), 1u);
   EXPECT_NE(large[0].find("s=532,v=450,c=133,r=50"), std::string::npos);
   // A small terminal keeps its own cell size.
-  const std::vector<std::string> small = FrameRenderer(form, {0, 0, 24, 9, 10, 20}).render(rgb.data());
+  const std::vector<std::string> small =
+      FrameRenderer(form, {0, 0, 24, 9, 10, 20}).render(rgb.data());
   EXPECT_NE(small[0].find("s=240,v=180,c=24,r=9"), std::string::npos);
 }
 

@@ -11,6 +11,7 @@ namespace {
 
 PictureForm detect(std::vector<std::string> env) {
   std::vector<char*> envp;
+  envp.reserve(env.size() + 1);
   for (std::string& entry : env) envp.push_back(entry.data());
   envp.push_back(nullptr);
   return detect_picture_form(envp.data());
@@ -23,6 +24,7 @@ struct FormCase {
 };
 
 TEST(PictureForm, BestFormTheTerminalDeclares) {
+  // clang-format off
   const FormCase cases[] = {
       {{"TERM=xterm-kitty"}, CHAFA_PIXEL_MODE_KITTY, CHAFA_CANVAS_MODE_TRUECOLOR},
       {{"TERM=foot"}, CHAFA_PIXEL_MODE_SIXELS, CHAFA_CANVAS_MODE_TRUECOLOR},
@@ -39,11 +41,12 @@ TEST(PictureForm, BestFormTheTerminalDeclares) {
       {{"TERM=xterm-kitty", "TMUX=/tmp/tmux-0/default,1,0"}, CHAFA_PIXEL_MODE_SYMBOLS,
        CHAFA_CANVAS_MODE_TRUECOLOR},
   };
+  // clang-format on
   for (const FormCase& c : cases) {
-    const std::string env = c.env.empty() ? "(empty)" : c.env[0];
+    SCOPED_TRACE(c.env.empty() ? "(empty)" : c.env[0]);
     const PictureForm form = detect(c.env);
-    EXPECT_EQ(form.pixel_mode, c.pixel_mode) << env;
-    EXPECT_EQ(form.canvas_mode, c.canvas_mode) << env;
+    EXPECT_EQ(form.pixel_mode, c.pixel_mode);
+    EXPECT_EQ(form.canvas_mode, c.canvas_mode);
   }
 }
 

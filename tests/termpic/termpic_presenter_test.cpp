@@ -17,11 +17,11 @@ struct Output {
 TerminalPicture picture_into(Output& out) {
   std::string term = "TERM=xterm";
   char* envp[] = {term.data(), nullptr};
+  const auto terminal_size = [] { return TerminalSize{80, 24, 0, 0}; };
   return TerminalPicture(
       detect_picture_form(envp),
       {[&out] { return out.version; }, [](uint8_t* rgb) { std::fill(rgb, rgb + FRAME_BYTES, 0); },
-       [] { return TerminalSize{80, 24, 0, 0}; },
-       [&out](const std::string& bytes) { out.sent += bytes; }});
+       terminal_size, [&out](const std::string& bytes) { out.sent += bytes; }});
 }
 
 TEST(TerminalPicturePresenter, FollowsTheModeOnPump) {

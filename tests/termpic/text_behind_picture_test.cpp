@@ -1,5 +1,6 @@
 // The text screen comes back whole after the picture, whatever the terminal kept of it.
 #include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <unistd.h>
 

@@ -23,8 +23,8 @@ struct Step {
 struct AdapterCase {
   const char* what;
   std::vector<Step> steps;
-  int offset;           // where the planes are looked at
-  Planes planes;        // expected there
+  int offset;                  // where the planes are looked at
+  Planes planes;               // expected there
   std::vector<uint8_t> reads;  // the values the reads returned
 };
 
@@ -52,6 +52,7 @@ constexpr Planes PRESET = {0xFF, 0x00, 0xAA, 0x55};
 TEST(Adapter, RegisterAndMemoryCases) {
   const std::vector<Step> map_mask_0_2 = {{Step::out, SEQUENCER_INDEX_PORT, MAP_MASK_INDEX},
                                           {Step::out, SEQUENCER_DATA_PORT, 0x05}};
+  // clang-format off
   const AdapterCase cases[] = {
       {"write mode 2 on one pixel leaves its seven neighbours",
        graphics_register(BIT_MASK_INDEX, 0x10) + graphics_register(GRAPHICS_MODE_INDEX, 2) +
@@ -82,6 +83,7 @@ TEST(Adapter, RegisterAndMemoryCases) {
        std::vector<Step>{{Step::write, PLANE_BYTES, 0x00}, {Step::read, PLANE_BYTES}, {Step::read, -1}},
        PLANE_BYTES - 1, {0, 0, 0, 0}, {0, 0}},
   };
+  // clang-format on
   for (const AdapterCase& c : cases) {
     SCOPED_TRACE(c.what);
     Adapter adapter;
@@ -94,7 +96,8 @@ TEST(Adapter, RegisterAndMemoryCases) {
         case Step::write: adapter.write(s.where, s.value); break;
       }
     }
-    for (int p = 0; p < PLANE_COUNT; ++p) EXPECT_EQ(adapter.planes().byte(p, c.offset), c.planes[p]) << "plane " << p;
+    for (int p = 0; p < PLANE_COUNT; ++p)
+      EXPECT_EQ(adapter.planes().byte(p, c.offset), c.planes[p]) << "plane " << p;
     EXPECT_EQ(reads, c.reads);
   }
 }
@@ -102,7 +105,8 @@ TEST(Adapter, RegisterAndMemoryCases) {
 TEST(Adapter, ModeSetLeavesTheDocumentedState) {
   Adapter adapter;
   preset(adapter, 5, PRESET);
-  for (const auto& [index, value] : {std::pair{BIT_MASK_INDEX, 0x01}, {GRAPHICS_MODE_INDEX, 2}, {READ_MAP_SELECT_INDEX, 3}}) {
+  for (const auto& [index, value] :
+       {std::pair{BIT_MASK_INDEX, 0x01}, {GRAPHICS_MODE_INDEX, 2}, {READ_MAP_SELECT_INDEX, 3}}) {
     adapter.port_write(GRAPHICS_INDEX_PORT, index);
     adapter.port_write(GRAPHICS_DATA_PORT, static_cast<uint8_t>(value));
   }
@@ -125,7 +129,7 @@ TEST(Adapter, ModeSetLeavesTheDocumentedState) {
 
 TEST(Adapter, PixelsTakeBitPFromPlanePThroughThePalette) {
   Adapter adapter;
-  preset(adapter, 0, {0x80, 0x80, 0x00, 0x80});  // pixel (0, 0): 1 + 2 + 8 = 11
+  preset(adapter, 0, {0x80, 0x80, 0x00, 0x80});      // pixel (0, 0): 1 + 2 + 8 = 11
   preset(adapter, 38399, {0x01, 0x00, 0x01, 0x00});  // pixel (639, 479): 1 + 4 = 5
   EXPECT_EQ(adapter.pixel_index(0, 0), 11);
   EXPECT_EQ(adapter.pixel_index(1, 0), 0);

@@ -1,6 +1,7 @@
 // The register blocks alone: Sequencer, Graphics Controller, palette and colour registers.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "os/display_bus.h"
@@ -15,18 +16,24 @@ struct RegisterWrite {
   uint8_t index, value;
 };
 
+// A case's writes in a failure message: index=value.
+std::ostream& operator<<(std::ostream& out, const RegisterWrite& w) {
+  return out << int(w.index) << '=' << int(w.value);
+}
+
 TEST(Sequencer, KeepsTheMapMaskOfItsPlanes) {
   struct Case {
     std::vector<RegisterWrite> writes;
     uint8_t map_mask;
   } const cases[] = {
-      {{}, 0x0F},                                // all planes after a reset
-      {{{MAP_MASK_INDEX, 0x05}}, 0x05},          // planes 0 and 2
-      {{{MAP_MASK_INDEX, 0xFF}}, 0x0F},          // only four planes exist
+      {{}, 0x0F},                                   // all planes after a reset
+      {{{MAP_MASK_INDEX, 0x05}}, 0x05},             // planes 0 and 2
+      {{{MAP_MASK_INDEX, 0xFF}}, 0x0F},             // only four planes exist
       {{{MAP_MASK_INDEX, 0x02}, {1, 0x00}}, 0x02},  // other registers leave it alone
       {{{3, 0x01}}, 0x0F},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.writes));
     Sequencer sequencer;
     for (const RegisterWrite& w : c.writes) {
       sequencer.select(w.index);
@@ -37,6 +44,7 @@ TEST(Sequencer, KeepsTheMapMaskOfItsPlanes) {
 }
 
 TEST(GraphicsController, DecodesBitMaskModeAndReadMap) {
+  // clang-format off
   struct Case {
     std::vector<RegisterWrite> writes;
     uint8_t bit_mask, write_mode, read_map;
@@ -51,7 +59,9 @@ TEST(GraphicsController, DecodesBitMaskModeAndReadMap) {
         {BIT_MASK_INDEX, 0xFF}}, 0xFF, 0, 0},      // what every pixel write leaves behind
       {{{0, 0x0F}, {3, 0x18}}, 0xFF, 0, 0},         // set/reset and rotation are not modelled
   };
+  // clang-format on
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.writes));
     GraphicsController graphics;
     for (const RegisterWrite& w : c.writes) {
       graphics.select(w.index);
@@ -72,6 +82,7 @@ TEST(AttributePalette, SelectsColourRegistersBySixBitValues) {
     int colour_register;
   } const cases[] = {{0, 0, 0}, {15, 15, 15}, {0x3F, 0x3F, 15}, {0x14, 0x14, 4}, {0xC7, 0x07, 7}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.value));
     palette.set(5, c.value);
     EXPECT_EQ(palette.get(5), c.stored);
     EXPECT_EQ(palette.colour_register(5), c.colour_register);
@@ -91,7 +102,8 @@ TEST(ColourRegisters, HoldSixBitsAndResetToTheDefaultColours) {
 TEST(ColourRegisters, SixBitsBecomeEightRoundedToNearest) {
   struct Case {
     uint8_t six, eight;
-  } const cases[] = {{0, 0}, {1, 4}, {4, 16}, {32, 130}, {56, 227}, {60, 243}, {62, 251}, {63, 255}};
+  } const cases[] = {{0, 0},    {1, 4},    {4, 16},   {32, 130},
+                     {56, 227}, {60, 243}, {62, 251}, {63, 255}};
   for (const Case& c : cases) EXPECT_EQ(eight_bit(c.six), c.eight) << int(c.six);
 }
 

@@ -13,19 +13,21 @@ namespace {
 using host::SCREEN_HEIGHT;
 using host::SCREEN_WIDTH;
 using host::vga::Adapter;
+using host::vga::BYTES_PER_LINE;
 using host::vga::Colour;
-
-constexpr uint16_t SEQUENCER_INDEX = 0x3C4, SEQUENCER_DATA = 0x3C5, MAP_MASK = 2;
-constexpr int BYTES_PER_LINE = SCREEN_WIDTH / 8;
+using host::vga::MAP_MASK_INDEX;
+using host::vga::PLANE_COUNT;
+using host::vga::SEQUENCER_DATA_PORT;
+using host::vga::SEQUENCER_INDEX_PORT;
 
 // A colour index for every pixel, each index used on many rows and columns.
 uint8_t index_at(int x, int y) { return static_cast<uint8_t>((x / 3 + y * 5) % 16); }
 
 // Writes the index pattern into the planes through the window, one plane at a time.
 void paint_pattern(Adapter& adapter) {
-  for (int plane = 0; plane < 4; ++plane) {
-    adapter.port_write(SEQUENCER_INDEX, MAP_MASK);
-    adapter.port_write(SEQUENCER_DATA, static_cast<uint8_t>(1 << plane));
+  for (int plane = 0; plane < PLANE_COUNT; ++plane) {
+    adapter.port_write(SEQUENCER_INDEX_PORT, MAP_MASK_INDEX);
+    adapter.port_write(SEQUENCER_DATA_PORT, static_cast<uint8_t>(1 << plane));
     for (int y = 0; y < SCREEN_HEIGHT; ++y) {
       for (int byte = 0; byte < BYTES_PER_LINE; ++byte) {
         uint8_t bits = 0;
@@ -37,8 +39,8 @@ void paint_pattern(Adapter& adapter) {
       }
     }
   }
-  adapter.port_write(SEQUENCER_INDEX, MAP_MASK);
-  adapter.port_write(SEQUENCER_DATA, 0x0F);
+  adapter.port_write(SEQUENCER_INDEX_PORT, MAP_MASK_INDEX);
+  adapter.port_write(SEQUENCER_DATA_PORT, 0x0F);
 }
 
 uint8_t eight_bits(uint8_t six_bits) { return static_cast<uint8_t>((six_bits * 255 + 31) / 63); }
@@ -78,15 +80,15 @@ TEST_F(FrameTest, EveryPixelThroughItsPaletteRegisterAndColourRegister) {
   Adapter& adapter = host::vga::adapter();
   // The program's palette: greys 4 x i and a red; then a shuffled palette over it.
   for (int i = 0; i < 15; ++i) {
-    adapter.set_colour(i, {static_cast<uint8_t>(4 * i), static_cast<uint8_t>(4 * i),
-                           static_cast<uint8_t>(4 * i)});
+    adapter.set_colour(
+        i, {static_cast<uint8_t>(4 * i), static_cast<uint8_t>(4 * i), static_cast<uint8_t>(4 * i)});
   }
   adapter.set_colour(15, {60, 0, 0});
   for (int i = 0; i < 16; ++i) adapter.set_palette(i, static_cast<uint8_t>((i * 7 + 3) % 16));
-  EXPECT_EQ(pixels_wrong(frame(), [&](uint8_t index) {
-              return adapter.colours().get((index * 7 + 3) % 16);
-            }),
-            0);
+  EXPECT_EQ(
+      pixels_wrong(frame(),
+                   [&](uint8_t index) { return adapter.colours().get((index * 7 + 3) % 16); }),
+      0);
 }
 
 TEST_F(FrameTest, SixBitComponentsBecomeEightBitsAsTheScreenshotDoes) {

@@ -43,6 +43,7 @@ TEST_P(KeyCases, ReadAsThePcKeyboardGivesThem) {
   EXPECT_EQ(press(keys, GetParam().key, GetParam().text), GetParam().expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Window, KeyCases,
     ::testing::Values(
@@ -78,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"shift_alone", keysym(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT), nullptr, {}},
         Case{"caps_lock_alone", keysym(SDL_SCANCODE_CAPSLOCK, SDLK_CAPSLOCK), nullptr, {}}),
     [](const auto& info) { return info.param.name; });
+// clang-format on
 
 TEST(WindowKeys, TextAfterAKeyOfItsOwnIsDroppedUntilTheNextKey) {
   KeyTranslator keys;

@@ -123,10 +123,9 @@ class WindowPresenterTest : public ::testing::Test {
         SDL_GetRGB(pixel, shown->format, &r, &g, &b);
         const int px = (x - left) / factor, py = (y - top) / factor;
         const bool inside = x >= left && y >= top && px < SCREEN_WIDTH && py < SCREEN_HEIGHT;
-        const uint8_t want[3] = {
-            inside ? FakeMachine::component(px, py, 0, v) : uint8_t{0},
-            inside ? FakeMachine::component(px, py, 1, v) : uint8_t{0},
-            inside ? FakeMachine::component(px, py, 2, v) : uint8_t{0}};
+        const uint8_t want[3] = {inside ? FakeMachine::component(px, py, 0, v) : uint8_t{0},
+                                 inside ? FakeMachine::component(px, py, 1, v) : uint8_t{0},
+                                 inside ? FakeMachine::component(px, py, 2, v) : uint8_t{0}};
         if (r != want[0] || g != want[1] || b != want[2]) ++wrong;
       }
     }

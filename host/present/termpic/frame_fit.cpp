@@ -12,15 +12,17 @@ namespace {
 constexpr int USUAL_CELL_WIDTH = 10;
 constexpr int USUAL_CELL_HEIGHT = 20;
 
-int rounded_quotient(long long num, long long den) { return static_cast<int>((2 * num + den) / (2 * den)); }
+int rounded_quotient(long long num, long long den) {
+  return static_cast<int>((2 * num + den) / (2 * den));
+}
 
 }  // namespace
 
 PictureBox fit_picture(const TerminalSize& terminal, int spare_rows) {
   PictureBox box;
-  const bool knows_pixels =
-      terminal.cols > 0 && terminal.rows > 0 && terminal.width_px >= terminal.cols &&
-      terminal.height_px >= terminal.rows;
+  const bool knows_pixels = terminal.cols > 0 && terminal.rows > 0 &&
+                            terminal.width_px >= terminal.cols &&
+                            terminal.height_px >= terminal.rows;
   box.cell_width = knows_pixels ? terminal.width_px / terminal.cols : USUAL_CELL_WIDTH;
   box.cell_height = knows_pixels ? terminal.height_px / terminal.rows : USUAL_CELL_HEIGHT;
 
@@ -31,10 +33,12 @@ PictureBox fit_picture(const TerminalSize& terminal, int spare_rows) {
   const long long room_h = static_cast<long long>(rows) * box.cell_height;
   if (room_w * SCREEN_HEIGHT <= room_h * SCREEN_WIDTH) {
     box.cols = cols;
-    box.rows = rounded_quotient(room_w * SCREEN_HEIGHT, static_cast<long long>(SCREEN_WIDTH) * box.cell_height);
+    box.rows = rounded_quotient(room_w * SCREEN_HEIGHT,
+                                static_cast<long long>(SCREEN_WIDTH) * box.cell_height);
   } else {
     box.rows = rows;
-    box.cols = rounded_quotient(room_h * SCREEN_WIDTH, static_cast<long long>(SCREEN_HEIGHT) * box.cell_width);
+    box.cols = rounded_quotient(room_h * SCREEN_WIDTH,
+                                static_cast<long long>(SCREEN_HEIGHT) * box.cell_width);
   }
   box.cols = std::clamp(box.cols, 1, cols);
   box.rows = std::clamp(box.rows, 1, rows);

@@ -10,13 +10,14 @@ namespace {
 
 ChafaSymbolMap* block_symbols(ChafaCanvasMode mode) {
   ChafaSymbolMap* map = chafa_symbol_map_new();
-  chafa_symbol_map_add_by_tags(map, static_cast<ChafaSymbolTags>(
-                                        CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_BORDER |
+  chafa_symbol_map_add_by_tags(
+      map, static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_BORDER |
                                         CHAFA_SYMBOL_TAG_SPACE));
   chafa_symbol_map_remove_by_tags(map, CHAFA_SYMBOL_TAG_WIDE);
   // Only plain foreground and background cannot invert colours by a sequence; elsewhere
   // inverted symbols are redundant and slow the search.
-  if (mode != CHAFA_CANVAS_MODE_FGBG) chafa_symbol_map_remove_by_tags(map, CHAFA_SYMBOL_TAG_INVERTED);
+  if (mode != CHAFA_CANVAS_MODE_FGBG)
+    chafa_symbol_map_remove_by_tags(map, CHAFA_SYMBOL_TAG_INVERTED);
   return map;
 }
 

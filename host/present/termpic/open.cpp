@@ -13,7 +13,7 @@ std::unique_ptr<GraphicsPresenter> open_terminal_picture_presenter() {
       [](const std::string& bytes) { write_all(STDOUT_FILENO, bytes); }};
   termpic::TerminalPicture picture(termpic::detect_picture_form(environ), std::move(hooks));
   return std::make_unique<termpic::TerminalPicturePresenter>(isatty(STDOUT_FILENO) == 1,
-                                                            std::move(picture));
+                                                             std::move(picture));
 }
 
 }  // namespace host

@@ -41,8 +41,8 @@ PictureForm detect_picture_form(char** envp) {
   ChafaTermDb* db = chafa_term_db_get_default();
   PictureForm form{TermInfoPtr(chafa_term_db_detect(db, envp)), CHAFA_CANVAS_MODE_TRUECOLOR,
                    CHAFA_PIXEL_MODE_SYMBOLS};
-  form.pixel_mode = g_environ_getenv(envp, "TMUX") ? CHAFA_PIXEL_MODE_SYMBOLS
-                                                    : best_pixels(form.term_info.get());
+  form.pixel_mode =
+      g_environ_getenv(envp, "TMUX") ? CHAFA_PIXEL_MODE_SYMBOLS : best_pixels(form.term_info.get());
   if (form.pixel_mode == CHAFA_PIXEL_MODE_SYMBOLS)
     form.canvas_mode = best_symbol_colours(form.term_info.get());
 

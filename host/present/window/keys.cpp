@@ -10,19 +10,19 @@
 namespace host::window {
 namespace {
 
-constexpr uint8_t NO_CHAR = 0;      // function keys, the keypad without Num Lock, Alt combinations
-constexpr uint8_t GREY_KEY = 224;   // the separate cursor block
+constexpr uint8_t NO_CHAR = 0;     // function keys, the keypad without Num Lock, Alt combinations
+constexpr uint8_t GREY_KEY = 224;  // the separate cursor block
 constexpr uint8_t KEYPAD_ENTER_SCAN = 0xE0;
 
 // What a physical key is on a PC keyboard.
 enum class Kind : uint8_t {
-  none,        // no key of its own: modifiers, locks, keys the PC keyboard lacks
-  character,   // its character comes with the text event
-  control,     // a fixed character that no text event brings (Esc, Enter, Backspace, Tab)
-  function,    // F1..F12: no character
-  grey,        // the cursor block: no character, 224
-  keypad,      // digits with Num Lock, cursor keys without it
-  keypad_text, // / * - +: always their character
+  none,         // no key of its own: modifiers, locks, keys the PC keyboard lacks
+  character,    // its character comes with the text event
+  control,      // a fixed character that no text event brings (Esc, Enter, Backspace, Tab)
+  function,     // F1..F12: no character
+  grey,         // the cursor block: no character, 224
+  keypad,       // digits with Num Lock, cursor keys without it
+  keypad_text,  // / * - +: always their character
 };
 
 struct Key {
@@ -34,6 +34,7 @@ struct Key {
 constexpr auto KEYS = [] {
   std::array<Key, SDL_NUM_SCANCODES> keys{};
   auto character = [&](SDL_Scancode code, uint8_t scan) { keys[code] = {Kind::character, scan}; };
+  // clang-format off
   const std::pair<SDL_Scancode, uint8_t> characters[] = {
       {SDL_SCANCODE_A, 0x1E}, {SDL_SCANCODE_B, 0x30}, {SDL_SCANCODE_C, 0x2E},
       {SDL_SCANCODE_D, 0x20}, {SDL_SCANCODE_E, 0x12}, {SDL_SCANCODE_F, 0x21},
@@ -55,6 +56,7 @@ constexpr auto KEYS = [] {
       {SDL_SCANCODE_SLASH, 0x35}, {SDL_SCANCODE_NONUSBACKSLASH, 0x56},
       {SDL_SCANCODE_SPACE, 0x39},
   };
+  // clang-format on
   for (auto [code, scan] : characters) character(code, scan);
 
   keys[SDL_SCANCODE_ESCAPE] = {Kind::control, 0x01, 27};
@@ -77,12 +79,14 @@ constexpr auto KEYS = [] {
   };
   for (auto [code, scan] : cursor_block) keys[code] = {Kind::grey, scan};
 
+  // clang-format off
   const std::pair<SDL_Scancode, uint8_t> keypad[] = {
       {SDL_SCANCODE_KP_7, 0x47}, {SDL_SCANCODE_KP_8, 0x48}, {SDL_SCANCODE_KP_9, 0x49},
       {SDL_SCANCODE_KP_4, 0x4B}, {SDL_SCANCODE_KP_5, 0x4C}, {SDL_SCANCODE_KP_6, 0x4D},
       {SDL_SCANCODE_KP_1, 0x4F}, {SDL_SCANCODE_KP_2, 0x50}, {SDL_SCANCODE_KP_3, 0x51},
       {SDL_SCANCODE_KP_0, 0x52}, {SDL_SCANCODE_KP_PERIOD, 0x53},
   };
+  // clang-format on
   for (auto [code, scan] : keypad) keys[code] = {Kind::keypad, scan};
   keys[SDL_SCANCODE_KP_DIVIDE] = {Kind::keypad_text, KEYPAD_ENTER_SCAN};
   keys[SDL_SCANCODE_KP_MULTIPLY] = {Kind::keypad_text, 0x37};
@@ -107,8 +111,7 @@ std::optional<KeyPress> KeyTranslator::key_down(const SDL_Keysym& key) {
   const bool alt = (key.mod & KMOD_ALT) != 0;
   std::optional<KeyPress> own;
   switch (pc.kind) {
-    case Kind::none:
-      return std::nullopt;  // a modifier changes no state worth keeping here
+    case Kind::none: return std::nullopt;  // a modifier changes no state worth keeping here
     case Kind::character:
       if (alt && !ctrl) {
         own = KeyPress{NO_CHAR, pc.scan};
@@ -123,17 +126,12 @@ std::optional<KeyPress> KeyTranslator::key_down(const SDL_Keysym& key) {
         own = KeyPress{pc.control_char, pc.scan};
       }
       break;
-    case Kind::function:
-      own = KeyPress{NO_CHAR, pc.scan};
-      break;
-    case Kind::grey:
-      own = KeyPress{GREY_KEY, pc.scan};
-      break;
+    case Kind::function: own = KeyPress{NO_CHAR, pc.scan}; break;
+    case Kind::grey: own = KeyPress{GREY_KEY, pc.scan}; break;
     case Kind::keypad:
       if ((key.mod & KMOD_NUM) == 0) own = KeyPress{NO_CHAR, pc.scan};
       break;
-    case Kind::keypad_text:
-      break;
+    case Kind::keypad_text: break;
   }
   text_dropped_ = own.has_value();
   pending_scan_ = pc.scan;

@@ -27,12 +27,14 @@ std::string desktop_drivers() {
 }  // namespace
 
 std::unique_ptr<GraphicsPresenter> open_window_presenter() {
+  // clang-format off
   window::Machine machine{render_screen_rgb,
                           screen_version,
                           keyboard_press,
                           [](bool open) { keyboard().set_window_open(open); },
                           session_switch_away,
                           session_give_back};
+  // clang-format on
   const std::string drivers = desktop_drivers();
   const bool video = !drivers.empty() && window::start_video(drivers.c_str());
   return std::make_unique<window::WindowPresenter>(std::move(machine), video);

@@ -34,14 +34,11 @@ bool start_video(const char* drivers) {
 }
 
 WindowPresenter::WindowPresenter(Machine machine, bool video_started)
-    : machine_(std::move(machine)),
-      video_started_(video_started),
-      switcher_(machine_.session_switch_away, machine_.session_give_back),
-      frame_(FRAME_BYTES) {
+    : machine_(std::move(machine)), video_started_(video_started),
+      switcher_(machine_.session_switch_away, machine_.session_give_back), frame_(FRAME_BYTES) {
   if (video_started_) {
-    frame_surface_ = SDL_CreateRGBSurfaceWithFormatFrom(frame_.data(), SCREEN_WIDTH,
-                                                        SCREEN_HEIGHT, 24, SCREEN_WIDTH * 3,
-                                                        SDL_PIXELFORMAT_RGB24);
+    frame_surface_ = SDL_CreateRGBSurfaceWithFormatFrom(
+        frame_.data(), SCREEN_WIDTH, SCREEN_HEIGHT, 24, SCREEN_WIDTH * 3, SDL_PIXELFORMAT_RGB24);
   }
 }
 
@@ -104,32 +101,26 @@ void WindowPresenter::handle(const SDL_Event& event) {
         handle_window_event(event.window);
       }
       break;
-    default:
-      break;  // SDL_QUIT follows the window's close request, which already ended the run
+    default: break;  // SDL_QUIT follows the window's close request, which already ended the run
   }
 }
 
 void WindowPresenter::handle_window_event(const SDL_WindowEvent& event) {
   switch (event.event) {
-    case SDL_WINDOWEVENT_MINIMIZED:
-      switcher_.want_shown(false);
-      break;
+    case SDL_WINDOWEVENT_MINIMIZED: switcher_.want_shown(false); break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
       switcher_.want_shown(true);
       stale_ = true;
       break;
     case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-      stale_ = true;
-      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: stale_ = true; break;
     case SDL_WINDOWEVENT_CLOSE:
       // The program ends its run on this key; a minimised screen must be back for it to do so.
       switcher_.want_shown(true);
       press(ESCAPE);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

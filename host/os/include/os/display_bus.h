@@ -81,8 +81,12 @@ class GraphicsController {
 class PlaneMemory {
  public:
   uint32_t cell(int offset) const { return cells_[offset].load(std::memory_order_relaxed); }
-  void set_cell(int offset, uint32_t planes) { cells_[offset].store(planes, std::memory_order_relaxed); }
-  uint8_t byte(int plane, int offset) const { return static_cast<uint8_t>(cell(offset) >> (8 * plane)); }
+  void set_cell(int offset, uint32_t planes) {
+    cells_[offset].store(planes, std::memory_order_relaxed);
+  }
+  uint8_t byte(int plane, int offset) const {
+    return static_cast<uint8_t>(cell(offset) >> (8 * plane));
+  }
 
   // A processor read of the window loads each latch with that byte of its plane.
   void load_latches(int offset) { latches_ = cell(offset); }
@@ -167,7 +171,9 @@ class Bus {
 
  protected:
   // Only the thread that holds the screen writes: a plain store of the next value will do.
-  void changed() { version_.store(version_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed); }
+  void changed() {
+    version_.store(version_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+  }
 
   static constexpr uint32_t EVERY_PLANE = 0x01010101u;
 

@@ -5,9 +5,9 @@
 // The mode record, 34 bytes, laid out as the display services expect it.
 #pragma pack(push, 1)
 struct VIOMODEINFO {
-  uint16_t length;            // bytes of the record to read or set (12 or 34)
-  uint8_t type;               // bit 0: not monochrome, bit 1: graphics
-  uint8_t colour_bits;        // 4 for 16 colours
+  uint16_t length;      // bytes of the record to read or set (12 or 34)
+  uint8_t type;         // bit 0: not monochrome, bit 1: graphics
+  uint8_t colour_bits;  // 4 for 16 colours
   uint16_t text_cols;
   uint16_t text_rows;
   uint16_t h_res;
@@ -40,8 +40,8 @@ constexpr uint8_t VGMT_GRAPHICS = 0x02;  // graphics, not text
 uint16_t VioGetMode(VIOMODEINFO* mode, uint16_t handle);
 uint16_t VioSetMode(VIOMODEINFO* mode, uint16_t handle);
 // Scrolls the rectangle up by `lines` (-1: all of them), filling with the two-byte cell.
-uint16_t VioScrollUp(uint16_t top, uint16_t left, uint16_t bottom, uint16_t right,
-                     int16_t lines, const uint8_t* cell, uint16_t handle);
+uint16_t VioScrollUp(uint16_t top, uint16_t left, uint16_t bottom, uint16_t right, int16_t lines,
+                     const uint8_t* cell, uint16_t handle);
 uint16_t VioSetCurPos(uint16_t row, uint16_t col, uint16_t handle);
 uint16_t VioGetCurPos(uint16_t* row, uint16_t* col, uint16_t handle);
 uint16_t VioGetCurType(VIOCURSORINFO* shape, uint16_t handle);

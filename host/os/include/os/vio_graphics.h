@@ -54,8 +54,8 @@ constexpr uint16_t NOTIFY_MODE_RESET = 0;
 constexpr uint16_t NOTICE_MODE_RESET = 0;
 
 // Results other than 0.
-constexpr uint16_t VIO_BAD_REQUEST = 1;      // a record or request this system does not know
-constexpr uint16_t VIO_MODE_REFUSED = 2;     // the display cannot show this mode now
+constexpr uint16_t VIO_BAD_REQUEST = 1;   // a record or request this system does not know
+constexpr uint16_t VIO_MODE_REFUSED = 2;  // the display cannot show this mode now
 
 uint16_t VioSetState(const void* request, uint16_t handle);
 uint16_t VioGetPhysBuf(VIOPHYSBUF* buffer, uint16_t reserved);

@@ -5,15 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "grids.h"
 #include "maze/maze.h"
-#include "maze/stages.h"
+#include "support/generation.h"
+#include "support/hand_grids.h"
+#include "support/sizes.h"
 #include "surface/surface.h"
 
 class RealMesh {
  public:
-  static constexpr int16_t ROWS = 320, COLS = 476;
-  static constexpr int32_t POINTS = ROWS * COLS;
+  static constexpr int16_t ROWS = fixed::MESH_ROWS, COLS = fixed::MESH_COLS;
+  static constexpr int32_t POINTS = fixed::MESH_POINTS;
 
   std::vector<float> x, y, z;
   std::vector<int16_t> row, col;
@@ -26,19 +27,17 @@ class RealMesh {
       : x(POINTS), y(POINTS), z(POINTS), row(POINTS), col(POINTS), shade(POINTS), tag(POINTS) {
     int16_t seed_digits[8];
     parse_seed(line.c_str(), seed_digits);
-    make_maze(seed_digits, grids_.maze_table(), grids_.wall_table(), 78, 52, stack_, 473, 317,
-              238, 19, 13);
+    make_program_maze(seed_digits, grids_.maze_table(), grids_.wall_table(), stack_);
   }
 
   char wall_at(int r, int c) const { return grids_.wall_at(r, c); }
 
   void build() {
-    build_mesh(-1.0, 318.0, -1.0, 474.0, ROWS, COLS, 0.0, 30.0, x.data(), y.data(), z.data(),
-               x_max, y_min, y_max, z_min, z_max, light, row.data(), col.data(), tag.data());
+    build_mesh(-1.0, fixed::WALL_ROWS, -1.0, fixed::WALL_COLS, ROWS, COLS, 0.0, 30.0, x.data(),
+               y.data(), z.data(), x_max, y_min, y_max, z_min, z_max, light, row.data(), col.data(),
+               tag.data());
   }
-  void shade_cells() {
-    shade_mesh(ROWS, COLS, x.data(), y.data(), z.data(), shade.data(), light);
-  }
+  void shade_cells() { shade_mesh(ROWS, COLS, x.data(), y.data(), z.data(), shade.data(), light); }
   void project() {
     project_mesh(ROWS, COLS, x.data(), y.data(), z.data(), x_max, y_min, y_max, z_min, z_max);
   }
@@ -46,5 +45,5 @@ class RealMesh {
 
  private:
   HandGrids grids_;
-  carve_entry stack_[238];
+  carve_entry stack_[fixed::CELL_COUNT];
 };

@@ -2,12 +2,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "display/display.h"
-#include "surface/real_mesh.h"
-#include "vga/adapter.h"
-#include "vga/picture.h"
+#include "support/real_mesh.h"
 
 class RealPicture {
  public:
@@ -27,7 +24,3 @@ class RealPicture {
  private:
   RealMesh mesh_;
 };
-
-inline std::vector<uint8_t> screen_indices() {
-  return host::vga::index_picture(host::vga::adapter());
-}

@@ -1,4 +1,4 @@
-// Maze grids for the surface tests, installed as the program's own: blank, or generated.
+// Maze grids installed as the program's own: blank, or filled by a generation.
 #pragma once
 #include <string>
 #include <vector>

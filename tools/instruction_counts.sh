@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Instructions of a headless run, counted by callgrind: the whole run and the program's stages.
+# Usage: tools/instruction_counts.sh [BUILD_DIR [LINE...]]
+#   BUILD_DIR defaults to build; the lines default to the empty line and "00010765", the
+#   slowest line known (5,925 attempts). Each run is `printf 'LINE\n' | maze --display=none
+#   --keys=x`; callgrind (valgrind, from scripts/setup --test) counts every thread's
+#   instructions, so the counts are the same from run to run on one machine.
+set -euo pipefail
+build=${1:-build}
+shift || true
+lines=("$@")
+((${#lines[@]})) || lines=("" "00010765")
+maze="$build/maze"
+[[ -x $maze ]] || { echo "no $maze: build first" >&2; exit 1; }
+command -v valgrind >/dev/null || { echo "valgrind is missing: scripts/setup --test" >&2; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The stages as run_program calls them, with the spinner's share across all of them.
+stages=(generate_maze build_mesh shade_mesh project_mesh sort_quads spin paint_quads)
+
+millions() { awk -v n="${1//,/}" 'BEGIN { printf "%.1f M", n / 1e6 }'; }
+
+for line in "${lines[@]}"; do
+  out="$work/callgrind.out"
+  printf '%s\n' "$line" |
+    valgrind --tool=callgrind --callgrind-out-file="$out" "$maze" --display=none --keys=x \
+      >/dev/null 2>"$work/valgrind.err" || { cat "$work/valgrind.err" >&2; exit 1; }
+  report=$(callgrind_annotate --inclusive=yes --threshold=100 "$out")
+  total=$(awk '/PROGRAM TOTALS/ { print $1; exit }' <<<"$report")
+  printf 'line "%s": %s instructions\n' "$line" "$(millions "$total")"
+  for stage in "${stages[@]}"; do
+    # The function's inclusive count, from its line that names the binary it is in.
+    count=$(grep -E "[:/]$stage\(.*\[" <<<"$report" | awk '{ print $1; exit }')
+    printf '  %-14s %s\n' "$stage" "$(millions "${count:-0}")"
+  done
+done
