@@ -9,12 +9,16 @@ namespace host::vga {
 
 constexpr int PALETTE_SIZE = 16;
 
+// Index i shows colour register i, as a mode set leaves the palette.
+template <size_t... Index>
+constexpr std::array<std::atomic<uint8_t>, PALETTE_SIZE> identity_entries(
+    std::index_sequence<Index...>) {
+  return {{static_cast<uint8_t>(Index)...}};
+}
+
 // Read by presenters on other threads, hence atomic.
 class AttributePalette {
  public:
-  // Starts as a mode set leaves it.
-  constexpr AttributePalette() : AttributePalette(std::make_index_sequence<PALETTE_SIZE>{}) {}
-
   // A 6-bit value; of it, this adapter's 16 colour registers use the low four bits.
   void set(int index, uint8_t value) {
     entries_[index].store(value & 0x3F, std::memory_order_relaxed);
@@ -27,11 +31,9 @@ class AttributePalette {
   }
 
  private:
-  template <size_t... Index>
-  constexpr explicit AttributePalette(std::index_sequence<Index...>)
-      : entries_{{static_cast<uint8_t>(Index)...}} {}
-
-  std::array<std::atomic<uint8_t>, PALETTE_SIZE> entries_;
+  // Starts as a mode set leaves it.
+  std::array<std::atomic<uint8_t>, PALETTE_SIZE> entries_ =
+      identity_entries(std::make_index_sequence<PALETTE_SIZE>{});
 };
 
 }  // namespace host::vga

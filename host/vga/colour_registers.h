@@ -24,15 +24,24 @@ constexpr std::array<Colour, COLOUR_REGISTERS> DEFAULT_COLOURS = {{
 }};
 // clang-format on
 
+// A colour register's word: six bits of each component, red lowest.
+constexpr uint32_t packed_colour(Colour c) {
+  return uint32_t{c.red & 0x3Fu} | uint32_t{c.green & 0x3Fu} << 8 | uint32_t{c.blue & 0x3Fu} << 16;
+}
+
+// The registers as a mode set leaves them.
+template <size_t... Index>
+constexpr std::array<std::atomic<uint32_t>, COLOUR_REGISTERS> default_colour_words(
+    std::index_sequence<Index...>) {
+  return {{packed_colour(DEFAULT_COLOURS[Index])...}};
+}
+
 // Read by presenters on other threads, hence atomic: each register one word, so that a
 // reader sees its three components together.
 class ColourRegisters {
  public:
-  // Starts as a mode set leaves it.
-  constexpr ColourRegisters() : ColourRegisters(std::make_index_sequence<COLOUR_REGISTERS>{}) {}
-
   void set(int index, Colour colour) {
-    rgb_[index].store(packed(colour), std::memory_order_relaxed);
+    rgb_[index].store(packed_colour(colour), std::memory_order_relaxed);
   }
   Colour get(int index) const {
     const uint32_t rgb = rgb_[index].load(std::memory_order_relaxed);
@@ -44,16 +53,9 @@ class ColourRegisters {
   }
 
  private:
-  // Six bits of each component, red lowest.
-  static constexpr uint32_t packed(Colour c) {
-    return uint32_t{c.red & 0x3Fu} | uint32_t{c.green & 0x3Fu} << 8 |
-           uint32_t{c.blue & 0x3Fu} << 16;
-  }
-  template <size_t... Index>
-  constexpr explicit ColourRegisters(std::index_sequence<Index...>)
-      : rgb_{{packed(DEFAULT_COLOURS[Index])...}} {}
-
-  std::array<std::atomic<uint32_t>, COLOUR_REGISTERS> rgb_;
+  // Starts as a mode set leaves it.
+  std::array<std::atomic<uint32_t>, COLOUR_REGISTERS> rgb_ =
+      default_colour_words(std::make_index_sequence<COLOUR_REGISTERS>{});
 };
 
 // A 6-bit intensity as an 8-bit one: 0 stays 0, 63 becomes 255, rounded to nearest.
