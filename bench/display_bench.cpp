@@ -9,26 +9,12 @@
 #include <vector>
 
 #include "display/display.h"
-#include "os/graphics_mode.h"
-#include "present/presenter_choice.h"
+#include "picture_on_screen.h"
 #include "present/screenshot.h"
-#include "support/real_picture.h"
 #include "vga/adapter.h"
 #include "vga/picture.h"
 
 namespace {
-
-// The graphics mode, entered once on the headless screen, and the empty line's picture, made
-// once and kept for the whole process.
-RealPicture& picture_on_screen() {
-  static RealPicture* const picture = [] {
-    static host::HeadlessPresenter presenter;
-    host::set_graphics_mode_observer(&presenter);
-    enter_graphics();
-    return new RealPicture("");
-  }();
-  return *picture;
-}
 
 void per_pixel(benchmark::State& state, uint64_t pixels) {
   state.counters["pixels"] = static_cast<double>(pixels) / static_cast<double>(state.iterations());

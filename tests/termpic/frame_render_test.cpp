@@ -1,5 +1,7 @@
 // A small known frame drawn in each form gives the pinned output; updates send changed rows only.
+#include <glib.h>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -9,6 +11,7 @@
 
 #include "present/presenter.h"
 #include "present/termpic/frame_render.h"
+#include "present/termpic/kitty_image.h"
 #include "present/termpic/picture_screen.h"
 
 namespace host::termpic {
@@ -88,18 +91,42 @@ TEST(FrameRender, KnownFrameGivesPinnedOutput) {
   }
 }
 
-TEST(FrameRender, KittyImagesHaveNoMorePixelsThanTheScreen) {
+// The image is the screen's own pixels, packed: unpacked again, they are the frame itself,
+// whatever the box; kitty scales them into the box's cells.
+TEST(FrameRender, KittyImagesAreTheScreensPixelsCompressedInChunks) {
   const PictureForm form = fixed_form(CHAFA_PIXEL_MODE_KITTY, CHAFA_CANVAS_MODE_TRUECOLOR);
   const std::vector<uint8_t> rgb = known_frame();
-  // 133 x 50 cells of 10 x 20 pixels would be 1330 x 1000; kitty scales 532 x 450 up itself.
-  const std::vector<std::string> large =
-      FrameRenderer(form, {0, 0, 133, 50, 10, 20}).render(rgb.data());
-  ASSERT_EQ(large.size(), 1u);
-  EXPECT_NE(large[0].find("s=532,v=450,c=133,r=50"), std::string::npos);
-  // A small terminal keeps its own cell size.
-  const std::vector<std::string> small =
-      FrameRenderer(form, {0, 0, 24, 9, 10, 20}).render(rgb.data());
-  EXPECT_NE(small[0].find("s=240,v=180,c=24,r=9"), std::string::npos);
+  for (const PictureBox& box :
+       {PictureBox{0, 0, 133, 50, 10, 20}, PictureBox{0, 0, 24, 9, 10, 20}}) {
+    const std::vector<std::string> image = FrameRenderer(form, box).render(rgb.data());
+    ASSERT_EQ(image.size(), 1u);
+    const std::string header = "\x1b_Ga=T,f=24,o=z,s=640,v=480,c=" + std::to_string(box.cols) +
+                               ",r=" + std::to_string(box.rows) + ",q=2,m=1\x1b\\";
+    ASSERT_EQ(image[0].rfind(header, 0), 0u) << image[0].substr(0, 80);
+    const std::string last = "\x1b_Gm=0\x1b\\";
+    ASSERT_EQ(image[0].substr(image[0].size() - last.size()), last);
+
+    std::string base64;
+    const std::string chunk_start = "\x1b_Gm=1;", chunk_end = "\x1b\\";
+    size_t at = header.size();
+    while (image[0].compare(at, chunk_start.size(), chunk_start) == 0) {
+      const size_t end = image[0].find(chunk_end, at);
+      const size_t length = end - at - chunk_start.size();
+      EXPECT_LE(length, KITTY_CHUNK);
+      base64.append(image[0], at + chunk_start.size(), length);
+      at = end + chunk_end.size();
+    }
+    EXPECT_EQ(at + last.size(), image[0].size());
+    gsize packed_size = 0;
+    guchar* packed = g_base64_decode(base64.c_str(), &packed_size);
+    std::vector<uint8_t> unpacked(FRAME_BYTES);
+    uLongf unpacked_size = unpacked.size();
+    EXPECT_EQ(uncompress(unpacked.data(), &unpacked_size, packed, packed_size), Z_OK);
+    g_free(packed);
+    EXPECT_EQ(unpacked_size, unpacked.size());
+    EXPECT_TRUE(unpacked == rgb);
+    EXPECT_LT(image[0].size(), rgb.size() / 20);
+  }
 }
 
 TEST(PictureScreen, SendsOnlyWhatChanged) {

@@ -21,12 +21,14 @@ class FrameRenderer {
 
   // The terminal output for one frame (SCREEN_WIDTH x SCREEN_HEIGHT x 3 bytes). As symbols:
   // one string per row of cells, each setting its own attributes and resetting them at its
-  // end, so that any row can be written alone. As an image: one string, the whole image.
+  // end, so that any row can be written alone. As an image: one string, the whole image
+  // (for kitty, kitty_image's).
   std::vector<std::string> render(const uint8_t* rgb);
 
  private:
   const PictureForm& form_;
-  ChafaCanvas* canvas_;
+  PictureBox box_;
+  ChafaCanvas* canvas_ = nullptr;  // none for kitty
 };
 
 }  // namespace host::termpic

@@ -57,6 +57,7 @@ class TerminalPicture {
   std::unique_ptr<FrameRenderer> renderer_;
   std::unique_ptr<PictureScreen> screen_;
   std::vector<uint8_t> frame_;
+  std::vector<uint8_t> shown_frame_;  // the frame the terminal shows; empty after a fit
   uint64_t drawn_version_ = 0;
   Clock::time_point drawn_at_;
   bool shown_ = false;
