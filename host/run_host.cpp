@@ -15,7 +15,6 @@
 #include "present/presenter_choice.h"
 #include "present/screenshot.h"
 #include "present/terminal_text.h"
-#include "present/termpic/termpic_presenter.h"
 #include "term/ending_signals.h"
 #include "term/terminal_modes.h"
 #include "term/terminal_screen.h"
@@ -67,11 +66,9 @@ int run_host(const Options& options, int (*program)()) {
   TerminalText text(STDOUT_FILENO, session_screen());
   // While the terminal shows the graphics screen, the text screen waits behind it; once the
   // picture is gone it is drawn again whole, whatever the terminal kept of it.
-  const termpic::TerminalPicturePresenter* picture =
-      dynamic_cast<const termpic::TerminalPicturePresenter*>(presenter.get());
   bool picture_shown = false;
   const auto text_shown = [&] {
-    const bool shown = picture != nullptr && picture->shown();
+    const bool shown = presenter != nullptr && presenter->covers_terminal_text();
     if (picture_shown && !shown) text.repaint_all();
     picture_shown = shown;
     return on_terminal && !shown;
@@ -83,7 +80,6 @@ int run_host(const Options& options, int (*program)()) {
     set_graphics_mode_observer(nullptr);
     requests.wake_with(nullptr);
     presenter.reset();
-    picture = nullptr;
     if (text_shown()) text.refresh(true);
     text.give_back();
     input_modes.restore();

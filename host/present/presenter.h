@@ -21,6 +21,9 @@ class GraphicsPresenter : public GraphicsModeObserver {
   // Any thread: the wait of the pump() under way, or else of the next one, ends at once
   // (the program has asked for the screen to be shown, or has ended).
   virtual void interrupt() = 0;
+  // Main thread: whether the graphics screen is drawn on the terminal in place of the text
+  // screen, which is drawn again whole once it is not.
+  virtual bool covers_terminal_text() const { return false; }
 };
 
 }  // namespace host

@@ -3,8 +3,8 @@
 
 #include <chrono>
 
-#include "present/termpic/termpic_presenter.h"
-#include "present/window/window_presenter.h"
+#include "present/termpic/picture_hooks.h"
+#include "present/window/machine.h"
 
 namespace host {
 

@@ -7,15 +7,6 @@
 #include "present/pump_wait.h"
 #include "present/termpic/terminal_picture.h"
 
-namespace host {
-
-// The terminal picture presenter for standard output, in the form the environment's
-// terminal declares. It refuses the graphics mode (can_show() is false) when standard
-// output is not a terminal.
-std::unique_ptr<GraphicsPresenter> open_terminal_picture_presenter();
-
-}  // namespace host
-
 namespace host::termpic {
 
 class TerminalPicturePresenter final : public GraphicsPresenter {
@@ -32,6 +23,7 @@ class TerminalPicturePresenter final : public GraphicsPresenter {
   void interrupt() override { wait_.interrupt(); }
 
   bool shown() const { return shown_; }
+  bool covers_terminal_text() const override { return shown_; }
 
  private:
   void follow_mode();

@@ -6,37 +6,15 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <vector>
 
 #include "present/presenter.h"
 #include "present/pump_wait.h"
 #include "present/window/keys.h"
+#include "present/window/machine.h"
 #include "present/window/session_switcher.h"
 
-namespace host {
-
-// The window presenter. Call it on the process's main thread, which must make every later
-// call but can_show() as well: SDL's video is started here and used on this thread only.
-// When no display can be reached (neither DISPLAY nor WAYLAND_DISPLAY is set, or SDL's
-// video does not start) it refuses the graphics mode: can_show() is false.
-std::unique_ptr<GraphicsPresenter> open_window_presenter();
-
-}  // namespace host
-
 namespace host::window {
-
-// What the window needs from the emulated machine (the host's functions in the program;
-// stand-ins in tests).
-struct Machine {
-  std::function<void(uint8_t*)> render_screen_rgb;
-  std::function<uint64_t()> screen_version;
-  std::function<void(uint8_t, uint8_t)> keyboard_press;
-  std::function<void(bool)> keyboard_window_open;  // the window feeds the keyboard, or no more
-  std::function<void()> session_switch_away;
-  std::function<void()> session_give_back;
-};
 
 // Starts SDL's video on the calling thread with the first of `drivers` (SDL's names, comma
 // separated) that works, leaving signals to the host; false if none does.
