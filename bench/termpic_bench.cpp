@@ -55,18 +55,54 @@ struct FakeTerminal {
   }
 };
 
-// One redraw of the picture at 160 x 50 cells in block symbols of 240 colours (the form
-// inside tmux), the relief and the solution in turn: the frame rendered, drawn by chafa and
-// compared row by row with the last. Goal: 10 ms or less. Before the frame was rendered at
-// the size it is drawn: ~33 ms where the goal was set, 15.8 ms on the machine of the change.
+// The picture at 160 x 50 cells in block symbols of 240 colours (the form inside tmux).
+TerminalPicture symbols_picture(FakeTerminal& terminal) {
+  return TerminalPicture(form_of("TERM=xterm-256color"), terminal.hooks({160, 50, 0, 0}));
+}
+
+// Entering the picture on the black screen of a graphics mode just set: the canvas made and
+// the first frame drawn.
+void BM_TerminalPictureEnterSymbols(benchmark::State& state) {
+  const std::vector<uint8_t> black(host::FRAME_BYTES, 0);
+  for (auto _ : state) {
+    FakeTerminal terminal;
+    terminal.show(black);
+    TerminalPicture shown = symbols_picture(terminal);
+    shown.enter(TerminalPicture::Clock::now());
+  }
+}
+BENCHMARK(BM_TerminalPictureEnterSymbols)->Unit(benchmark::kMillisecond);
+
+// One draw of the finished picture over the black screen just entered: the frame rendered,
+// drawn by chafa and compared row by row with the last. Goal: 10 ms or less. Before the
+// frame was drawn at the canvas's own size, each distinct cell chosen once: ~33 ms where the
+// goal was set, 15.8 ms on the machine of the change.
 void BM_TerminalPictureDrawSymbols(benchmark::State& state) {
+  const std::vector<uint8_t>& picture = painted_frames().relief;
+  const std::vector<uint8_t> black(host::FRAME_BYTES, 0);
+  for (auto _ : state) {
+    state.PauseTiming();
+    FakeTerminal terminal;
+    terminal.show(black);
+    TerminalPicture shown = symbols_picture(terminal);
+    const auto now = TerminalPicture::Clock::now();
+    shown.enter(now);
+    terminal.show(picture);
+    state.ResumeTiming();
+    shown.refresh(now + host::termpic::REDRAW_INTERVAL);
+  }
+}
+BENCHMARK(BM_TerminalPictureDrawSymbols)->Unit(benchmark::kMillisecond);
+
+// Redraws as the solution is shown and the picture changes back, over and over.
+void BM_TerminalPictureRedrawSymbols(benchmark::State& state) {
   const Frames& frames = painted_frames();
   FakeTerminal terminal;
-  terminal.show(frames.solution);
-  TerminalPicture shown(form_of("TERM=xterm-256color"), terminal.hooks({160, 50, 0, 0}));
+  terminal.show(frames.relief);
+  TerminalPicture shown = symbols_picture(terminal);
   auto now = TerminalPicture::Clock::now();
   shown.enter(now);
-  bool solution = true;
+  bool solution = false;
   for (auto _ : state) {
     solution = !solution;
     terminal.show(solution ? frames.solution : frames.relief);
@@ -74,7 +110,7 @@ void BM_TerminalPictureDrawSymbols(benchmark::State& state) {
     shown.refresh(now);
   }
 }
-BENCHMARK(BM_TerminalPictureDrawSymbols)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TerminalPictureRedrawSymbols)->Unit(benchmark::kMillisecond);
 
 // What a kitty terminal of 100 x 35 cells is sent as the graphics mode is entered on a black
 // screen and the finished picture is then drawn: the bytes from the seed line's Enter to the

@@ -129,6 +129,92 @@ TEST(FrameRender, KittyImagesAreTheScreensPixelsCompressedInChunks) {
   }
 }
 
+// What a terminal shows of a row of output: each cell's character and the colours it shows
+// (the attributes as set by the SGR sequences, inverse applied; the ink of a space, which
+// shows none, left out).
+struct ShownCell {
+  std::string character;
+  std::string ink, paper;
+  bool operator==(const ShownCell&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const ShownCell& cell) {
+  return out << "'" << cell.character << "' ink " << cell.ink << " paper " << cell.paper;
+}
+
+std::vector<ShownCell> shown_cells(const std::string& row) {
+  std::vector<ShownCell> cells;
+  std::string ink = "default", paper = "default";
+  bool inverse = false;
+  for (size_t i = 0; i < row.size();) {
+    if (row.compare(i, 2, "\x1b[") == 0) {
+      const size_t end = row.find('m', i);
+      std::vector<std::string> params;
+      std::stringstream list(row.substr(i + 2, end - i - 2));
+      for (std::string p; std::getline(list, p, ';');) params.push_back(p);
+      if (params.empty()) params.push_back("0");
+      for (size_t k = 0; k < params.size(); ++k) {
+        const int p = std::stoi(params[k]);
+        if (p == 0) ink = paper = "default", inverse = false;
+        else if (p == 7) inverse = true;
+        else if (p == 27) inverse = false;
+        else if (p == 39) ink = "default";
+        else if (p == 49) paper = "default";
+        else if (p == 38 || p == 48) {
+          const size_t count = params[k + 1] == "5" ? 2 : 4;
+          std::string colour;
+          for (size_t c = 2; c <= count; ++c) colour += params[k + c] + ",";
+          (p == 38 ? ink : paper) = colour;
+          k += count;
+        } else {
+          // The 16 colours by their number, for ink (30..37, 90..97) and paper alike.
+          const int colour = p % 10 + (p >= 90 ? 8 : 0);
+          (p / 10 == 3 || p / 10 == 9 ? ink : paper) = std::to_string(colour) + ",";
+        }
+      }
+      i = end + 1;
+      continue;
+    }
+    size_t length = 1;
+    while (i + length < row.size() && (row[i + length] & 0xC0) == 0x80) ++length;
+    ShownCell cell{row.substr(i, length), inverse ? paper : ink, inverse ? ink : paper};
+    if (cell.character == " ") cell.ink.clear();
+    cells.push_back(cell);
+    i += length;
+  }
+  return cells;
+}
+
+// A frame drawn with the cells the renderer remembers from earlier frames looks as it does
+// drawn afresh, in every colour form, whatever was drawn before it.
+TEST(FrameRender, RememberedCellsShowWhatAFreshDrawShows) {
+  const std::vector<uint8_t> first = known_frame();
+  std::vector<uint8_t> second = first;
+  for (int y = 100; y < 340; ++y)
+    for (int x = 300; x < 620; ++x) second[(y * SCREEN_WIDTH + x) * 3 + (x / 40) % 3] ^= 0x60;
+  const PictureBox box{0, 0, 40, 15, 10, 20};
+  for (const ChafaCanvasMode mode : {CHAFA_CANVAS_MODE_TRUECOLOR, CHAFA_CANVAS_MODE_INDEXED_240,
+                                     CHAFA_CANVAS_MODE_INDEXED_16, CHAFA_CANVAS_MODE_FGBG_BGFG}) {
+    SCOPED_TRACE(testing::Message() << "canvas mode " << mode);
+    const PictureForm form = fixed_form(CHAFA_PIXEL_MODE_SYMBOLS, mode);
+    FrameRenderer drawing(form, box);
+    drawing.render(first.data());
+    for (const std::vector<uint8_t>* frame :
+         std::vector<const std::vector<uint8_t>*>{&second, &first, &second}) {
+      const std::vector<std::string> remembered = drawing.render(frame->data());
+      const std::vector<std::string> fresh = FrameRenderer(form, box).render(frame->data());
+      ASSERT_EQ(remembered.size(), fresh.size());
+      for (size_t row = 0; row < fresh.size(); ++row) {
+        const std::vector<ShownCell> shown = shown_cells(remembered[row]);
+        const std::vector<ShownCell> expected = shown_cells(fresh[row]);
+        ASSERT_EQ(shown.size(), expected.size()) << "row " << row;
+        for (size_t col = 0; col < shown.size(); ++col)
+          EXPECT_EQ(shown[col], expected[col]) << "row " << row << ", column " << col;
+      }
+    }
+  }
+}
+
 TEST(PictureScreen, SendsOnlyWhatChanged) {
   const PictureBox box{5, 2, 24, 9, 10, 20};
   const PictureForm form = fixed_form(CHAFA_PIXEL_MODE_SYMBOLS, CHAFA_CANVAS_MODE_INDEXED_240);

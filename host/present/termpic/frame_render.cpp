@@ -30,6 +30,10 @@ ChafaCanvasConfig* canvas_config(const PictureForm& form, const PictureBox& box)
   chafa_canvas_config_set_symbol_map(config, symbols);
   chafa_symbol_map_unref(symbols);
   chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
+  // A cell's symbol must follow from its own pixels alone (SymbolCells): no contrast
+  // stretched over the whole picture, as chafa does for its fewer colours.
+  if (form.pixel_mode == CHAFA_PIXEL_MODE_SYMBOLS)
+    chafa_canvas_config_set_preprocessing_enabled(config, FALSE);
   chafa_canvas_config_set_work_factor(config, 0.5f);
   chafa_canvas_config_set_fg_color(config, 0xffffff);
   chafa_canvas_config_set_bg_color(config, 0x000000);
@@ -51,27 +55,27 @@ FrameRenderer::FrameRenderer(const PictureForm& form, const PictureBox& box)
   // hand-offs (futexes inside glib) that no thread checker can follow.
   chafa_set_n_threads(1);
   ChafaCanvasConfig* config = canvas_config(form, box);
-  canvas_ = chafa_canvas_new(config);
+  if (form.pixel_mode == CHAFA_PIXEL_MODE_SYMBOLS) symbols_ = std::make_unique<SymbolCells>(config);
+  else sixels_ = chafa_canvas_new(config);
   chafa_canvas_config_unref(config);
 }
 
 FrameRenderer::~FrameRenderer() {
-  if (canvas_ != nullptr) chafa_canvas_unref(canvas_);
+  if (sixels_ != nullptr) chafa_canvas_unref(sixels_);
 }
 
 std::vector<std::string> FrameRenderer::render(const uint8_t* rgb) {
-  if (canvas_ == nullptr) return {kitty_image(rgb, box_.cols, box_.rows)};
-  chafa_canvas_draw_all_pixels(canvas_, CHAFA_PIXEL_RGB8, rgb, SCREEN_WIDTH, SCREEN_HEIGHT,
-                               SCREEN_WIDTH * 3);
-  GString* printed = chafa_canvas_print(canvas_, form_.term_info.get());
-  const std::string text(printed->str, printed->len);
-  g_string_free(printed, TRUE);
-
-  std::vector<std::string> rows;
-  if (form_.pixel_mode != CHAFA_PIXEL_MODE_SYMBOLS) {
-    rows.push_back(text);
-    return rows;
+  if (form_.pixel_mode == CHAFA_PIXEL_MODE_KITTY) return {kitty_image(rgb, box_.cols, box_.rows)};
+  if (sixels_ != nullptr) {
+    chafa_canvas_draw_all_pixels(sixels_, CHAFA_PIXEL_RGB8, rgb, SCREEN_WIDTH, SCREEN_HEIGHT,
+                                 SCREEN_WIDTH * 3);
+    GString* printed = chafa_canvas_print(sixels_, form_.term_info.get());
+    std::vector<std::string> image{std::string(printed->str, printed->len)};
+    g_string_free(printed, TRUE);
+    return image;
   }
+  const std::string text = symbols_->print(rgb, form_.term_info.get());
+  std::vector<std::string> rows;
   size_t start = 0;
   for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
     rows.push_back(text.substr(start, end - start));

@@ -3,11 +3,13 @@
 #include <chafa.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "present/termpic/frame_fit.h"
 #include "present/termpic/picture_form.h"
+#include "present/termpic/symbol_cells.h"
 
 namespace host::termpic {
 
@@ -28,7 +30,9 @@ class FrameRenderer {
  private:
   const PictureForm& form_;
   PictureBox box_;
-  ChafaCanvas* canvas_ = nullptr;  // none for kitty
+  // One of them, as the form asks; none for kitty.
+  std::unique_ptr<SymbolCells> symbols_;
+  ChafaCanvas* sixels_ = nullptr;
 };
 
 }  // namespace host::termpic
