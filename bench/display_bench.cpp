@@ -89,7 +89,7 @@ void BM_WriteScreenshot(benchmark::State& state) {
   const std::string path = std::string(folder) + "/shot.png";
   std::string why;
   for (auto _ : state) {
-    if (!host::write_screenshot(path, indices, palette, why)) {
+    if (!host::write_screenshot(path, indices, palette, "", why)) {
       state.SkipWithError(why.c_str());
       break;
     }

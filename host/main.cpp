@@ -1,4 +1,5 @@
 // The process entry: the host's command line, then the program on the emulated machine.
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -6,8 +7,21 @@
 #include "driver/program.h"
 #include "options.h"
 #include "run_host.h"
+#include "term/fd_io.h"
+
+namespace {
+
+// What was printed to standard output reached it, or it says why not and the run fails.
+int output_written() {
+  if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return 0;
+  std::fprintf(stderr, "maze: write error: %s\n", host::error_text(errno).c_str());
+  return 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  if (!host::open_standard_descriptors()) return 1;
   const host::ParsedOptions parsed =
       host::parse_options(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
@@ -16,11 +30,11 @@ int main(int argc, char** argv) {
   }
   if (parsed.options.help) {
     std::fputs(host::usage().c_str(), stdout);
-    return 0;
+    return output_written();
   }
   if (parsed.options.version) {
     std::printf("maze %s\n", MAZE_VERSION);
-    return 0;
+    return output_written();
   }
   return host::run_host(parsed.options, run_program);
 }

@@ -1,9 +1,12 @@
 // The process around the program: the terminal, the keyboard, and the host's main-thread loop.
 #include "run_host.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
+#include <exception>
 #include <thread>
 
 #include "input/keyboard.h"
@@ -12,10 +15,12 @@
 #include "os/memory_control.h"
 #include "os/session.h"
 #include "present/present_requests.h"
+#include "present/output_file.h"
 #include "present/presenter_choice.h"
 #include "present/screenshot.h"
 #include "present/terminal_text.h"
 #include "term/ending_signals.h"
+#include "term/fd_io.h"
 #include "term/terminal_modes.h"
 #include "term/terminal_screen.h"
 #include "text/session.h"
@@ -48,10 +53,35 @@ void connect_input(TerminalModes& input_modes, bool screen_on_terminal) {
   }
 }
 
+// For a screenshot to standard output: the picture goes where standard output went, on the
+// descriptor returned, and the texts go to standard error from now on.
+int set_aside_standard_output() {
+  const int picture = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  dup2(STDERR_FILENO, STDOUT_FILENO);
+  return picture;
+}
+
+// With the seed line from a file or a pipe, the keys after a picture that a person sees come
+// from the controlling terminal, as a pager reads its keys, besides the window's own.
+// Returns that terminal, or -1 when none is wanted (scripted keys, a headless screen,
+// standard input is the terminal), the process has none, or it runs in the background,
+// where taking the terminal's keys would stop it.
+int open_key_terminal(const Options& options, const TerminalModes& input_modes,
+                      GraphicsPresenter& presenter) {
+  if (options.keys || input_modes.is_terminal() || !presenter.seen_by_a_person()) return -1;
+  const int terminal = open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC);
+  if (terminal >= 0 && tcgetpgrp(terminal) != getpgrp()) {
+    close(terminal);
+    return -1;
+  }
+  return terminal;
+}
+
 }  // namespace
 
 int run_host(const Options& options, int (*program)()) {
   catch_ending_signals();
+  const int picture_output = options.screenshot == "-" ? set_aside_standard_output() : -1;
   const bool on_terminal = isatty(STDOUT_FILENO) == 1;
   size_screen(on_terminal);
   set_console_output(on_terminal ? ConsoleOutput::screen : ConsoleOutput::plain);
@@ -61,8 +91,14 @@ int run_host(const Options& options, int (*program)()) {
   if (options.memory) limit_memory(*options.memory);
 
   std::unique_ptr<GraphicsPresenter> presenter = choose_graphics_presenter(options.display);
-  ScreenshotOnLeave shown(presenter.get(), options.screenshot);
+  ScreenshotOnLeave shown(presenter.get(), options.screenshot, picture_output);
   set_graphics_mode_observer(&shown);
+  const int key_terminal = presenter ? open_key_terminal(options, input_modes, *presenter) : -1;
+  TerminalModes key_modes(key_terminal);
+  if (key_modes.is_terminal()) {
+    keyboard().attach_terminal(key_terminal);
+    key_modes.single_keys();
+  }
   TerminalText text(STDOUT_FILENO, session_screen());
   // While the terminal shows the graphics screen, the text screen waits behind it; once the
   // picture is gone it is drawn again whole, whatever the terminal kept of it.
@@ -83,17 +119,26 @@ int run_host(const Options& options, int (*program)()) {
     if (text_shown()) text.refresh(true);
     text.give_back();
     input_modes.restore();
+    key_modes.restore();
   };
 
   std::atomic<int> status{0};
-  std::thread program_thread([&] {
-    status = program();
-    requests.program_finished();
-  });
+  std::thread program_thread;
+  try {
+    program_thread = std::thread([&] {
+      status = program();
+      requests.program_finished();
+    });
+  } catch (const std::exception& refused) {
+    give_back();
+    std::fprintf(stderr, "maze: cannot start the program: %s\n", refused.what());
+    return 1;
+  }
   while (!requests.finished()) {
     if (presenter) presenter->pump(static_cast<int>(HOST_TICK.count()));
     else requests.wait(HOST_TICK);
     if (const int signal_number = ending_signal()) {
+      abandon_output_files();
       give_back();
       _exit(128 + signal_number);
     }
@@ -105,7 +150,14 @@ int run_host(const Options& options, int (*program)()) {
   // The program's session ends with it, and so do the threads it started.
   end_session();
   give_back();
-  // A screenshot that could not be written has said why; the run did not do what was asked.
+  if (key_terminal >= 0) close(key_terminal);
+  if (picture_output >= 0) close(picture_output);
+  // A screenshot or text that could not be written has said why; the run did not do what
+  // was asked.
+  if (const int error = output_error()) {
+    std::fprintf(stderr, "maze: write error: %s\n", error_text(error).c_str());
+    return 1;
+  }
   return shown.failed() ? 1 : status.load();
 }
 

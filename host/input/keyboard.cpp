@@ -37,6 +37,7 @@ void Keyboard::set_window_open(bool open) {
     std::lock_guard lock(mutex_);
     window_open_ = open;
   }
+  pressed_changed_.notify_all();
   if (wake_[1] >= 0) write_all(wake_[1], "w");
 }
 
@@ -45,6 +46,7 @@ void Keyboard::press(Key key) {
     std::lock_guard lock(mutex_);
     pressed_.push_back(key);
   }
+  pressed_changed_.notify_all();
   if (wake_[1] >= 0) write_all(wake_[1], "k");
 }
 
@@ -102,6 +104,14 @@ std::optional<Key> Keyboard::next_typed(bool wait) {
       continue;  // a key may have come while the screen was shown
     }
     const int terminal = terminal_fd();
+    if (terminal < 0 && !partial) {
+      // Only pressed keys can come, and they need no polling (which not every host's pipes
+      // support): wait for one, or for the window to close.
+      if (!wait) return std::nullopt;
+      std::unique_lock lock(mutex_);
+      pressed_changed_.wait(lock, [this] { return !pressed_.empty() || !window_open_; });
+      continue;
+    }
     pollfd sources[2] = {{wake_[0], POLLIN, 0}, {terminal, POLLIN, 0}};
     const nfds_t count = terminal >= 0 ? 2 : 1;
     const int timeout = partial ? SEQUENCE_GAP_MS : (wait ? -1 : 0);

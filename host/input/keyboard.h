@@ -1,5 +1,6 @@
 // The keyboard: keys typed on the terminal or in a window, or scripted from the command line.
 #pragma once
+#include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -42,6 +43,7 @@ class Keyboard {
   void read_terminal(int fd);
 
   std::mutex mutex_;
+  std::condition_variable pressed_changed_;  // a key pressed, or the window opened or closed
   std::deque<Key> pressed_;
   bool window_open_ = false;
   int wake_[2] = {-1, -1};  // press() writes to wake a waiting read

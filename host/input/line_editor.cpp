@@ -29,20 +29,28 @@ void erase_back(TextScreen& screen) {
 
 }  // namespace
 
-std::string edit_line(Keyboard& keyboard, TextScreen& screen) {
+std::string edit_line(Keyboard& keyboard, TextScreen& screen, size_t longest) {
   std::string line;
+  size_t beyond = 0;  // characters typed past the kept ones, shown and not kept
   for (;;) {
     const std::optional<Key> key = keyboard.next_typed(true);
     const uint8_t code = key ? key->char_code : END_OF_INPUT;
-    if (code == ENTER || (code == END_OF_INPUT && line.empty()) || !key) break;
+    if (code == ENTER || (code == END_OF_INPUT && line.empty() && beyond == 0) || !key) break;
     if (code == BACKSPACE) {
-      if (!line.empty()) {
+      if (beyond > 0) {
+        --beyond;
+        erase_back(screen);
+      } else if (!line.empty()) {
         line.pop_back();
         erase_back(screen);
       }
     } else if (code >= 32 && code != 127 && !(code == EXTENDED && key->scan_code != 0)) {
       const char ch = static_cast<char>(code);
-      line += ch;
+      if (line.size() < longest) {
+        line += ch;
+      } else {
+        ++beyond;
+      }
       screen.write(&ch, 1);
     }
   }

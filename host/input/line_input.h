@@ -1,5 +1,6 @@
 // Where the program's seed line comes from on this host.
 #pragma once
+#include <string>
 
 #include "term/terminal_modes.h"
 
@@ -13,5 +14,9 @@ enum class LineInput {
 
 // With terminal_editing, `modes` are set for single keys once the line is read.
 void set_line_input(LineInput input, TerminalModes* modes);
+
+// The line the program read last, as it received it (no longer than it asked for); empty
+// before the first. Any thread.
+std::string line_read();
 
 }  // namespace host

@@ -11,28 +11,46 @@ namespace host {
 
 void StdinBuffer::read_line(char* buf, size_t size) {
   std::lock_guard lock(mutex_);
-  size_t end;
-  while ((end = pending_.find('\n')) == std::string::npos && !ended_) {
-    char chunk[4096];
-    const ssize_t got = read_some(fd_, chunk, sizeof chunk);
-    if (got <= 0) {
-      ended_ = true;
+  const size_t room = size > 0 ? size - 1 : 0;
+  size_t kept = 0;
+  size_t line_length = 0;
+  bool ends_in_cr = false;
+  while (taken_ < held_ || refill()) {
+    const char* start = chunk_.data() + taken_;
+    const size_t waiting = held_ - taken_;
+    const auto* line_end = static_cast<const char*>(std::memchr(start, '\n', waiting));
+    const size_t length = line_end != nullptr ? static_cast<size_t>(line_end - start) : waiting;
+    const size_t copied = std::min(length, room - kept);
+    if (copied > 0) std::memcpy(buf + kept, start, copied);
+    kept += copied;
+    line_length += length;
+    if (length > 0) ends_in_cr = start[length - 1] == '\r';
+    taken_ += line_end != nullptr ? length + 1 : length;
+    if (line_end != nullptr) {
+      // A CR just before the LF is part of the line end, as lines end on a PC; any other CR
+      // is a character of the line. Only a kept CR has to be taken back.
+      if (ends_in_cr && kept == line_length) --kept;
       break;
     }
-    pending_.append(chunk, static_cast<size_t>(got));
   }
-  const size_t length = std::min(end, pending_.size());
-  if (size > 0) {
-    const size_t kept = std::min(length, size - 1);
-    std::memcpy(buf, pending_.data(), kept);
-    buf[kept] = '\0';
+  if (size > 0) buf[kept] = '\0';
+}
+
+bool StdinBuffer::refill() {
+  if (ended_) return false;
+  const ssize_t got = read_some(fd_, chunk_.data(), chunk_.size());
+  if (got <= 0) {
+    ended_ = true;
+    return false;
   }
-  pending_.erase(0, end == std::string::npos ? pending_.size() : end + 1);
+  taken_ = 0;
+  held_ = static_cast<size_t>(got);
+  return true;
 }
 
 void StdinBuffer::discard() {
   std::lock_guard lock(mutex_);
-  pending_.clear();
+  taken_ = held_;
 }
 
 StdinBuffer& stdin_buffer() {

@@ -3,8 +3,9 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <string>
 
 #include "input/keyboard.h"
 #include "input/line_editor.h"
@@ -18,6 +19,9 @@ namespace {
 
 host::LineInput line_input = host::LineInput::stream;
 host::TerminalModes* terminal_modes = nullptr;
+
+std::mutex last_line_guard;
+std::string last_line;
 
 // A key without a character comes in two reads, as from a PC keyboard: 0 or 224 first,
 // then its scan code.
@@ -50,13 +54,21 @@ void crt_read_line(char* buf, size_t size) {
     host::stdin_buffer().read_line(buf, size);
     if (line_input == host::LineInput::terminal_editing && terminal_modes != nullptr)
       terminal_modes->single_keys();
-    return;
+  } else {
+    const std::string line =
+        host::edit_line(host::keyboard(), host::session_screen(), size > 0 ? size - 1 : 0);
+    if (size > 0) {
+      std::memcpy(buf, line.data(), line.size());
+      buf[line.size()] = '\0';
+    }
   }
-  const std::string line = host::edit_line(host::keyboard(), host::session_screen());
-  if (size == 0) return;
-  const size_t kept = std::min(line.size(), size - 1);
-  std::memcpy(buf, line.data(), kept);
-  buf[kept] = '\0';
+  std::lock_guard lock(last_line_guard);
+  last_line.assign(size > 0 ? buf : "");
+}
+
+std::string host::line_read() {
+  std::lock_guard lock(last_line_guard);
+  return last_line;
 }
 
 void crt_discard_input() { host::stdin_buffer().discard(); }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "os/program_threads.h"
 #include "os/session.h"
 #include "os/vio_graphics.h"
 #include "vga/adapter.h"
@@ -32,6 +33,10 @@ uint16_t set_graphics_mode(const VIOMODEINFO& mode) {
                                  mode.v_res == vga::SCREEN_HEIGHT;
   GraphicsModeObserver* shown_by = observer;
   if (!planar_16_colours || shown_by == nullptr || !shown_by->can_show()) return VIO_MODE_REFUSED;
+  // A mode whose notices could find no thread waiting for them is not available: the
+  // threads are started now, so that a system short of them refuses the mode, not a thread.
+  if (!graphics_mode_on() && !reserve_program_threads(session::NOTICE_WAITERS))
+    return VIO_MODE_REFUSED;
   vga::adapter().mode_set();
   bool entered;
   {

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <mutex>
+#include <new>
 #include <unordered_map>
 
 #include "os/memory_control.h"
@@ -25,9 +26,16 @@ void* acquire(memory_seam::Pool pool, size_t bytes, bool zeroed) {
   if (memory_limit != 0 && bytes > memory_limit - bytes_held) return nullptr;
   void* block = zeroed ? std::calloc(1, bytes ? bytes : 1) : std::malloc(bytes ? bytes : 1);
   if (block == nullptr) return nullptr;
-  outstanding.emplace(block, bytes);
+  // A block that cannot be kept account of is refused like one that cannot be had.
+  try {
+    outstanding.emplace(block, bytes);
+    if (recording) recorded.push_back({true, pool, block, bytes});
+  } catch (const std::bad_alloc&) {
+    outstanding.erase(block);
+    std::free(block);
+    return nullptr;
+  }
   bytes_held += bytes;
-  if (recording) recorded.push_back({true, pool, block, bytes});
   return block;
 }
 

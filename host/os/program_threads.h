@@ -5,6 +5,9 @@ namespace host {
 
 // How many threads Dos16CreateThread has started in this process.
 int threads_started();
+// Makes sure that the next `count` calls of Dos16CreateThread find a thread started for
+// them; false when the system refuses one (the threads started so far stay ready).
+bool reserve_program_threads(int count);
 // Ends the calling thread, one that Dos16CreateThread started, wherever it is in the
 // program's code: it unwinds to the host's start of the thread, which returns.
 [[noreturn]] void end_program_thread();

@@ -21,6 +21,10 @@ void session_give_back();
 
 namespace session {
 
+// In the graphics mode the notices go to threads that wait for them, one for the saves and
+// redraws and one for the mode resets.
+constexpr int NOTICE_WAITERS = 2;
+
 // The services' side of the model (VioScrLock, VioScrUnLock, VioSavRedrawWait, VioModeWait).
 
 // The screen lock is one word: FREE, HELD, and SLOW, which sends every lock request

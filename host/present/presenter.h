@@ -15,6 +15,9 @@ constexpr int FRAME_BYTES = SCREEN_WIDTH * SCREEN_HEIGHT * 3;
 // graphics_mode_changed() from the thread that sets the mode.
 class GraphicsPresenter : public GraphicsModeObserver {
  public:
+  // Any thread: does the screen, once shown, appear where a person sees it (a window, the
+  // terminal)? Then the keys after the picture are awaited from that person.
+  virtual bool seen_by_a_person() = 0;
   // Waits at most timeout_ms for host events, handles them, and shows the adapter's
   // picture if it changed since it was last shown.
   virtual void pump(int timeout_ms) = 0;

@@ -2,14 +2,17 @@
 #include "present/presenter_choice.h"
 
 #include <chrono>
+#include <exception>
 
 #include "present/termpic/picture_hooks.h"
 #include "present/window/machine.h"
 
 namespace host {
 
+namespace {
+
 // Each presenter adds its case here; without one the graphics mode cannot be set.
-std::unique_ptr<GraphicsPresenter> choose_graphics_presenter(Display display) {
+std::unique_ptr<GraphicsPresenter> open_presenter(Display display) {
   if (display == Display::none) return std::make_unique<HeadlessPresenter>();
   // Insisted on, the window stays even without a desktop, and the terminal picture even
   // when standard output is no terminal; they refuse the graphics mode.
@@ -22,6 +25,17 @@ std::unique_ptr<GraphicsPresenter> choose_graphics_presenter(Display display) {
     return std::make_unique<HeadlessPresenter>();
   }
   return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<GraphicsPresenter> choose_graphics_presenter(Display display) {
+  // A presenter whose thread or buffers the system refuses cannot show the screen either.
+  try {
+    return open_presenter(display);
+  } catch (const std::exception&) {
+    return nullptr;
+  }
 }
 
 void HeadlessPresenter::pump(int timeout_ms) {

@@ -1,37 +1,54 @@
-// PNG screenshots through libpng, written whole or not at all.
+// PNG screenshots through libpng, with the seed line and the program's version as texts.
 #include "present/screenshot.h"
 
 #include <png.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
-#include <cstring>
+#include <new>
 
+#include "input/line_input.h"
+#include "present/output_file.h"
+#include "term/fd_io.h"
 #include "vga/adapter.h"
 #include "vga/picture.h"
 
 namespace host {
 namespace {
 
-// libpng reports its errors by longjmp; the message is kept for the caller.
+// libpng's work on one file: its errors, and the system's reason when a write fails.
+struct Encoding {
+  FILE* file;
+  std::string why;
+};
+
+// libpng reports its errors by longjmp; the first reason is kept for the caller.
 void png_failed(png_structp png, png_const_charp message) {
-  auto* why = static_cast<std::string*>(png_get_error_ptr(png));
-  *why = message;
+  auto* encoding = static_cast<Encoding*>(png_get_error_ptr(png));
+  if (encoding->why.empty()) encoding->why = message;
   png_longjmp(png, 1);
 }
 
 void png_warned(png_structp, png_const_charp) {}
 
+void write_bytes(png_structp png, png_bytep bytes, size_t length) {
+  auto* encoding = static_cast<Encoding*>(png_get_io_ptr(png));
+  if (std::fwrite(bytes, 1, length, encoding->file) == length) return;
+  encoding->why = system_error("cannot write it");
+  png_error(png, "write failed");
+}
+
+void flush_bytes(png_structp png) { std::fflush(static_cast<Encoding*>(png_get_io_ptr(png))->file); }
+
 // Everything between setjmp and the end of libpng's work lives outside this frame, so the
 // jump back skips no destructor.
-bool encode(FILE* file, const uint8_t* indices, const png_color* colours, std::string* why) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, why, png_failed, png_warned);
+bool encode(Encoding* encoding, const uint8_t* indices, const png_color* colours, png_text* texts,
+            int text_count) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, encoding, png_failed, png_warned);
   if (png == nullptr) {
-    *why = "out of memory";
+    encoding->why = "out of memory";
     return false;
   }
   png_infop info = png_create_info_struct(png);
@@ -39,10 +56,11 @@ bool encode(FILE* file, const uint8_t* indices, const png_color* colours, std::s
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, file);
+  png_set_write_fn(png, encoding, write_bytes, flush_bytes);
   png_set_IHDR(png, info, SCREEN_WIDTH, SCREEN_HEIGHT, 8, PNG_COLOR_TYPE_PALETTE,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_PLTE(png, info, colours, 16);
+  png_set_text(png, info, texts, text_count);
   // Each row against the one above it, and only runs looked for: the relief's rows repeat
   // their neighbours in long runs. A third of the default's time, files a quarter larger.
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
@@ -56,61 +74,81 @@ bool encode(FILE* file, const uint8_t* indices, const png_color* colours, std::s
   return true;
 }
 
-// strerror_r, the GNU form that returns the text: strerror may share one buffer among all the
-// threads of the process.
-std::string system_error(const char* what) {
-  char text[128];
-  return std::string(what) + ": " + strerror_r(errno, text, sizeof text);
+png_text text_entry(const char* keyword, const std::string& text) {
+  png_text entry{};
+  entry.compression = PNG_TEXT_COMPRESSION_NONE;
+  entry.key = const_cast<char*>(keyword);
+  entry.text = const_cast<char*>(text.c_str());
+  entry.text_length = text.size();
+  return entry;
+}
+
+// Encodes into `file`, opened or not, and finishes it.
+bool write_to(OutputFile& file, bool opened, const std::vector<uint8_t>& indices,
+              const ScreenPalette& palette, const std::string& seed_line, std::string& why) {
+  if (!opened) return false;
+  png_color colours[16];
+  for (int i = 0; i < 16; ++i) colours[i] = {palette[i][0], palette[i][1], palette[i][2]};
+  const std::string software = std::string("maze ") + MAZE_VERSION;
+  const std::string seed = printable_line(seed_line);
+  png_text texts[] = {text_entry("Software", software), text_entry("Seed", seed)};
+  Encoding encoding{file.stream(), {}};
+  const bool encoded = encode(&encoding, indices.data(), colours, texts, 2);
+  if (!encoded) why = encoding.why;
+  return file.finish(encoded, why) && encoded;
 }
 
 }  // namespace
 
-bool write_screenshot(const std::string& path, const std::vector<uint8_t>& indices,
-                      const ScreenPalette& palette, std::string& why) {
-  png_color colours[16];
-  for (int i = 0; i < 16; ++i) colours[i] = {palette[i][0], palette[i][1], palette[i][2]};
+std::string printable_line(std::string_view line) {
+  static constexpr char HEX[] = "0123456789abcdef";
+  std::string shown;
+  for (const char ch : line) {
+    const auto byte = static_cast<unsigned char>(ch);
+    if (byte == '\\') {
+      shown += "\\\\";
+    } else if (byte >= 0x20 && byte < 0x7F) {
+      shown += ch;
+    } else {
+      shown += {'\\', 'x', HEX[byte >> 4], HEX[byte & 0x0F]};
+    }
+  }
+  return shown;
+}
 
-  std::string temporary = path + ".XXXXXX";
-  const int fd = mkstemp(temporary.data());
-  if (fd < 0) {
-    why = system_error("cannot create a file beside it");
-    return false;
-  }
-  // mkstemp makes the file private; a picture is as readable as any new file.
-  const mode_t creation_mask = umask(0);
-  umask(creation_mask);
-  fchmod(fd, 0666 & ~creation_mask);
-  FILE* file = fdopen(fd, "wb");
-  if (file == nullptr) {
-    why = system_error("cannot open it");
-    close(fd);
-    unlink(temporary.c_str());
-    return false;
-  }
-  bool written = encode(file, indices.data(), colours, &why);
-  if (std::fflush(file) != 0 && written) {
-    why = system_error("cannot write it");
-    written = false;
-  }
-  if (std::fclose(file) != 0 && written) {
-    why = system_error("cannot close it");
-    written = false;
-  }
-  if (written && std::rename(temporary.c_str(), path.c_str()) != 0) {
-    why = system_error("cannot rename it into place");
-    written = false;
-  }
-  if (!written) unlink(temporary.c_str());
-  return written;
+bool write_screenshot(const std::string& path, const std::vector<uint8_t>& indices,
+                      const ScreenPalette& palette, const std::string& seed_line, std::string& why) {
+  OutputFile file;
+  const bool opened = file.open(path, why);
+  return write_to(file, opened, indices, palette, seed_line, why);
+}
+
+bool write_screenshot(int fd, const std::vector<uint8_t>& indices, const ScreenPalette& palette,
+                      const std::string& seed_line, std::string& why) {
+  OutputFile file;
+  const bool opened = file.open_descriptor(fd, why);
+  return write_to(file, opened, indices, palette, seed_line, why);
 }
 
 void ScreenshotOnLeave::graphics_mode_changed(bool graphics) {
   if (presenter_ != nullptr) presenter_->graphics_mode_changed(graphics);
   if (graphics || path_.empty()) return;
   const vga::Adapter& adapter = vga::adapter();
+  const std::string seed_line = line_read();
+  const bool to_output = path_ == "-";
   std::string why;
-  if (!write_screenshot(path_, vga::index_picture(adapter), vga::shown_palette(adapter), why)) {
-    std::fprintf(stderr, "maze: cannot write the screenshot %s: %s\n", path_.c_str(), why.c_str());
+  bool written = false;
+  try {
+    const std::vector<uint8_t> indices = vga::index_picture(adapter);
+    const ScreenPalette palette = vga::shown_palette(adapter);
+    written = to_output ? write_screenshot(descriptor_, indices, palette, seed_line, why)
+                        : write_screenshot(path_, indices, palette, seed_line, why);
+  } catch (const std::bad_alloc&) {
+    why = error_text(ENOMEM);
+  }
+  if (!written) {
+    const std::string where = to_output ? "to standard output" : path_;
+    std::fprintf(stderr, "maze: cannot write the screenshot %s: %s\n", where.c_str(), why.c_str());
     failed_ = true;
   }
 }

@@ -1,24 +1,29 @@
 // The text screen's lock: short critical sections, taken at every spinner step.
 #pragma once
 #include <atomic>
+#include <cstdint>
 #include <thread>
 
 namespace host {
 
-// Taken with one atomic exchange and released with a plain store, where a mutex needs two
-// locked instructions. Whoever finds it taken yields until it is free: every holder keeps it
-// only to copy or change a few thousand bytes at most.
+// A ticket lock: taken with one atomic increment and released with a plain store by its
+// holder, where a mutex needs two locked instructions. Tickets are served in the order they
+// were drawn, so a thread that changes the screen in a tight loop (the spinner) cannot keep
+// a snapshot waiting. Whoever waits yields: every holder keeps the lock only to copy or
+// change a few thousand bytes at most.
 class ScreenLock {
  public:
   void lock() {
-    while (taken_.exchange(true, std::memory_order_acquire)) {
-      while (taken_.load(std::memory_order_relaxed)) std::this_thread::yield();
-    }
+    const uint32_t ticket = next_.fetch_add(1, std::memory_order_relaxed);
+    while (serving_.load(std::memory_order_acquire) != ticket) std::this_thread::yield();
   }
-  void unlock() { taken_.store(false, std::memory_order_release); }
+  void unlock() {
+    serving_.store(serving_.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+  }
 
  private:
-  std::atomic<bool> taken_{false};
+  std::atomic<uint32_t> next_{0};
+  std::atomic<uint32_t> serving_{0};
 };
 
 }  // namespace host

@@ -32,6 +32,7 @@ bool screen_lock_free() {
 class RefusingPresenter : public host::GraphicsPresenter {
  public:
   bool can_show() override { return false; }
+  bool seen_by_a_person() override { return false; }
   void graphics_mode_changed(bool) override {}
   void pump(int) override {}
   void interrupt() override {}

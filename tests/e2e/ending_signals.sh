@@ -14,8 +14,8 @@ for signal in TERM INT HUP; do
   [[ $(exit_status) == $((128 + number)) ]] || fail "SIG$signal: exit status $(exit_status)"
   modes_restored || fail "SIG$signal: terminal modes changed"
   cursor_visible || fail "SIG$signal: cursor hidden"
-  tm kill-server
-  rm -f "$E2E_DIR"/{status,modes_before,modes_after,output,pid}
+  end_pane
+  rm -f "$E2E_DIR/pid"
 done
 
 # Ctrl+C on the keyboard is SIGINT as well.

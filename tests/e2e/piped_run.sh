@@ -1,9 +1,12 @@
-# A run through pipes: plain text with plain line ends, no escape sequences, no waiting.
+# A run through pipes: plain text with plain line ends, no escape sequences, no waiting; the
+# seed line as the pipe delivers it.
 set -uo pipefail
 MAZE=$(realpath "$1")
+source "$(dirname "$0")/lib/pictures.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
-out=$(mktemp)
-trap 'rm -f "$out"' EXIT
+dir=$(mktemp -d)
+out=$dir/out
+trap 'rm -rf "$dir"' EXIT
 
 printf 'abc\n' | timeout 240 "$MAZE" | cat >"$out"
 statuses=("${PIPESTATUS[@]}")
@@ -29,4 +32,23 @@ esac
 # More input than the line: the rest waits in the input buffer and is discarded, not read as keys.
 printf 'seed\nsSxyz\n' | timeout 240 "$MAZE" >/dev/null
 ((${PIPESTATUS[1]} != 124)) || fail "the run with more input waited"
+
+# The seed line each input gives, known by its picture: the same as that of a plain line.
+# A CR right before the LF belongs to the line end; any other CR is a character (code 13,
+# digit 3, as "+" is 43). Only the first eight characters count, however long the line.
+picture() {  # input (printf format), picture file
+  printf "$1" | timeout 120 "$MAZE" --display=none --keys=x --screenshot="$2" >/dev/null ||
+    fail "input '$1': status $?"
+}
+long_tail=$(printf 'x%.0s' {1..300})
+piped=('abc\r\n' 'abc' 'a\rbc\n' 'abc\r\r\n' '\r\n' "12345678${long_tail}\r\n")
+same_as=('abc' 'abc' 'a+bc' 'abc+' '' '12345678')
+for i in "${!piped[@]}"; do
+  reference=$dir/line-$(printf '%s' "${same_as[i]}" | od -An -tx1 | tr -d ' \n').png
+  [[ -f $reference ]] || picture "$(printf '%s' "${same_as[i]}" | sed 's/%/%%/g')\n" "$reference"
+  picture "${piped[i]}" "$dir/piped.png"
+  same_pixels "$dir/piped.png" "$reference" ||
+    fail "input '${piped[i]:0:40}' did not give the picture of the line '${same_as[i]}'"
+done
+! same_pixels "$dir/line-616263.png" "$dir/line-6162632b.png" || fail "abc and abc+ gave the same picture"
 echo PASS

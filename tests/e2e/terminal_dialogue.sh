@@ -43,6 +43,11 @@ modes_restored || fail "terminal modes changed: $(cat "$E2E_DIR/modes_before") -
 
 # From Enter on the cursor stays hidden until the end of the progress phase, and the
 # spinner costs only a few kilobytes however long that phase is.
+# tmux copies the pane's output on its own time: wait until the message has come through.
+for _ in {1..100}; do
+  grep -qF "$MESSAGE" "$E2E_DIR/output" && break
+  sleep 0.1
+done
 progress=$(tail -c +"$((echoed + 1))" "$E2E_DIR/output")
 hidden_at=$(grep -bo $'\e\\[?25l' <<<"$progress" | head -1 | cut -d: -f1)
 [[ -n $hidden_at ]] || fail "cursor never hidden after Enter"

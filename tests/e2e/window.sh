@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # On a desktop the picture opens in a window: the seed typed in the terminal, the picture and
 # the solution shown pixel for pixel as the screenshots, keys from the window, minimise and
-# restore, and the program ending in order with the terminal as it was.
+# restore, and the program ending in order with the terminal as it was. With the seed piped
+# in, the program waits for the person at the desktop, taking keys from the window and from
+# the terminal it was started in.
 set -euo pipefail
 maze=$(realpath "$1")
 source "$(dirname "$0")/lib/desktop.sh"
@@ -52,5 +54,20 @@ sleep 1
 [[ ! -f "$WORK/status" ]] || { echo "FAIL: a full-screen key reached the program"; exit 1; }
 
 xdotool windowactivate --sync "$wid" key x
+expect_ended_in_order
+
+tmux -L "$TMUX_SOCKET" kill-server
+rm -f "$WORK"/{status,stty.before,stty.after}
+start_in_terminal bash -c "printf '%s\\n' '$seed' | '$maze'"
+wait_for_window 240
+wid=$WID
+wait_for_picture "$wid" "$WORK/picture2.png" 240 "the picture from the piped seed"
+sleep 1
+[[ ! -f "$WORK/status" ]] || { echo "FAIL: with the seed piped, the program did not wait"; exit 1; }
+xdotool windowactivate --sync "$wid" key s
+wait_for_picture "$wid" "$WORK/solution2.png" 240 "the solution from the piped seed"
+sleep 1
+[[ ! -f "$WORK/status" ]] || { echo "FAIL: with the seed piped, the program did not wait after s"; exit 1; }
+tmux -L "$TMUX_SOCKET" send-keys x  # the second key from the terminal
 expect_ended_in_order
 echo "PASS"

@@ -14,6 +14,9 @@ using host::Keyboard;
 using host::TextScreen;
 using screen_text::row_text;
 
+// As much as the program's seed buffer holds.
+constexpr size_t LONGEST = 255;
+
 void type(Keyboard& keyboard, const std::string& keys) {
   for (char ch : keys) keyboard.press({static_cast<uint8_t>(ch), 0});
 }
@@ -27,7 +30,7 @@ struct Editing : testing::Test {
 TEST_F(Editing, BackspaceTakesBackTheLastCharacter) {
   screen.write("> ", 2);
   type(keyboard, "abx\b1\r");
-  EXPECT_EQ(host::edit_line(keyboard, screen), "ab1");
+  EXPECT_EQ(host::edit_line(keyboard, screen, LONGEST), "ab1");
   EXPECT_EQ(row_text(screen, 0), "> ab1   ");
   int row, col;
   screen.cursor(row, col);
@@ -38,13 +41,13 @@ TEST_F(Editing, BackspaceTakesBackTheLastCharacter) {
 TEST_F(Editing, BackspaceOnAnEmptyLineDoesNothing) {
   screen.write("> ", 2);
   type(keyboard, "\b\bz\r");
-  EXPECT_EQ(host::edit_line(keyboard, screen), "z");
+  EXPECT_EQ(host::edit_line(keyboard, screen, LONGEST), "z");
   EXPECT_EQ(row_text(screen, 0), "> z     ");
 }
 
 TEST_F(Editing, BackspaceReturnsOverAWrappedLine) {
   type(keyboard, "12345678\b\b\r");
-  EXPECT_EQ(host::edit_line(keyboard, screen), "123456");
+  EXPECT_EQ(host::edit_line(keyboard, screen, LONGEST), "123456");
   EXPECT_EQ(row_text(screen, 0), "123456  ");
 }
 
@@ -55,20 +58,30 @@ TEST_F(Editing, KeysWithoutCharactersAreNotPartOfTheLine) {
   type(keyboard, "\x1b");
   keyboard.press({224, 0});  // the PC's alpha, a character
   type(keyboard, "\r");
-  EXPECT_EQ(host::edit_line(keyboard, screen), "a\xe0");
+  EXPECT_EQ(host::edit_line(keyboard, screen, LONGEST), "a\xe0");
+}
+
+TEST_F(Editing, ALineLongerThanKeptIsShownWholeAndBackspaceTakesBackWhatWasShown) {
+  type(keyboard, "abcdef\b\b\b\bX\r");
+  EXPECT_EQ(host::edit_line(keyboard, screen, 3), "abX");
+  EXPECT_EQ(row_text(screen, 0), "abX     ");
+  // Ctrl+D is no end of a line whose characters were all past the kept ones.
+  type(keyboard, "yz\x04\b\bq\r");
+  EXPECT_EQ(host::edit_line(keyboard, screen, 0), "");
+  EXPECT_EQ(row_text(screen, 1), "q       ");
 }
 
 TEST_F(Editing, CtrlDEndsAnEmptyLineOnly) {
   type(keyboard, "\x04");
-  EXPECT_EQ(host::edit_line(keyboard, screen), "");
+  EXPECT_EQ(host::edit_line(keyboard, screen, LONGEST), "");
   type(keyboard, "a\004b\r");  // Ctrl-D between two letters
-  EXPECT_EQ(host::edit_line(keyboard, screen), "ab");
+  EXPECT_EQ(host::edit_line(keyboard, screen, LONGEST), "ab");
 }
 
 TEST_F(Editing, AKeyboardThatGoesAwayEndsTheLine) {
   type(keyboard, "ab");
   keyboard.set_window_open(false);
-  EXPECT_EQ(host::edit_line(keyboard, screen), "ab");
+  EXPECT_EQ(host::edit_line(keyboard, screen, LONGEST), "ab");
 }
 
 }  // namespace

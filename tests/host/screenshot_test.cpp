@@ -1,53 +1,22 @@
 // Screenshots: an indexed 640 x 480 PNG with the palette shown, written whole or not at all.
 #include <gtest/gtest.h>
-#include <png.h>
 
-#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "present/screenshot.h"
+#include "support/read_png.h"
 #include "vga/adapter.h"
 #include "vga/picture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ReadBack {
-  png_uint_32 width = 0, height = 0;
-  int bit_depth = 0, colour_type = 0;
-  std::vector<png_color> palette;
-  std::vector<uint8_t> indices;
-};
-
-ReadBack read_png(const fs::path& path) {
-  ReadBack png_file;
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return png_file;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png)) == 0) {
-    png_init_io(png, file);
-    png_read_info(png, info);
-    png_file.width = png_get_image_width(png, info);
-    png_file.height = png_get_image_height(png, info);
-    png_file.bit_depth = png_get_bit_depth(png, info);
-    png_file.colour_type = png_get_color_type(png, info);
-    png_colorp colours = nullptr;
-    int count = 0;
-    png_get_PLTE(png, info, &colours, &count);
-    png_file.palette.assign(colours, colours + count);
-    png_file.indices.resize(static_cast<size_t>(png_file.width) * png_file.height);
-    for (png_uint_32 y = 0; y < png_file.height; ++y) {
-      png_read_row(png, png_file.indices.data() + y * png_file.width, nullptr);
-    }
-  }
-  png_destroy_read_struct(&png, &info, nullptr);
-  std::fclose(file);
-  return png_file;
-}
 
 class Screenshot : public testing::Test {
  protected:
@@ -70,7 +39,7 @@ TEST_F(Screenshot, WritesAnIndexedPictureWithThePaletteShown) {
   for (int i = 0; i < 16; ++i)
     palette[i] = {static_cast<uint8_t>(16 * i), 3, static_cast<uint8_t>(255 - i)};
   std::string why;
-  ASSERT_TRUE(host::write_screenshot((dir_ / "shot.png").string(), indices, palette, why)) << why;
+  ASSERT_TRUE(host::write_screenshot((dir_ / "shot.png").string(), indices, palette, "abc", why)) << why;
   EXPECT_EQ(files(), 1);
   const ReadBack png_file = read_png(dir_ / "shot.png");
   EXPECT_EQ(png_file.width, 640u);
@@ -84,11 +53,39 @@ TEST_F(Screenshot, WritesAnIndexedPictureWithThePaletteShown) {
     EXPECT_EQ(png_file.palette[i].blue, palette[i][2]);
   }
   EXPECT_TRUE(png_file.indices == indices);
+  EXPECT_EQ(png_file.texts, (std::map<std::string, std::string>{
+                                {"Seed", "abc"}, {"Software", std::string("maze ") + MAZE_VERSION}}));
   // A second picture replaces the first.
   indices.assign(indices.size(), 9);
-  ASSERT_TRUE(host::write_screenshot((dir_ / "shot.png").string(), indices, palette, why)) << why;
+  ASSERT_TRUE(host::write_screenshot((dir_ / "shot.png").string(), indices, palette, "", why)) << why;
   EXPECT_TRUE(read_png(dir_ / "shot.png").indices == indices);
   EXPECT_EQ(files(), 1);
+  // An open descriptor is written in place and stays open for its owner.
+  const int fd = open((dir_ / "opened.png").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_TRUE(host::write_screenshot(fd, indices, palette, "x", why)) << why;
+  EXPECT_EQ(fcntl(fd, F_GETFD), FD_CLOEXEC);
+  close(fd);
+  const ReadBack opened = read_png(dir_ / "opened.png");
+  EXPECT_TRUE(opened.indices == indices);
+  EXPECT_EQ(opened.texts.at("Seed"), "x");
+}
+
+TEST(PrintableLine, EscapesEveryByteButPrintableAscii) {
+  const struct {
+    std::string line, shown;
+  } cases[] = {
+      {"", ""},
+      {"abc 123 ~", "abc 123 ~"},
+      {"a\\b", "a\\\\b"},
+      {"\\x41", "\\\\x41"},  // not to be read back as "A"
+      {std::string("\0\x01\t\n\r\x1b\x7f", 7), "\\x00\\x01\\x09\\x0a\\x0d\\x1b\\x7f"},
+      {"\xc3\xbc" "ab\xff", "\\xc3\\xbcab\\xff"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    EXPECT_EQ(host::printable_line(c.line), c.shown);
+  }
 }
 
 TEST_F(Screenshot, AFailedWriteSaysWhyAndLeavesNoFile) {
@@ -99,7 +96,7 @@ TEST_F(Screenshot, AFailedWriteSaysWhyAndLeavesNoFile) {
   for (const fs::path& path : cases) {
     SCOPED_TRACE(path.string());
     std::string why;
-    EXPECT_FALSE(host::write_screenshot(path.string(), indices, palette, why));
+    EXPECT_FALSE(host::write_screenshot(path.string(), indices, palette, "", why));
     EXPECT_FALSE(why.empty());
     EXPECT_EQ(files(), 1);  // only a_directory
     EXPECT_TRUE(fs::is_empty(dir_ / "a_directory"));
@@ -110,6 +107,7 @@ TEST_F(Screenshot, AFailedWriteSaysWhyAndLeavesNoFile) {
 class ListeningPresenter : public host::GraphicsPresenter {
  public:
   bool can_show() override { return showable; }
+  bool seen_by_a_person() override { return false; }
   void graphics_mode_changed(bool graphics) override { heard.push_back(graphics); }
   void pump(int) override {}
   void interrupt() override {}

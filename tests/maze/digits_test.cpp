@@ -3,6 +3,7 @@
 
 #include <array>
 #include <set>
+#include <string>
 
 #include "maze/maze.h"
 
@@ -20,22 +21,45 @@ Digits advanced(Digits d) {
   return d;
 }
 
-struct MixCase {
-  const char* line;
+struct SeedCase {
+  const char* name;
+  std::string line;
   Digits parsed;
   Digits mixed;
 };
 
-TEST(MixDigits, MixesTheParsedSeedsOfKnownLines) {
-  const MixCase cases[] = {
-      {"", {0, 0, 0, 0, 0, 0, 0, 0}, {5, 8, 5, 7, 3, 3, 3, 8}},
-      {"7", {0, 0, 0, 0, 0, 0, 0, 5}, {0, 9, 7, 9, 5, 9, 0, 2}},
-      {"12", {0, 0, 0, 0, 0, 0, 9, 0}, {5, 8, 9, 4, 3, 4, 0, 1}},
-      {"12345678", {9, 0, 1, 2, 3, 4, 5, 6}, {1, 2, 7, 7, 7, 9, 2, 7}},
-      {"abc", {0, 0, 0, 0, 0, 7, 8, 9}, {6, 9, 1, 7, 0, 1, 1, 8}},
-  };
-  for (const auto& c : cases) EXPECT_EQ(mixed(c.parsed), c.mixed) << "line \"" << c.line << '"';
+class SeedLines : public testing::TestWithParam<SeedCase> {};
+
+TEST_P(SeedLines, AreParsedAndMixed) {
+  const SeedCase& c = GetParam();
+  Digits parsed;
+  parse_seed(c.line.c_str(), parsed.data());
+  ASSERT_EQ(parsed, c.parsed);
+  EXPECT_EQ(mixed(parsed), c.mixed);
 }
+
+constexpr Digits EMPTY_MIXED{5, 8, 5, 7, 3, 3, 3, 8};
+constexpr Digits SEVEN_MIXED{0, 9, 7, 9, 5, 9, 0, 2};
+constexpr Digits EIGHT_PARSED{9, 0, 1, 2, 3, 4, 5, 6};
+constexpr Digits EIGHT_MIXED{1, 2, 7, 7, 7, 9, 2, 7};
+constexpr Digits ABC_PARSED{0, 0, 0, 0, 0, 7, 8, 9};
+constexpr Digits ABC_MIXED{6, 9, 1, 7, 0, 1, 1, 8};
+
+const SeedCase SEED_CASES[] = {
+    {"Empty", "", {0, 0, 0, 0, 0, 0, 0, 0}, EMPTY_MIXED},
+    {"Seven", "7", {0, 0, 0, 0, 0, 0, 0, 5}, SEVEN_MIXED},
+    {"Twelve", "12", {0, 0, 0, 0, 0, 0, 9, 0}, {5, 8, 9, 4, 3, 4, 0, 1}},
+    {"EightDigits", "12345678", EIGHT_PARSED, EIGHT_MIXED},
+    {"Abc", "abc", ABC_PARSED, ABC_MIXED},
+    {"TheNinthCharacterOnIsIgnored", "123456789", EIGHT_PARSED, EIGHT_MIXED},
+    {"ALineOver255Characters", "12345678" + std::string(300, 'x'), EIGHT_PARSED, EIGHT_MIXED},
+    // Codes above 127 count by their unsigned value: 255 is 5 as "7" (55) is, and 137, 138,
+    // 139 are 7, 8, 9 as "abc" (97, 98, 99) are.
+    {"Code255", "\xFF", {0, 0, 0, 0, 0, 0, 0, 5}, SEVEN_MIXED},
+    {"Codes137To139", "\x89\x8A\x8B", ABC_PARSED, ABC_MIXED},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, SeedLines, testing::ValuesIn(SEED_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NextRandom, DrawsTheEmptyLinesFirstAttempt) {
   for (int k = 0; k < 8; ++k) attempt_digits[k] = Digits{5, 8, 5, 7, 3, 3, 3, 8}[k];

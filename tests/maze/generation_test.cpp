@@ -136,6 +136,31 @@ TEST(Generation, EmptyLineGivesThePinnedMaze) {
             read_fixture("maze_empty_seed.txt"));
 }
 
+// The attempt counter as a number, position 0 its least significant digit.
+long counter_value(const int16_t* digits) {
+  long value = 0;
+  for (int k = 7; k >= 0; --k) value = 10 * value + digits[k];
+  return value;
+}
+
+TEST(Generation, KnownLinesAreAcceptedAtTheirAttempt) {
+  // The spinner turns once per attempt; with the 3 x 320 mesh rows and the sort's 228,479
+  // passes, "abc" turns it 65 + 960 + 228,479 = 229,504 times.
+  const std::pair<const char*, long> cases[] = {
+      {"", 291},     {"7", 421},   {"12", 519},    {"12345678", 225}, {"seed", 703},
+      {"hello", 100}, {"xyz", 2708}, {"Maze", 105}, {"xy", 825},       {"abc", 65},
+  };
+  MazeRun run;
+  for (const auto& [line, attempts] : cases) {
+    SCOPED_TRACE(line);
+    run.prepare(line);
+    const long first = counter_value(attempt_digits);
+    run.generate(line);
+    // The counter stands one past the accepted attempt.
+    EXPECT_EQ((counter_value(attempt_digits) - first + 100000000) % 100000000, attempts);
+  }
+}
+
 TEST(Generation, SameDigitsSameMaze) {
   MazeRun first, second;
   first.generate("12345678");

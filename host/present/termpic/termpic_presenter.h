@@ -17,6 +17,7 @@ class TerminalPicturePresenter final : public GraphicsPresenter {
   ~TerminalPicturePresenter() override;
 
   bool can_show() override { return terminal_; }
+  bool seen_by_a_person() override { return terminal_; }
   // Any thread: the picture follows on the main thread's next pump(), which it interrupts.
   void graphics_mode_changed(bool graphics) override;
   void pump(int timeout_ms) override;

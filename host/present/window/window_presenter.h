@@ -11,8 +11,8 @@
 #include "present/presenter.h"
 #include "present/pump_wait.h"
 #include "present/window/keys.h"
+#include "present/session_switcher.h"
 #include "present/window/machine.h"
-#include "present/window/session_switcher.h"
 
 namespace host::window {
 
@@ -27,6 +27,7 @@ class WindowPresenter final : public GraphicsPresenter {
   ~WindowPresenter() override;
 
   bool can_show() override { return video_started_; }
+  bool seen_by_a_person() override { return video_started_; }
   // Any thread: the window follows on the main thread's next pump().
   void graphics_mode_changed(bool graphics) override { wanted_open_.store(graphics); }
   void pump(int timeout_ms) override;

@@ -1,6 +1,8 @@
 # A private desktop for end-to-end tests of the window: Xvfb with a window manager, a tmux
 # terminal, and helpers to find, capture and compare the program's window. Sourced.
 
+source "$(dirname "${BASH_SOURCE[0]}")/pictures.sh"
+
 # Under the address sanitizer, leaks of the system libraries behind SDL are not ours.
 LSAN_SUPPRESSIONS="$(realpath "$(dirname "${BASH_SOURCE[0]}")")/lsan.supp"
 export LSAN_OPTIONS="suppressions=$LSAN_SUPPRESSIONS${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
@@ -97,10 +99,6 @@ capture_window() {
   xwd -silent -id "$1" >"$WORK/capture.xwd" 2>/dev/null && convert xwd:"$WORK/capture.xwd" "$2"
 }
 
-# Number of pixels that differ between two pictures of the same size.
-pixels_differing() {
-  compare -metric AE "$1" "$2" null: 2>&1 || true
-}
 
 # Waits until the window shows exactly the picture `$2`; says how far it was on failure.
 wait_for_picture() {

@@ -1,8 +1,10 @@
 # A terminal for end-to-end tests: a tmux server of its own running one command in a pane.
-# Source it, then: start_pane COLS ROWS COMMAND. Everything is removed on exit.
+# Source it, then: start_pane COLS ROWS COMMAND, and end_pane before the next one. Everything
+# is removed on exit.
 
 E2E_DIR=$(mktemp -d)
-E2E_SOCKET="maze-e2e-$$"
+E2E_RUNS=0
+E2E_SOCKET="maze-e2e-$$-$E2E_RUNS"
 tm() { tmux -L "$E2E_SOCKET" -f /dev/null "$@"; }
 cleanup_terminal() {
   tm kill-server 2>/dev/null || true
@@ -35,6 +37,15 @@ SCRIPT
   tm set-option -g remain-on-exit on >/dev/null
   # Everything the program sends to the terminal, byte for byte.
   tm pipe-pane -o "cat >>$E2E_DIR/output"
+}
+
+# Ends the pane and forgets its run. The next pane has a server of its own: a fresh one never
+# races the last one's exit.
+end_pane() {
+  tm kill-server 2>/dev/null || true
+  rm -f "$E2E_DIR"/{status,modes_before,modes_after,output}
+  E2E_RUNS=$((E2E_RUNS + 1))
+  E2E_SOCKET="maze-e2e-$$-$E2E_RUNS"
 }
 
 row() { tm capture-pane -p | sed -n "$(($1 + 1))p"; }

@@ -1,9 +1,9 @@
-// The thread that switches the program's screen away and gives it back for the window.
-#include "present/window/session_switcher.h"
+// The thread that switches the program's screen away and gives it back for a presenter.
+#include "present/session_switcher.h"
 
 #include <utility>
 
-namespace host::window {
+namespace host {
 
 SessionSwitcher::SessionSwitcher(std::function<void()> switch_away, std::function<void()> give_back)
     : switch_away_(std::move(switch_away)), give_back_(std::move(give_back)) {
@@ -58,4 +58,4 @@ void SessionSwitcher::run() {
   }
 }
 
-}  // namespace host::window
+}  // namespace host

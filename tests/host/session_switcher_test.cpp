@@ -6,11 +6,11 @@
 #include <string>
 #include <thread>
 
-#include "present/window/session_switcher.h"
+#include "present/session_switcher.h"
 
 namespace {
 
-using host::window::SessionSwitcher;
+using host::SessionSwitcher;
 
 struct Log {
   std::mutex mutex;

@@ -1,14 +1,14 @@
-// Carries the window's minimise and restore to the session model on a thread of its own.
+// Carries a presenter's hiding and showing of the screen to the session model on a thread of its own.
 #pragma once
 #include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <thread>
 
-namespace host::window {
+namespace host {
 
 // Switching the program's screen away waits for the program (its screen lock, its save),
-// so the window's event loop hands each switch to this thread and goes on serving events.
+// so a presenter's event loop hands each switch to this thread and goes on serving events.
 // Requests are followed in order of effect: only the latest wish counts, and a switch in
 // progress is finished before the next one starts. When it is destroyed, a screen still
 // switched away is given back first, so the program is never left waiting for it.
@@ -19,7 +19,7 @@ class SessionSwitcher {
   SessionSwitcher(const SessionSwitcher&) = delete;
   SessionSwitcher& operator=(const SessionSwitcher&) = delete;
 
-  // The window was minimised (false) or shown again (true).
+  // The screen was hidden (a window minimised, a page hidden: false) or shown again (true).
   void want_shown(bool shown);
   // True while the program has the screen and no switch is waiting or running: only then
   // does the adapter hold the program's picture.
@@ -41,4 +41,4 @@ class SessionSwitcher {
   std::thread worker_;
 };
 
-}  // namespace host::window
+}  // namespace host

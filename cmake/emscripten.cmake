@@ -1,0 +1,12 @@
+# Toolchain for the web page's build: Debian's emscripten, whose own platform file sets the
+# compilers; its JavaScript tools need Debian's node modules (NODE_PATH=/usr/share/nodejs).
+find_program(MAZE_EMCC emcc REQUIRED)
+get_filename_component(MAZE_EMCC_REAL ${MAZE_EMCC} REALPATH)
+get_filename_component(EMSCRIPTEN_ROOT_PATH ${MAZE_EMCC_REAL} DIRECTORY)
+include(${EMSCRIPTEN_ROOT_PATH}/cmake/Modules/Platform/Emscripten.cmake)
+# Every object may run on any of the page's threads: shared memory and atomics throughout.
+# The host ends the program's threads by unwinding them with an exception, which emscripten
+# does not catch unless asked (the prebuilt libraries have the JavaScript-based catching).
+set(CMAKE_C_FLAGS_INIT "-pthread")
+set(CMAKE_CXX_FLAGS_INIT "-pthread -sDISABLE_EXCEPTION_CATCHING=0")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-pthread -sDISABLE_EXCEPTION_CATCHING=0")

@@ -1,0 +1,35 @@
+// The text screen as the adapter shows it in its text mode: 8 x 16 glyphs in the attributes' colours.
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "os/display_bus.h"
+#include "text/psf_font.h"
+#include "text/session.h"
+
+namespace host {
+
+// Any presenter that shows the text screen as pixels (the web page's canvas, a window) draws
+// it with these: a frame of colour indices the size of the graphics screen, and the palette
+// the indices stand for. Nothing here keeps state or touches the machine: the caller takes
+// the snapshot and decides when the cursor blinks.
+
+// 25 rows of 16 lines fill 400 of the screen's 480 lines; the rest is black, half above.
+constexpr int TEXT_FRAME_TOP = (vga::SCREEN_HEIGHT - DEFAULT_ROWS * GLYPH_HEIGHT) / 2;
+
+// Writes into `indices` (vga::SCREEN_WIDTH x vga::SCREEN_HEIGHT bytes, row by row) the colour
+// index (0..15) of each pixel of the screen: each cell's glyph in its attribute's foreground
+// on its background (the low three bits of the upper nibble), and the cursor, when visible
+// and lit, over its shape's lines in the foreground of its cell. Cells past the screen's
+// edge are left out.
+void render_text_frame(const ScreenSnapshot& screen, const TextFont& font, bool cursor_lit,
+                       uint8_t* indices);
+
+// The 8-bit red, green and blue of each colour index in the text mode.
+std::array<std::array<uint8_t, 3>, 16> text_palette();
+
+// A PC cursor blinks, lit for 16 frames and dark for 16, at 70 frames a second: whether it is
+// lit `ms` milliseconds after the blinking started.
+bool cursor_lit_at(int64_t ms);
+
+}  // namespace host

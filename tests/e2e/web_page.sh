@@ -1,0 +1,36 @@
+# The web page in Debian's Chromium, headless: its pictures equal the native program's
+# screenshots index for index, its text screen shows the dialogue, Save gives the same PNG.
+set -uo pipefail
+MAZE=$(realpath "$1")
+ROOT=$(realpath "$(dirname "$0")/../..")
+fail() { echo "FAIL: $*" >&2; exit 1; }
+command -v chromium >/dev/null || fail "chromium is not installed (scripts/setup --test)"
+[[ -d $ROOT/tests/web/node_modules/puppeteer-core ]] || fail "puppeteer-core is not installed (scripts/setup --test)"
+dir=$(mktemp -d)
+server=""
+trap '[[ -n $server ]] && kill "$server"; rm -rf "$dir"' EXIT
+
+"$ROOT/scripts/web" >"$dir/build.log" 2>&1 || fail "the bundle did not build: $(tail -20 "$dir/build.log")"
+
+shoot() {  # seed keys file
+  printf '%s\n' "$1" | timeout 120 "$MAZE" --display=none --keys="$2" --screenshot="$3" >/dev/null ||
+    fail "native run of '$1' with keys '$2': status $?"
+}
+shoot abc x "$dir/abc.png"
+shoot abc S "$dir/abc-solution.png"
+shoot hexagons x "$dir/hexagons.png"
+
+"$ROOT/scripts/serve-web" 0 "$ROOT/build-web/site" >"$dir/server.out" 2>&1 &
+server=$!
+for _ in $(seq 50); do
+  [[ -s $dir/server.out ]] && break
+  sleep 0.1
+done
+url=$(head -1 "$dir/server.out")
+[[ $url == http://127.0.0.1:* ]] || fail "the server did not start: $(cat "$dir/server.out")"
+
+cd "$ROOT/tests/web" &&
+  CHROMIUM=${CHROMIUM:-$(command -v chromium)} MAZE_PAGE_URL=$url MAZE_SHOTS=$dir MAZE_FONT=$ROOT/build-web/web/default8x16.psf \
+    timeout 240 node --test page.test.mjs ||
+  fail "the page's tests failed"
+echo PASS
