@@ -10,8 +10,8 @@
 
 #include "present/presenter.h"
 #include "present/pump_wait.h"
-#include "present/window/keys.h"
 #include "present/session_switcher.h"
+#include "present/window/keys.h"
 #include "present/window/machine.h"
 
 namespace host::window {
