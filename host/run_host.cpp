@@ -21,7 +21,6 @@
 #include "present/presenter_choice.h"
 #include "present/screenshot.h"
 #include "present/terminal_text.h"
-#include "present/termpic/termpic_presenter.h"
 #include "term/ending_signals.h"
 #include "term/fd_io.h"
 #include "term/job_control.h"
@@ -111,11 +110,9 @@ int run_host(const Options& options, int (*program)()) {
   TerminalText text(STDOUT_FILENO, session_screen());
   // While the terminal shows the graphics screen, the text screen waits behind it; once the
   // picture is gone it is drawn again whole, whatever the terminal kept of it.
-  const termpic::TerminalPicturePresenter* picture =
-      dynamic_cast<const termpic::TerminalPicturePresenter*>(presenter.get());
   bool picture_shown = false;
   const auto text_shown = [&] {
-    const bool shown = picture != nullptr && picture->shown();
+    const bool shown = presenter != nullptr && presenter->covers_terminal_text();
     if (picture_shown && !shown) text.repaint_all();
     picture_shown = shown;
     return on_terminal && !shown;
@@ -127,11 +124,13 @@ int run_host(const Options& options, int (*program)()) {
     input_modes.restore();
     key_modes.restore();
   };
+  PresentRequests requests;
+  if (presenter) requests.wake_with([shown_by = presenter.get()] { shown_by->interrupt(); });
   // The presenter gives back what it took of the terminal or the display first.
   const auto give_back = [&] {
     set_graphics_mode_observer(nullptr);
+    requests.wake_with(nullptr);
     presenter.reset();
-    picture = nullptr;
     give_back_terminal();
   };
   // The display is gone: the presenter cannot be asked for anything more. A program still
@@ -159,7 +158,6 @@ int run_host(const Options& options, int (*program)()) {
     if (presenter) presenter->set_aside(false);
   };
 
-  PresentRequests requests;
   std::atomic<int> status{0};
   std::thread program_thread;
   try {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "present/display_lost.h"
 #include "present/window/window_presenter.h"
 
 namespace {
@@ -57,7 +58,8 @@ struct FakeMachine {
             [this] {
               std::lock_guard lock(mutex);
               switches += 'b';
-            }};
+            },
+            [](const std::string& why) { host::display_lost(why); }};
   }
   std::vector<std::pair<int, int>> read_keys() {
     std::lock_guard lock(mutex);
@@ -72,7 +74,7 @@ struct FakeMachine {
 class WindowPresenterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(host::window::start_video("offscreen")) << SDL_GetError();
+    ASSERT_TRUE(host::window::start_video("offscreen", [](const std::string& why) { host::display_lost(why); })) << SDL_GetError();
     presenter = std::make_unique<WindowPresenter>(fake.machine(), true);
   }
 

@@ -73,7 +73,8 @@ host::window::Machine quiet_machine() {
           [](uint8_t, uint8_t) {},
           [](bool) {},
           [] {},
-          [] {}};
+          [] {},
+          [](const std::string& why) { host::display_lost(why); }};
 }
 
 // Ends the process with a status the tests look for, saying why.
@@ -90,7 +91,7 @@ class XErrors : public testing::Test {
     // SDL finds the display only there. No thread of the test runs yet, and the session's
     // threads of earlier tests have ended, so nothing reads the environment meanwhile.
     setenv("DISPLAY", server.display().c_str(), 1);  // NOLINT(concurrency-mt-unsafe)
-    ASSERT_TRUE(host::window::start_video("x11")) << SDL_GetError();
+    ASSERT_TRUE(host::window::start_video("x11", [](const std::string& why) { host::display_lost(why); })) << SDL_GetError();
     presenter = std::make_unique<WindowPresenter>(quiet_machine(), true);
     host::set_display_lost_handler(end_with_reason);
   }

@@ -4,7 +4,10 @@
 
 #include "input/keyboard.h"
 #include "os/session.h"
-#include "present/window/window_presenter.h"
+#include "present/display_lost.h"
+#include "present/presenter_choice.h"
+#include "present/presenter_module.h"
+#include "present/window/machine.h"
 #include "vga/picture.h"
 
 namespace host {
@@ -27,17 +30,17 @@ std::string desktop_drivers() {
 }  // namespace
 
 std::unique_ptr<GraphicsPresenter> open_window_presenter() {
-  // clang-format off
-  window::Machine machine{render_screen_rgb,
-                          screen_version,
-                          keyboard_press,
-                          [](bool open) { keyboard().set_window_open(open); },
-                          session_switch_away,
-                          session_give_back};
-  // clang-format on
   const std::string drivers = desktop_drivers();
-  const bool video = !drivers.empty() && window::start_video(drivers.c_str());
-  return std::make_unique<window::WindowPresenter>(std::move(machine), video);
+  // Without a desktop, SDL is not even loaded.
+  auto* make_window = drivers.empty() ? nullptr
+                                      : presenter_entry_as<decltype(maze_open_window)>(
+                                            "window", "maze_open_window");
+  if (make_window == nullptr) return std::make_unique<HeadlessPresenter>(false);
+  window::Machine machine{render_screen_rgb,   screen_version,
+                          keyboard_press,      [](bool open) { keyboard().set_window_open(open); },
+                          session_switch_away, session_give_back,
+                          [](const std::string& why) { display_lost(why); }};
+  return std::unique_ptr<GraphicsPresenter>(make_window(&machine, drivers.c_str()));
 }
 
 }  // namespace host

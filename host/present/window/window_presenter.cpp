@@ -4,7 +4,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <thread>
 #include <utility>
 
 #include "present/window/scale.h"
@@ -25,8 +24,8 @@ constexpr KeyPress ESCAPE{27, 0x01};
 
 }  // namespace
 
-bool start_video(const char* drivers) {
-  watch_x_errors();
+bool start_video(const char* drivers, std::function<void(const std::string& why)> display_lost) {
+  watch_x_errors(std::move(display_lost));
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // The picture is scaled by whole factors into the window's own surface: no GPU renderer
   // is needed for that, and none is loaded.
@@ -55,7 +54,7 @@ WindowPresenter::~WindowPresenter() {
 void WindowPresenter::pump(int timeout_ms) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(0, timeout_ms));
   if (!video_started_) {
-    std::this_thread::sleep_until(deadline);
+    wait_.wait_until(deadline);
     return;
   }
   for (;;) {
