@@ -12,17 +12,20 @@
 
 #include "input/keyboard.h"
 #include "input/line_input.h"
+#include "os/crt.h"
 #include "os/graphics_mode.h"
 #include "os/memory_control.h"
 #include "os/session.h"
-#include "present/present_requests.h"
+#include "present/display_lost.h"
 #include "present/output_file.h"
+#include "present/present_requests.h"
 #include "present/presenter_choice.h"
 #include "present/screenshot.h"
 #include "present/terminal_text.h"
-#include "present/termpic/termpic_presenter.h"
 #include "term/ending_signals.h"
 #include "term/fd_io.h"
+#include "term/job_control.h"
+#include "term/terminal_guard.h"
 #include "term/terminal_kind.h"
 #include "term/terminal_modes.h"
 #include "term/terminal_screen.h"
@@ -34,6 +37,10 @@ namespace {
 // How long the main thread waits for events before it looks at the screen again.
 constexpr std::chrono::milliseconds HOST_TICK{10};
 
+// What the program itself says when it cannot have the graphics mode; the host says it for
+// the program when the display goes away under the picture.
+constexpr const char* GRAPHICS_GONE = "? 640 x 480 x 16 VGA mode is not available\n";
+
 // The screen is as large as the terminal that shows it.
 void size_screen(bool on_terminal) {
   const TerminalSize size = on_terminal ? query_terminal_size(STDOUT_FILENO) : TerminalSize{};
@@ -41,19 +48,17 @@ void size_screen(bool on_terminal) {
   session_screen().reset(known ? size.rows : DEFAULT_ROWS, known ? size.cols : DEFAULT_COLS);
 }
 
-// Where the seed line and the keys come from.
+// Where the seed line and the keys come from. Keys typed at a terminal are read one by one
+// whether or not our screen is on it, so that the same keys always give the same line;
+// without our screen the terminal echoes the line itself.
 void connect_input(TerminalModes& input_modes, bool screen_on_terminal) {
   if (!input_modes.is_terminal()) {
-    set_line_input(LineInput::stream, nullptr);
+    set_line_input(LineInput::stream, -1);
     return;
   }
   keyboard().attach_terminal(STDIN_FILENO);
-  if (screen_on_terminal) {
-    set_line_input(LineInput::editor, nullptr);
-    input_modes.single_keys();
-  } else {
-    set_line_input(LineInput::terminal_editing, &input_modes);
-  }
+  set_line_input(LineInput::editor, screen_on_terminal ? -1 : STDIN_FILENO);
+  input_modes.single_keys();
 }
 
 // For a screenshot to standard output: the picture goes where standard output went, on the
@@ -83,7 +88,9 @@ int open_key_terminal(const Options& options, const TerminalModes& input_modes,
 }  // namespace
 
 int run_host(const Options& options, int (*program)()) {
+  terminal_guard::install();
   catch_ending_signals();
+  catch_job_signals();
   const int picture_output = options.screenshot == "-" ? set_aside_standard_output() : -1;
   const bool on_terminal = isatty(STDOUT_FILENO) == 1;
   // A terminal that takes no escape sequences gets plain text, as a file would.
@@ -109,33 +116,61 @@ int run_host(const Options& options, int (*program)()) {
   TerminalText text(STDOUT_FILENO, session_screen(), locale_is_utf8());
   // While the terminal shows the graphics screen, the text screen waits behind it; once the
   // picture is gone it is drawn again whole, whatever the terminal kept of it.
-  const termpic::TerminalPicturePresenter* picture =
-      dynamic_cast<const termpic::TerminalPicturePresenter*>(presenter.get());
   bool picture_shown = false;
   const auto text_shown = [&] {
-    const bool shown = picture != nullptr && picture->shown();
+    const bool shown = presenter != nullptr && presenter->covers_terminal_text();
     if (picture_shown && !shown) text.repaint_all();
     picture_shown = shown;
     return screen_on_terminal && !shown;
   };
-  // The presenter gives back what it took of the terminal or the display first. The
-  // terminal is left on a fresh line, and then told why the graphics mode was refused.
-  const auto give_back = [&] {
-    const std::string refusal =
-        graphics_mode_refused() && presenter ? presenter->refusal() : std::string();
-    set_graphics_mode_observer(nullptr);
-    presenter.reset();
-    picture = nullptr;
+  // The terminal as found: the text screen's last state shown, then colours, cursor, modes;
+  // a plain text on a terminal ends on a fresh line too.
+  const auto give_back_terminal = [&] {
     if (text_shown()) text.refresh(true);
     text.give_back();
     if (on_terminal && !screen_on_terminal && !stream_at_line_start())
       write_all(STDOUT_FILENO, "\n");
     input_modes.restore();
     key_modes.restore();
+  };
+  PresentRequests requests;
+  if (presenter) requests.wake_with([shown_by = presenter.get()] { shown_by->interrupt(); });
+  // The presenter gives back what it took of the terminal or the display first. The terminal
+  // is then told why the graphics mode was refused, if it was.
+  const auto give_back = [&] {
+    const std::string refusal =
+        graphics_mode_refused() && presenter ? presenter->refusal() : std::string();
+    set_graphics_mode_observer(nullptr);
+    requests.wake_with(nullptr);
+    presenter.reset();
+    give_back_terminal();
     if (!refusal.empty()) write_all(STDERR_FILENO, "maze: " + refusal + "\n");
   };
+  // The display is gone: the presenter cannot be asked for anything more. A program still
+  // in the graphics mode has lost it, and hears it as it would have at the mode's start.
+  set_display_lost_handler([&](const std::string& why) {
+    abandon_output_files();
+    if (graphics_mode_on()) crt_print(GRAPHICS_GONE);
+    give_back_terminal();
+    std::fprintf(stderr, "maze: %s\n", why.c_str());
+    _exit(1);
+  });
+  // Ctrl+Z: the terminal given back to the shell while the process is stopped; when it goes
+  // on, the modes in use, the text screen and the picture shown again as they were.
+  const auto set_aside = [&] {
+    if (presenter) presenter->set_aside(true);
+    if (text_shown()) text.refresh(true);
+    text.give_back();
+    input_modes.set_aside();
+    key_modes.set_aside();
+  };
+  const auto go_on = [&] {
+    input_modes.resume();
+    key_modes.resume();
+    text.repaint_all();
+    if (presenter) presenter->set_aside(false);
+  };
 
-  PresentRequests requests;
   std::atomic<int> status{0};
   std::thread program_thread;
   try {
@@ -156,6 +191,21 @@ int run_host(const Options& options, int (*program)()) {
       give_back();
       _exit(128 + signal_number);
     }
+    if (stop_asked()) {
+      // The program's screen is switched away for the stop, and back (its redraw done)
+      // before anything is shown again.
+      const bool switched = session_set_aside();
+      set_aside();
+      stop_until_continued();
+      if (switched) session_give_back();
+      go_on();
+      continued();
+    } else if (continued()) {
+      // Stopped from outside, where nothing could be set aside (SIGSTOP): the shell has had
+      // the terminal meanwhile.
+      set_aside();
+      go_on();
+    }
     const bool asked = requests.requested();
     if (text_shown()) text.refresh(asked);
     requests.served();
@@ -164,6 +214,7 @@ int run_host(const Options& options, int (*program)()) {
   // The program's session ends with it, and so do the threads it started.
   end_session();
   give_back();
+  set_display_lost_handler(nullptr);
   if (key_terminal >= 0) close(key_terminal);
   if (picture_output >= 0) close(picture_output);
   // A screenshot or text that could not be written has said why; the run did not do what

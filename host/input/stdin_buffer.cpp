@@ -53,11 +53,6 @@ void StdinBuffer::discard() {
   taken_ = held_;
 }
 
-bool StdinBuffer::ended() {
-  std::lock_guard lock(mutex_);
-  return ended_;
-}
-
 StdinBuffer& stdin_buffer() {
   static StdinBuffer buffer(STDIN_FILENO);
   return buffer;

@@ -17,8 +17,6 @@ class StdinBuffer {
   void read_line(char* buf, size_t size);
   // Drops whatever has been read and not yet taken.
   void discard();
-  // Whether the input has ended: a line taken now has no line end.
-  bool ended();
 
  private:
   // Reads more once everything read has been taken; false at the end of input.

@@ -20,7 +20,7 @@
 namespace {
 
 host::LineInput line_input = host::LineInput::stream;
-host::TerminalModes* terminal_modes = nullptr;
+int echo_fd = -1;
 std::optional<std::string> given_line;
 
 std::mutex last_line_guard;
@@ -70,9 +70,9 @@ void crt_putc_at(uint16_t row, uint16_t col, char c) {
   host::session_screen().put_at(row, col, static_cast<uint8_t>(c));
 }
 
-void host::set_line_input(LineInput input, TerminalModes* modes) {
+void host::set_line_input(LineInput input, int echo) {
   line_input = input;
-  terminal_modes = modes;
+  echo_fd = echo;
 }
 
 void host::give_line(std::string text) { given_line = std::move(text); }
@@ -82,15 +82,13 @@ void crt_read_line(char* buf, size_t size) {
   if (given_line) {
     copy_line(type_given_line(*std::exchange(given_line, std::nullopt), longest), buf, size);
   } else if (line_input == host::LineInput::editor) {
-    copy_line(host::edit_line(host::keyboard(), host::session_screen(), longest), buf, size);
+    copy_line(host::edit_line(host::keyboard(), host::session_screen(), longest, echo_fd), buf,
+              size);
+    // The terminal's echo of the line ends it, whatever ended the input.
+    if (echo_fd >= 0) host::note_stream_at_line_start(true);
   } else {
     host::stdin_buffer().read_line(buf, size);
-    // The terminal echoed the line, and its end unless the input ended there.
-    if (line_input == host::LineInput::terminal_editing)
-      host::note_stream_at_line_start(!host::stdin_buffer().ended());
   }
-  if (line_input == host::LineInput::terminal_editing && terminal_modes != nullptr)
-    terminal_modes->single_keys();
   std::lock_guard lock(last_line_guard);
   last_line = size > 0 ? buf : "";
 }

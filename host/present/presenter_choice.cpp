@@ -3,10 +3,9 @@
 
 #include <chrono>
 #include <exception>
-#include <thread>
 
-#include "present/termpic/termpic_presenter.h"
-#include "present/window/window_presenter.h"
+#include "present/termpic/picture_hooks.h"
+#include "present/window/machine.h"
 
 namespace host {
 
@@ -42,7 +41,7 @@ std::unique_ptr<GraphicsPresenter> choose_graphics_presenter(Display display,
 }
 
 void HeadlessPresenter::pump(int timeout_ms) {
-  if (timeout_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(timeout_ms));
+  wait_.wait_until(PumpWait::Clock::now() + std::chrono::milliseconds(timeout_ms));
 }
 
 }  // namespace host

@@ -1,13 +1,13 @@
 // The session's text screen shown on the terminal, refreshed at a bounded rate.
 #include "present/terminal_text.h"
 
-#include "term/fd_io.h"
+#include "term/terminal_guard.h"
 #include "text/session.h"
 
 namespace host {
 
 void TerminalText::send(const std::string& bytes) {
-  write_all(fd_, bytes);
+  terminal_guard::send(fd_, bytes);
   bytes_sent_ += bytes.size();
 }
 

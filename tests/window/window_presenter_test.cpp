@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "present/display_lost.h"
 #include "present/window/window_presenter.h"
 
 namespace {
@@ -60,6 +61,7 @@ struct FakeMachine {
               std::lock_guard lock(mutex);
               switches += 'b';
             },
+            [](const std::string& why) { host::display_lost(why); },
             [this] {
               std::lock_guard lock(mutex);
               return seed;
@@ -82,7 +84,7 @@ struct FakeMachine {
 class WindowPresenterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(host::window::start_video("offscreen")) << SDL_GetError();
+    ASSERT_TRUE(host::window::start_video("offscreen", [](const std::string& why) { host::display_lost(why); })) << SDL_GetError();
     presenter = std::make_unique<WindowPresenter>(fake.machine(), "");
   }
 

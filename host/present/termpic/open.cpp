@@ -3,24 +3,17 @@
 
 #include <cstdlib>
 
-#include "present/termpic/termpic_presenter.h"
-#include "term/fd_io.h"
+#include "present/presenter_choice.h"
+#include "present/presenter_module.h"
+#include "present/termpic/picture_hooks.h"
+#include "term/terminal_guard.h"
 #include "term/terminal_kind.h"
 #include "vga/picture.h"
 
 namespace host {
 namespace {
 
-std::optional<ChafaPixelMode> insisted_pixels(PictureChoice choice) {
-  switch (choice) {
-    case PictureChoice::kitty: return CHAFA_PIXEL_MODE_KITTY;
-    case PictureChoice::sixels: return CHAFA_PIXEL_MODE_SIXELS;
-    case PictureChoice::symbols: return CHAFA_PIXEL_MODE_SYMBOLS;
-    case PictureChoice::automatic: break;
-  }
-  return std::nullopt;
-}
-
+// Why standard output cannot show the picture; empty when it can.
 std::string why_no_picture() {
   const std::string cannot = "cannot show the picture in the terminal: ";
   if (isatty(STDOUT_FILENO) != 1) return cannot + "standard output is not a terminal";
@@ -31,13 +24,18 @@ std::string why_no_picture() {
 }  // namespace
 
 std::unique_ptr<GraphicsPresenter> open_terminal_picture_presenter(PictureChoice choice) {
-  termpic::TerminalPicture::Hooks hooks{
+  // Without a terminal to draw on, chafa is not even loaded. A module that cannot be loaded
+  // has said why.
+  if (const std::string refusal = why_no_picture(); !refusal.empty())
+    return std::make_unique<HeadlessPresenter>(false, refusal);
+  auto* make_picture = presenter_entry_as<decltype(maze_open_terminal_picture)>(
+      "termpic", "maze_open_terminal_picture");
+  if (make_picture == nullptr) return std::make_unique<HeadlessPresenter>(false);
+  termpic::PictureHooks hooks{
       screen_version, render_screen_rgb, [] { return query_terminal_size(STDOUT_FILENO); },
-      [](const std::string& bytes) { write_all(STDOUT_FILENO, bytes); }};
-  const termpic::FormRequest request{insisted_pixels(choice), locale_is_utf8()};
-  termpic::TerminalPicture picture(termpic::detect_picture_form(environ, request),
-                                   std::move(hooks));
-  return std::make_unique<termpic::TerminalPicturePresenter>(why_no_picture(), std::move(picture));
+      [](const std::string& bytes) { terminal_guard::send(STDOUT_FILENO, bytes); }};
+  return std::unique_ptr<GraphicsPresenter>(
+      make_picture(true, choice, locale_is_utf8(), &hooks, environ));
 }
 
 }  // namespace host

@@ -1,13 +1,14 @@
 // The window presenter wired to the emulated machine: its picture, keyboard and session.
-#include <SDL_error.h>
-
 #include <cstdlib>
 #include <string>
 
 #include "input/keyboard.h"
 #include "input/line_input.h"
 #include "os/session.h"
-#include "present/window/window_presenter.h"
+#include "present/display_lost.h"
+#include "present/presenter_choice.h"
+#include "present/presenter_module.h"
+#include "present/window/machine.h"
 #include "vga/picture.h"
 
 namespace host {
@@ -38,6 +39,13 @@ Desktops named_desktops() {
 }  // namespace
 
 std::unique_ptr<GraphicsPresenter> open_window_presenter() {
+  const Desktops desktops = named_desktops();
+  // Without a desktop, SDL is not even loaded. A module that cannot be loaded has said why.
+  if (desktops.drivers.empty())
+    return std::make_unique<HeadlessPresenter>(
+        false, "cannot open a window: no desktop (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+  auto* make_window = presenter_entry_as<decltype(maze_open_window)>("window", "maze_open_window");
+  if (make_window == nullptr) return std::make_unique<HeadlessPresenter>(false);
   // clang-format off
   window::Machine machine{render_screen_rgb,
                           screen_version,
@@ -45,16 +53,11 @@ std::unique_ptr<GraphicsPresenter> open_window_presenter() {
                           [](bool open) { keyboard().set_window_open(open); },
                           session_switch_away,
                           session_give_back,
+                          [](const std::string& why) { display_lost(why); },
                           line_read};
   // clang-format on
-  const Desktops desktops = named_desktops();
-  std::string refusal;
-  if (desktops.drivers.empty())
-    refusal = "cannot open a window: no desktop (neither DISPLAY nor WAYLAND_DISPLAY is set)";
-  else if (!window::start_video(desktops.drivers.c_str()))
-    refusal = "cannot open a window: the display cannot be opened (" + desktops.named_by +
-              "): " + SDL_GetError();
-  return std::make_unique<window::WindowPresenter>(std::move(machine), std::move(refusal));
+  return std::unique_ptr<GraphicsPresenter>(
+      make_window(&machine, desktops.drivers.c_str(), desktops.named_by.c_str()));
 }
 
 }  // namespace host

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <thread>
 #include <utility>
 
 #include "present/window/scale.h"
+#include "present/window/x_errors.h"
 #include "text/cp437.h"
 
 namespace host::window {
@@ -45,7 +45,8 @@ std::string window_title(const std::optional<std::string>& seed_line) {
   return title + '"';
 }
 
-bool start_video(const char* drivers) {
+bool start_video(const char* drivers, std::function<void(const std::string& why)> display_lost) {
+  watch_x_errors(std::move(display_lost));
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // The picture is scaled by whole factors into the window's own surface: no GPU renderer
   // is needed for that, and none is loaded.
@@ -74,7 +75,7 @@ WindowPresenter::~WindowPresenter() {
 void WindowPresenter::pump(int timeout_ms) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(0, timeout_ms));
   if (!video_started_) {
-    std::this_thread::sleep_until(deadline);
+    wait_.wait_until(deadline);
     return;
   }
   for (;;) {
@@ -185,6 +186,7 @@ void WindowPresenter::open_window() {
 
 void WindowPresenter::close_window() {
   if (window_ == nullptr) return;
+  window_closing(window_);
   SDL_DestroyWindow(window_);
   window_ = nullptr;
   machine_.keyboard_window_open(false);

@@ -50,10 +50,17 @@ start_desktop() {
 
 stop_desktop() {
   tmux -L "$TMUX_SOCKET" kill-server 2>/dev/null || true
-  [[ -n "${WM_PID:-}" ]] && kill "$WM_PID" 2>/dev/null
-  [[ -n "${XVFB_PID:-}" ]] && kill "$XVFB_PID" 2>/dev/null
+  # Either may have ended already (a test that takes the server away).
+  [[ -n "${WM_PID:-}" ]] && { kill "$WM_PID" 2>/dev/null || true; }
+  [[ -n "${XVFB_PID:-}" ]] && { kill "$XVFB_PID" 2>/dev/null || true; }
   wait 2>/dev/null
-  rm -rf "$WORK"
+  # The terminal's script may still write its last files as its server goes: the folder is
+  # removed once nothing lands in it any more (a failed removal would fail a passed test).
+  local attempt
+  for attempt in 1 2 3 4 5 6 7 8 9 10; do
+    rm -rf "$WORK" 2>/dev/null && return 0
+    sleep 0.2
+  done
 }
 
 # Runs the program in a 100 x 30 tmux terminal on the desktop, recording the terminal's modes
