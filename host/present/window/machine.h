@@ -31,7 +31,7 @@ struct Machine {
   std::function<void()> session_switch_away;
   std::function<void()> session_give_back;
   std::function<void(const std::string& why)> display_lost;  // ends the run in order
-  std::function<std::optional<std::string>()> seed_line;    // once the program has read it
+  std::function<std::optional<std::string>()> seed_line;     // once the program has read it
 };
 
 }  // namespace host::window
