@@ -1,6 +1,7 @@
 // The host's command line: where the graphics screen is shown, scripted keys, emulated memory.
 #include "options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -35,11 +36,18 @@ bool parse_bytes(std::string_view value, size_t& bytes) {
 ParsedOptions parse_options(const std::vector<std::string>& args) {
   ParsedOptions parsed;
   Options& o = parsed.options;
+  std::vector<std::string_view> given;  // the options with values so far
   for (const std::string& arg : args) {
     const size_t equals = arg.find('=');
     const std::string_view name = std::string_view(arg).substr(0, equals);
     const bool has_value = equals != std::string::npos;
     const std::string_view value = has_value ? std::string_view(arg).substr(equals + 1) : "";
+    // Two pictures or two key scripts cannot both be meant: which one counts is not guessed.
+    if (has_value && std::find(given.begin(), given.end(), name) != given.end()) {
+      parsed.error = "'" + std::string(name) + "' given twice";
+      return parsed;
+    }
+    if (has_value) given.push_back(name);
     bool ok = true;
     if (name == "--help" && !has_value) {
       o.help = true;

@@ -48,6 +48,8 @@ TEST(Options, WrongCommandLinesAreRefused) {
       {"--display=x11"},   {"--screenshot"},   {"--screenshot="},  {"--keys"},
       {"--memory=12ab"},   {"--memory="},      {"--memory=-5"},    {"--help=yes"},
       {"--version=2"},     {"-h"},             {"--display=none", "--nope"},
+      {"--screenshot=a.png", "--screenshot=b.png"},  {"--keys=x", "--keys=S"},
+      {"--display=none", "--memory=3000000", "--display=none"},
   };
   // clang-format on
   for (const auto& args : wrong) EXPECT_NE(parse_options(args).error, "") << args.back();
