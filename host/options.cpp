@@ -40,39 +40,39 @@ bool parse_bytes(std::string_view text, std::optional<size_t>& bytes) {
   return true;
 }
 
+// An option that takes a value may be given once only: of two values one would be lost
+// without a word, and which one was meant cannot be guessed.
 struct OptionSpec {
   std::string_view name;  // the long form, after "--"
   char short_name;        // the form after "-", or none
   bool takes_value;
-  bool once;  // given a second time, the command line is wrong
   // Takes the value into the options; false when the value is wrong.
   bool (*take)(Options& options, std::string_view value);
 };
 
 constexpr OptionSpec OPTIONS[] = {
-    {"help", 'h', false, false, [](Options& o, std::string_view) { return o.help = true; }},
-    {"version", 'V', false, false, [](Options& o, std::string_view) { return o.version = true; }},
-    {"display", 0, true, false,
+    {"help", 'h', false, [](Options& o, std::string_view) { return o.help = true; }},
+    {"version", 'V', false, [](Options& o, std::string_view) { return o.version = true; }},
+    {"display", 0, true,
      [](Options& o, std::string_view v) { return parse_name(v, DISPLAYS, o.display); }},
-    {"picture", 0, true, false,
+    {"picture", 0, true,
      [](Options& o, std::string_view v) { return parse_name(v, PICTURES, o.picture); }},
-    {"seed", 0, true, true,
+    {"seed", 0, true,
      [](Options& o, std::string_view v) {
        o.seed = std::string(v);
        return true;
      }},
-    {"keys", 0, true, true,
+    {"keys", 0, true,
      [](Options& o, std::string_view v) {
        o.keys = std::string(v);
        return true;
      }},
-    {"screenshot", 0, true, true,
+    {"screenshot", 0, true,
      [](Options& o, std::string_view v) {
        o.screenshot = std::string(v);
        return !v.empty();
      }},
-    {"memory", 0, true, false,
-     [](Options& o, std::string_view v) { return parse_bytes(v, o.memory); }},
+    {"memory", 0, true, [](Options& o, std::string_view v) { return parse_bytes(v, o.memory); }},
 };
 
 const OptionSpec* find_option(std::string_view arg) {
@@ -117,7 +117,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       value = args[++i];
     }
     bool& seen = given[spec - OPTIONS];
-    if (spec->once && seen) {
+    if (spec->takes_value && seen) {
       parsed.error = "option '" + shown + "' given twice";
       return parsed;
     }
@@ -150,9 +150,8 @@ std::string usage() {
          "  -h, --help         show this help and exit\n"
          "  -V, --version      show the version and exit\n"
          "\n"
-         "Every option also takes its value as the next argument (--seed abc). --display,\n"
-         "--picture and --memory may be repeated, the last one counts; --seed, --keys and\n"
-         "--screenshot may be given once only.\n"
+         "Every option also takes its value as the next argument (--seed abc), and may be\n"
+         "given once only.\n"
          "\n"
          "Exit status: 0 after a normal run; 1 after a \"?\" message, or when the program's\n"
          "thread was refused, the screenshot could not be written or writing to standard\n"

@@ -28,8 +28,7 @@ struct ParsedOptions {
 };
 
 // Each option is "--name=value" or "--name value"; --help and --version are also -h and -V.
-// A setting given again (--display, --picture, --memory) takes the last value; the run's
-// own input and output (--seed, --keys, --screenshot) may be given once only.
+// An option that takes a value may be given once only.
 ParsedOptions parse_options(const std::vector<std::string>& args);
 std::string usage();
 // One line of the options, and where to read more.

@@ -1,5 +1,5 @@
-# The command line as users type it: short flags, values as the next argument, options that
-# may not be repeated, and the usage errors, each with its status and message.
+# The command line as users type it: short flags, values as the next argument, options with a
+# value that may not be repeated, and the usage errors, each with its status and message.
 source "$(dirname "$0")/lib/scratch.sh"
 require identify
 
@@ -28,16 +28,12 @@ cmp -s "$dir/joined.out" "$dir/spaced.out" || fail "the texts differ"
 [[ $(pixels "$dir/joined.png") == $(pixels "$dir/spaced.png") ]] ||
   fail "the pictures differ"
 
-# Settings given again: the last counts (here the memory that cannot even start the program).
-run again --display=window --display=none --memory=0 --memory=1000 --seed=abc --keys=x
-(($? == 1)) || fail "repeated settings: status not 1"
-grep -q '^? not enough memory$' "$dir/again.out" || fail "the last --memory did not count: $(cat "$dir/again.out")"
-
 # args | the message after "maze: "
 wrong=(
   "--screenshot=a.png --screenshot=b.png|option '--screenshot' given twice"
   "--keys=s --keys x|option '--keys' given twice"
   "--seed a --seed=b|option '--seed' given twice"
+  "--display=none --memory=0 --display none|option '--display' given twice"
   "--display|option '--display' needs a value"
   "--picture=ascii|bad value 'ascii' for '--picture'"
   "--memory lots|bad value 'lots' for '--memory'"

@@ -72,14 +72,11 @@ TEST(Options, ShortAndLongFlags) {
     EXPECT_TRUE(parse_options({version}).options.version);
 }
 
-TEST(Options, SettingsGivenAgainTakeTheLast) {
-  const host::ParsedOptions parsed =
-      parse_options({"--display=window", "--picture=kitty", "--memory=5", "--display", "none",
-                     "--picture=symbols", "--memory=0", "-h", "--help"});
-  ASSERT_EQ(parsed.error, "");
-  EXPECT_EQ(parsed.options.display, Display::none);
-  EXPECT_EQ(parsed.options.picture, PictureChoice::symbols);
-  EXPECT_EQ(parsed.options.memory, 0u);
+TEST(Options, FlagsMayBeRepeated) {
+  const host::ParsedOptions parsed = parse_options({"-h", "--help", "-V", "--version"});
+  EXPECT_EQ(parsed.error, "");
+  EXPECT_TRUE(parsed.options.help);
+  EXPECT_TRUE(parsed.options.version);
 }
 
 TEST(Options, WrongCommandLinesAreRefusedWithTheReason) {
@@ -105,6 +102,10 @@ TEST(Options, WrongCommandLinesAreRefusedWithTheReason) {
       {{"--screenshot=a", "--screenshot=b"}, "option '--screenshot' given twice"},
       {{"--keys=s", "--keys", "x"}, "option '--keys' given twice"},
       {{"--seed=a", "--seed=a"}, "option '--seed' given twice"},
+      {{"--display=none", "--memory=3000000", "--display", "none"},
+       "option '--display' given twice"},
+      {{"--picture=kitty", "--picture=kitty"}, "option '--picture' given twice"},
+      {{"--memory=0", "--memory=5"}, "option '--memory' given twice"},
       {{"--display=none", "--nope"}, "unknown option '--nope'"},
   };
   for (const auto& [args, error] : wrong)
