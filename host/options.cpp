@@ -154,8 +154,9 @@ std::string usage() {
          "given once only.\n"
          "\n"
          "Exit status: 0 after a normal run; 1 after a \"?\" message, or when the program's\n"
-         "thread was refused, the screenshot could not be written or writing to standard\n"
-         "output failed; 2 for a wrong command line; 128 + N when ended by signal N.\n";
+         "thread was refused, the screenshot could not be written, writing to standard\n"
+         "output failed or the display went away; 2 for a wrong command line; 128 + N when\n"
+         "ended by signal N.\n";
 }
 
 std::string short_usage() {
