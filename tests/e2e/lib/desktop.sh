@@ -32,6 +32,8 @@ wait_until() {
   done
 }
 
+# The waits below end as soon as what they wait for is there; they are long because a loaded
+# machine (the sanitizer builds run many tests at once) can take that long to start a desktop.
 # Starts Xvfb on a display number of its own choosing, 1600 x 1200, and openbox on it.
 # Sets DISPLAY, WORK (a scratch folder) and the clean-up on exit.
 start_desktop() {
@@ -40,12 +42,12 @@ start_desktop() {
   trap stop_desktop EXIT
   Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
-  wait_until "Xvfb to start" 20 test -s "$WORK/display"
+  wait_until "Xvfb to start" 90 test -s "$WORK/display"
   export DISPLAY=":$(head -1 "$WORK/display")"
   unset WAYLAND_DISPLAY
   openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
   WM_PID=$!
-  wait_until "the window manager" 20 bash -c "wmctrl -m >/dev/null 2>&1"
+  wait_until "the window manager" 90 bash -c "wmctrl -m >/dev/null 2>&1"
 }
 
 stop_desktop() {
@@ -98,7 +100,7 @@ window_width_is() { [[ "$(window_width "$1")" == "$2" ]]; }
 wait_for_window() {
   wait_until "the window" "$1" window_open
   WID=$(program_window)
-  wait_until "the window to be shown" 20 window_viewable "$WID"
+  wait_until "the window to be shown" 60 window_viewable "$WID"
 }
 window_gone() { [[ -z "$(program_window)" ]]; }
 
