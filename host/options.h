@@ -1,4 +1,4 @@
-// The host's command line: where the graphics screen is shown, scripted keys, emulated memory.
+// The host's command line: the display, the seed line, scripted keys, emulated memory.
 #pragma once
 #include <cstddef>
 #include <optional>
@@ -8,12 +8,16 @@
 namespace host {
 
 enum class Display { automatic, window, terminal, none };
+// The terminal picture's form: the best the terminal declares, or one insisted on.
+enum class PictureChoice { automatic, kitty, sixels, symbols };
 
 struct Options {
   Display display = Display::automatic;
+  PictureChoice picture = PictureChoice::automatic;
   std::string screenshot;           // empty: no screenshot
+  std::optional<std::string> seed;  // the seed line, typed in place of the user
   std::optional<std::string> keys;  // typed in place of the keyboard
-  std::optional<size_t> memory;     // bytes the machine has for the program
+  std::optional<size_t> memory;     // bytes the machine has for the program; 0: no limit
   bool help = false;
   bool version = false;
 };
@@ -23,6 +27,8 @@ struct ParsedOptions {
   std::string error;  // not empty: the command line is wrong, and why
 };
 
+// Each option is "--name=value" or "--name value"; --help and --version are also -h and -V.
+// An option that takes a value may be given once only.
 ParsedOptions parse_options(const std::vector<std::string>& args);
 std::string usage();
 // One line of the options, and where to read more.

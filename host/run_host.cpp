@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <thread>
 
@@ -21,11 +22,11 @@
 #include "present/presenter_choice.h"
 #include "present/screenshot.h"
 #include "present/terminal_text.h"
-#include "present/termpic/termpic_presenter.h"
 #include "term/ending_signals.h"
 #include "term/fd_io.h"
 #include "term/job_control.h"
 #include "term/terminal_guard.h"
+#include "term/terminal_kind.h"
 #include "term/terminal_modes.h"
 #include "term/terminal_screen.h"
 #include "text/session.h"
@@ -92,14 +93,18 @@ int run_host(const Options& options, int (*program)()) {
   catch_job_signals();
   const int picture_output = options.screenshot == "-" ? set_aside_standard_output() : -1;
   const bool on_terminal = isatty(STDOUT_FILENO) == 1;
-  size_screen(on_terminal);
-  set_console_output(on_terminal ? ConsoleOutput::screen : ConsoleOutput::plain);
+  // A terminal that takes no escape sequences gets plain text, as a file would.
+  const bool screen_on_terminal = on_terminal && why_plain_terminal(std::getenv("TERM")).empty();
+  size_screen(screen_on_terminal);
+  set_console_output(screen_on_terminal ? ConsoleOutput::screen : ConsoleOutput::plain);
   TerminalModes input_modes(STDIN_FILENO);
-  connect_input(input_modes, on_terminal);
+  connect_input(input_modes, screen_on_terminal);
+  if (options.seed) give_line(*options.seed);
   if (options.keys) keyboard().set_script(*options.keys);
   if (options.memory) limit_memory(*options.memory);
 
-  std::unique_ptr<GraphicsPresenter> presenter = choose_graphics_presenter(options.display);
+  std::unique_ptr<GraphicsPresenter> presenter =
+      choose_graphics_presenter(options.display, options.picture);
   ScreenshotOnLeave shown(presenter.get(), options.screenshot, picture_output);
   set_graphics_mode_observer(&shown);
   const int key_terminal = presenter ? open_key_terminal(options, input_modes, *presenter) : -1;
@@ -108,31 +113,38 @@ int run_host(const Options& options, int (*program)()) {
     keyboard().attach_terminal(key_terminal);
     key_modes.single_keys();
   }
-  TerminalText text(STDOUT_FILENO, session_screen());
+  TerminalText text(STDOUT_FILENO, session_screen(), locale_is_utf8());
   // While the terminal shows the graphics screen, the text screen waits behind it; once the
   // picture is gone it is drawn again whole, whatever the terminal kept of it.
-  const termpic::TerminalPicturePresenter* picture =
-      dynamic_cast<const termpic::TerminalPicturePresenter*>(presenter.get());
   bool picture_shown = false;
   const auto text_shown = [&] {
-    const bool shown = picture != nullptr && picture->shown();
+    const bool shown = presenter != nullptr && presenter->covers_terminal_text();
     if (picture_shown && !shown) text.repaint_all();
     picture_shown = shown;
-    return on_terminal && !shown;
+    return screen_on_terminal && !shown;
   };
-  // The terminal as found: the text screen's last state shown, then colours, cursor, modes.
+  // The terminal as found: the text screen's last state shown, then colours, cursor, modes;
+  // a plain text on a terminal ends on a fresh line too.
   const auto give_back_terminal = [&] {
     if (text_shown()) text.refresh(true);
     text.give_back();
+    if (on_terminal && !screen_on_terminal && !stream_at_line_start())
+      write_all(STDOUT_FILENO, "\n");
     input_modes.restore();
     key_modes.restore();
   };
-  // The presenter gives back what it took of the terminal or the display first.
+  PresentRequests requests;
+  if (presenter) requests.wake_with([shown_by = presenter.get()] { shown_by->interrupt(); });
+  // The presenter gives back what it took of the terminal or the display first. The terminal
+  // is then told why the graphics mode was refused, if it was.
   const auto give_back = [&] {
+    const std::string refusal =
+        graphics_mode_refused() && presenter ? presenter->refusal() : std::string();
     set_graphics_mode_observer(nullptr);
+    requests.wake_with(nullptr);
     presenter.reset();
-    picture = nullptr;
     give_back_terminal();
+    if (!refusal.empty()) write_all(STDERR_FILENO, "maze: " + refusal + "\n");
   };
   // The display is gone: the presenter cannot be asked for anything more. A program still
   // in the graphics mode has lost it, and hears it as it would have at the mode's start.
@@ -159,7 +171,6 @@ int run_host(const Options& options, int (*program)()) {
     if (presenter) presenter->set_aside(false);
   };
 
-  PresentRequests requests;
   std::atomic<int> status{0};
   std::thread program_thread;
   try {

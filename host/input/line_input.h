@@ -1,5 +1,6 @@
 // Where the program's seed line comes from on this host.
 #pragma once
+#include <optional>
 #include <string>
 
 namespace host {
@@ -13,8 +14,11 @@ enum class LineInput {
 // the keyboard's terminal, when no screen of ours is on it.
 void set_line_input(LineInput input, int echo_fd);
 
-// The line the program read last, as it received it (no longer than it asked for); empty
+// The seed line given on the command line: the program's line read takes it as if it were
+// typed, echoed as the keyboard's keys are, whatever set_line_input() chose.
+void give_line(std::string text);
+// The line the program read last, as it received it (no longer than it asked for); nothing
 // before the first. Any thread.
-std::string line_read();
+std::optional<std::string> line_read();
 
 }  // namespace host

@@ -2,7 +2,9 @@
 #include "present/present_requests.h"
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
+#include <utility>
 
 namespace host {
 
@@ -13,6 +15,7 @@ struct PresentChannel {
   bool finished = false;
   uint64_t asked = 0;
   uint64_t answered = 0;
+  std::function<void()> wake;  // ends the main thread's wait for host events
 };
 
 namespace {
@@ -34,6 +37,7 @@ void present_now() {
   std::unique_lock lock(channel->mutex);
   const uint64_t ticket = ++channel->asked;
   channel->changed.notify_all();
+  if (channel->wake) channel->wake();
   channel->changed.wait(lock, [&] { return !channel->running || channel->answered >= ticket; });
 }
 
@@ -50,6 +54,11 @@ PresentRequests::~PresentRequests() {
   std::lock_guard lock(channel_->mutex);
   channel_->running = false;
   channel_->changed.notify_all();
+}
+
+void PresentRequests::wake_with(std::function<void()> wake) {
+  std::lock_guard lock(channel_->mutex);
+  channel_->wake = std::move(wake);
 }
 
 void PresentRequests::wait(std::chrono::milliseconds timeout) {
@@ -77,6 +86,7 @@ void PresentRequests::program_finished() {
   std::lock_guard lock(c.mutex);
   c.finished = true;
   c.changed.notify_all();
+  if (c.wake) c.wake();
 }
 
 bool PresentRequests::finished() const {

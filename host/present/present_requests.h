@@ -2,6 +2,7 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace host {
@@ -23,6 +24,10 @@ class PresentRequests {
   PresentRequests(const PresentRequests&) = delete;
   PresentRequests& operator=(const PresentRequests&) = delete;
 
+  // From now on `wake` is called as a request is made and as the program finishes, from
+  // the program's thread: it ends the main thread's wait for host events (a presenter's
+  // interrupt). An empty function stops the calls; once this returns, none is under way.
+  void wake_with(std::function<void()> wake);
   // Waits at most `timeout` for a request or the end of the program.
   void wait(std::chrono::milliseconds timeout);
   // Whether a request waits; serve it by showing the screen and then calling served(),

@@ -1,7 +1,9 @@
 // The seam between the emulated machine and whatever shows its graphics screen on this host.
 #pragma once
+#include <string>
+
+#include "os/display_bus.h"
 #include "os/graphics_mode.h"
-#include "vga/plane_memory.h"
 
 namespace host {
 
@@ -24,6 +26,15 @@ class GraphicsPresenter : public GraphicsModeObserver {
   // Main thread: the process stops (true: what the presenter shows on the terminal is taken
   // down for the shell) or goes on (false: shown again as it was). A window stays as it is.
   virtual void set_aside(bool /*aside*/) {}
+  // Any thread: the wait of the pump() under way, or else of the next one, ends at once
+  // (the program has asked for the screen to be shown, or has ended).
+  virtual void interrupt() = 0;
+  // Main thread: whether the graphics screen is drawn on the terminal in place of the text
+  // screen, which is drawn again whole once it is not.
+  virtual bool covers_terminal_text() const { return false; }
+  // Why can_show() is false, in a few words for the user; empty while it can show, or when
+  // the reason has been told already.
+  virtual std::string refusal() const { return {}; }
 };
 
 }  // namespace host

@@ -25,7 +25,7 @@ void TerminalText::refresh(bool at_once) {
 }
 
 void TerminalText::repaint_all() {
-  painter_ = TextPainter();
+  painter_ = TextPainter(utf8_);
   painted_ = false;
 }
 

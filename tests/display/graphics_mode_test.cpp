@@ -35,6 +35,7 @@ class RefusingPresenter : public host::GraphicsPresenter {
   bool seen_by_a_person() override { return false; }
   void graphics_mode_changed(bool) override {}
   void pump(int) override {}
+  void interrupt() override {}
 };
 
 TEST(GraphicsMode, EntersWithThePaletteColoursAndAClearScreenAndLeavesAgain) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <thread>
 
+#include "display/graphics_state.h"
 #include "graphics_fixture.h"
 #include "os/session.h"
 #include "os/vio.h"
@@ -100,6 +101,61 @@ TEST_F(ScreenSwitch, SwitchesDuringTheSolutionPassGiveTheUninterruptedPicture) {
   for (uint64_t writes : {1ull, 3000ull}) switch_after(writes, done);
   painter.join();
   EXPECT_TRUE(screen_indices() == *solution_);
+}
+
+// The colour index of pixel (x, y) in the planes the program saved.
+int saved_index(int x, int y) {
+  int index = 0;
+  for (int p = 0; p < 4; ++p) {
+    if (plane_save[p][y * 80 + x / 8] & (0x80 >> (x % 8))) index |= 1 << p;
+  }
+  return index;
+}
+
+// A switch that lands between two given pixels: the first is in the saved planes and comes
+// back with the redraw, the second waits until the screen is back and then joins it (in the
+// same byte, a stale latch or a byte of the other session's picture would show).
+TEST_F(GraphicsScreen, ASwitchBetweenTwoPixelsKeepsTheFirstAndWritesTheSecondOnceBack) {
+  struct Pixel {
+    int16_t x, y, colour;
+  };
+  const struct {
+    Pixel first, second;
+  } cases[] = {
+      {{100, 50, 9}, {101, 50, 6}},  // one byte
+      {{7, 10, 15}, {8, 10, 5}},     // neighbours in two bytes
+      {{639, 479, 3}, {0, 0, 12}},   // the last byte, then the first
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "(" << c.first.x << ", " << c.first.y << ") then ("
+                                    << c.second.x << ", " << c.second.y << ")");
+    std::atomic<bool> first_written{false}, go_on{false}, second_written{false};
+    std::thread painter([&] {
+      put_pixel(c.first.x, c.first.y, c.first.colour);
+      first_written = true;
+      while (!go_on) std::this_thread::yield();
+      put_pixel(c.second.x, c.second.y, c.second.colour);
+      second_written = true;
+    });
+    while (!first_written) std::this_thread::yield();
+    host::session_switch_away();
+    EXPECT_EQ(saved_index(c.first.x, c.first.y), c.first.colour);
+    EXPECT_EQ(saved_index(c.second.x, c.second.y), 0);
+    const uint64_t away = version();
+    go_on = true;
+    std::this_thread::sleep_for(5ms);
+    EXPECT_FALSE(second_written) << "the second pixel did not wait for the screen";
+    EXPECT_EQ(version(), away);
+    host::session_give_back();
+    painter.join();
+
+    std::vector<uint8_t> expected(640 * 480, 0);
+    expected[c.first.y * 640 + c.first.x] = static_cast<uint8_t>(c.first.colour);
+    expected[c.second.y * 640 + c.second.x] = static_cast<uint8_t>(c.second.colour);
+    EXPECT_TRUE(screen_indices() == expected);
+    put_pixel(c.first.x, c.first.y, 0);
+    put_pixel(c.second.x, c.second.y, 0);
+  }
 }
 
 TEST_F(GraphicsScreen, APopUpSetsTheGraphicsModeAgainWithoutPaletteOrPicture) {

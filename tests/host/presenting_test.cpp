@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "present/present_requests.h"
+#include "present/presenter_choice.h"
 #include "present/terminal_text.h"
 #include "text/session.h"
 
@@ -48,6 +49,53 @@ TEST(PresentRequests, AWaitingRequestIsLetGoWhenThePresenterStops) {
   while (!requests->requested()) requests->wait(std::chrono::milliseconds(10));
   requests.reset();
   program.join();
+}
+
+TEST(PresentRequests, EveryRequestAndTheEndWakeTheMainThreadUntilTheWakingStops) {
+  host::PresentRequests requests;
+  std::atomic<int> woken{0};
+  requests.wake_with([&] { ++woken; });
+  std::thread program([&] {
+    host::present_now();
+    host::present_now();
+  });
+  for (int served = 0; served < 2;) {
+    requests.wait(std::chrono::milliseconds(10));
+    if (requests.requested()) {
+      requests.served();
+      ++served;
+    }
+  }
+  program.join();
+  requests.program_finished();
+  EXPECT_EQ(woken, 3);
+  requests.wake_with(nullptr);
+  requests.program_finished();
+  EXPECT_EQ(woken, 3);
+}
+
+// The wait of the pump under way, or else of the next one, ends at the interrupt; a pump
+// with nothing to cut short waits its time out.
+TEST(HeadlessPresenter, AnInterruptEndsThePumpsWait) {
+  using Clock = std::chrono::steady_clock;
+  host::HeadlessPresenter presenter;
+  presenter.interrupt();
+  Clock::time_point start = Clock::now();
+  presenter.pump(60'000);
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(30));
+
+  std::thread interrupter([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    presenter.interrupt();
+  });
+  start = Clock::now();
+  presenter.pump(60'000);
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(30));
+  interrupter.join();
+
+  start = Clock::now();
+  presenter.pump(30);
+  EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(30));
 }
 
 TEST(PresentRequests, EachPresenterRunHasRequestsOfItsOwn) {

@@ -110,6 +110,7 @@ class ListeningPresenter : public host::GraphicsPresenter {
   bool seen_by_a_person() override { return false; }
   void graphics_mode_changed(bool graphics) override { heard.push_back(graphics); }
   void pump(int) override {}
+  void interrupt() override {}
 
   bool showable = true;
   std::vector<bool> heard;

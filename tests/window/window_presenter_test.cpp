@@ -5,9 +5,11 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "present/display_lost.h"
 #include "present/window/window_presenter.h"
 
 namespace {
@@ -25,6 +27,7 @@ struct FakeMachine {
   std::mutex mutex;
   std::vector<std::pair<int, int>> keys;
   std::string switches;
+  std::optional<std::string> seed;
   std::atomic<bool> window_open{false};
 
   static uint8_t component(int x, int y, int c, uint64_t v) {
@@ -57,7 +60,16 @@ struct FakeMachine {
             [this] {
               std::lock_guard lock(mutex);
               switches += 'b';
+            },
+            [](const std::string& why) { host::display_lost(why); },
+            [this] {
+              std::lock_guard lock(mutex);
+              return seed;
             }};
+  }
+  void read_seed(const std::string& line) {
+    std::lock_guard lock(mutex);
+    seed = line;
   }
   std::vector<std::pair<int, int>> read_keys() {
     std::lock_guard lock(mutex);
@@ -72,8 +84,8 @@ struct FakeMachine {
 class WindowPresenterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(host::window::start_video("offscreen")) << SDL_GetError();
-    presenter = std::make_unique<WindowPresenter>(fake.machine(), true);
+    ASSERT_TRUE(host::window::start_video("offscreen", [](const std::string& why) { host::display_lost(why); })) << SDL_GetError();
+    presenter = std::make_unique<WindowPresenter>(fake.machine(), "");
   }
 
   SDL_Window* open() {
@@ -243,10 +255,33 @@ TEST_F(WindowPresenterTest, ClosingAMinimisedWindowGivesTheScreenBackForTheProgr
   EXPECT_TRUE(switches.empty() || switches == "ab") << switches;
 }
 
+TEST_F(WindowPresenterTest, TheTitleAddsTheSeedLineOnceItIsRead) {
+  ASSERT_NE(open(), nullptr);
+  EXPECT_STREQ(SDL_GetWindowTitle(presenter->window()), "Maze Generator");
+  fake.read_seed("abc");
+  presenter->pump(0);
+  EXPECT_STREQ(SDL_GetWindowTitle(presenter->window()), "Maze Generator - seed \"abc\"");
+}
+
+TEST(WindowTitle, ShowsTheSeedLineSafely) {
+  const std::pair<std::optional<std::string>, std::string> cases[] = {
+      // clang-format off
+      {std::nullopt, "Maze Generator"},
+      {"", "Maze Generator - seed \"\""},
+      {"klm 12", "Maze Generator - seed \"klm 12\""},
+      {"\x81" "b", "Maze Generator - seed \"\xc3\xbc" "b\""},  // the PC's 129 is u with diaeresis
+      {"a\tb\x1b\x7f", "Maze Generator - seed \"a\\x09b\\x1b\\x7f\""},
+      {"a\\x09", "Maze Generator - seed \"a\\\\x09\""},
+      // clang-format on
+  };
+  for (const auto& [seed, title] : cases) EXPECT_EQ(host::window::window_title(seed), title);
+}
+
 TEST(WindowPresenterWithoutVideo, RefusesTheModeAndWaitsOutItsPump) {
   FakeMachine fake;
-  WindowPresenter presenter(fake.machine(), false);
+  WindowPresenter presenter(fake.machine(), "cannot open a window: none here");
   EXPECT_FALSE(presenter.can_show());
+  EXPECT_EQ(presenter.refusal(), "cannot open a window: none here");
   presenter.graphics_mode_changed(true);
   presenter.pump(10);
   EXPECT_EQ(presenter.window(), nullptr);

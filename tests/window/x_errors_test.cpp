@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "present/display_lost.h"
@@ -73,7 +74,9 @@ host::window::Machine quiet_machine() {
           [](uint8_t, uint8_t) {},
           [](bool) {},
           [] {},
-          [] {}};
+          [] {},
+          [](const std::string& why) { host::display_lost(why); },
+          [] { return std::optional<std::string>(); }};
 }
 
 // Ends the process with a status the tests look for, saying why.
@@ -90,8 +93,8 @@ class XErrors : public testing::Test {
     // SDL finds the display only there. No thread of the test runs yet, and the session's
     // threads of earlier tests have ended, so nothing reads the environment meanwhile.
     setenv("DISPLAY", server.display().c_str(), 1);  // NOLINT(concurrency-mt-unsafe)
-    ASSERT_TRUE(host::window::start_video("x11")) << SDL_GetError();
-    presenter = std::make_unique<WindowPresenter>(quiet_machine(), true);
+    ASSERT_TRUE(host::window::start_video("x11", [](const std::string& why) { host::display_lost(why); })) << SDL_GetError();
+    presenter = std::make_unique<WindowPresenter>(quiet_machine(), "");
     host::set_display_lost_handler(end_with_reason);
   }
   void TearDown() override {

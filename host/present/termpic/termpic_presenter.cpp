@@ -13,19 +13,12 @@ TerminalPicturePresenter::~TerminalPicturePresenter() {
 }
 
 void TerminalPicturePresenter::graphics_mode_changed(bool graphics) {
-  {
-    std::lock_guard lock(mutex_);
-    wanted_ = graphics;
-  }
-  changed_.notify_all();
+  wanted_ = graphics;
+  wait_.interrupt();
 }
 
 void TerminalPicturePresenter::follow_mode() {
-  bool wanted;
-  {
-    std::lock_guard lock(mutex_);
-    wanted = wanted_ && !aside_;
-  }
+  const bool wanted = wanted_ && !aside_;
   if (wanted == shown_) return;
   shown_ = wanted;
   if (shown_) picture_.enter(TerminalPicture::Clock::now());
@@ -40,15 +33,15 @@ void TerminalPicturePresenter::set_aside(bool aside) {
 void TerminalPicturePresenter::pump(int timeout_ms) {
   using Clock = TerminalPicture::Clock;
   const Clock::time_point until = Clock::now() + std::chrono::milliseconds(std::max(timeout_ms, 0));
-  for (;;) {
+  for (bool interrupted = false;;) {
     follow_mode();
     const Clock::time_point now = Clock::now();
     const std::chrono::milliseconds due = picture_.refresh(now);
-    if (now >= until) return;
-    // Sleep until a redraw falls due, the time is up or the mode changes.
+    if (interrupted || now >= until) return;
+    // Sleep until a redraw falls due or the time is up. An interrupt (the mode changed, or
+    // the program wants the main thread) ends the pump once the mode is followed.
     const Clock::time_point wake = due.count() >= 0 ? std::min(until, now + due) : until;
-    std::unique_lock lock(mutex_);
-    changed_.wait_until(lock, wake, [&] { return (wanted_ && !aside_) != shown_; });
+    interrupted = wait_.wait_until(wake);
   }
 }
 

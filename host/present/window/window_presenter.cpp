@@ -4,11 +4,12 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <thread>
+#include <cstdio>
 #include <utility>
 
 #include "present/window/scale.h"
 #include "present/window/x_errors.h"
+#include "text/cp437.h"
 
 namespace host::window {
 namespace {
@@ -25,8 +26,27 @@ constexpr KeyPress ESCAPE{27, 0x01};
 
 }  // namespace
 
-bool start_video(const char* drivers) {
-  watch_x_errors();
+std::string window_title(const std::optional<std::string>& seed_line) {
+  std::string title = TITLE;
+  if (!seed_line) return title;
+  title += " - seed \"";
+  for (const char ch : *seed_line) {
+    const auto code = static_cast<uint8_t>(ch);
+    if (code < 32 || code == 127) {
+      char escape[5];
+      std::snprintf(escape, sizeof escape, "\\x%02x", code);
+      title += escape;
+    } else if (ch == '\\') {
+      title += "\\\\";
+    } else {
+      title += cp437_to_utf8(code);
+    }
+  }
+  return title + '"';
+}
+
+bool start_video(const char* drivers, std::function<void(const std::string& why)> display_lost) {
+  watch_x_errors(std::move(display_lost));
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // The picture is scaled by whole factors into the window's own surface: no GPU renderer
   // is needed for that, and none is loaded.
@@ -36,8 +56,8 @@ bool start_video(const char* drivers) {
   return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
-WindowPresenter::WindowPresenter(Machine machine, bool video_started)
-    : machine_(std::move(machine)), video_started_(video_started),
+WindowPresenter::WindowPresenter(Machine machine, std::string refusal)
+    : machine_(std::move(machine)), refusal_(std::move(refusal)), video_started_(refusal_.empty()),
       switcher_(machine_.session_switch_away, machine_.session_give_back), frame_(FRAME_BYTES) {
   if (video_started_) {
     frame_surface_ = SDL_CreateRGBSurfaceWithFormatFrom(
@@ -55,7 +75,7 @@ WindowPresenter::~WindowPresenter() {
 void WindowPresenter::pump(int timeout_ms) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(0, timeout_ms));
   if (!video_started_) {
-    std::this_thread::sleep_until(deadline);
+    wait_.wait_until(deadline);
     return;
   }
   for (;;) {
@@ -69,6 +89,7 @@ void WindowPresenter::pump(int timeout_ms) {
       } while (SDL_PollEvent(&event) != 0);
     }
     follow_mode();
+    follow_title();
     refresh(Clock::now());
     if (Clock::now() >= deadline) return;
   }
@@ -135,6 +156,14 @@ void WindowPresenter::follow_mode() {
   if (!wanted && window_ != nullptr) close_window();
 }
 
+void WindowPresenter::follow_title() {
+  if (window_ == nullptr) return;
+  const std::string title = window_title(machine_.seed_line ? machine_.seed_line() : std::nullopt);
+  if (title == title_) return;
+  title_ = title;
+  SDL_SetWindowTitle(window_, title_.c_str());
+}
+
 void WindowPresenter::open_window() {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
@@ -142,6 +171,8 @@ void WindowPresenter::open_window() {
   window_ = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              SCREEN_WIDTH * scale_, SCREEN_HEIGHT * scale_, SDL_WINDOW_RESIZABLE);
   if (window_ == nullptr) return;
+  title_ = TITLE;
+  follow_title();
   SDL_DisplayMode mode;
   const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
   const bool rate_known = SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;

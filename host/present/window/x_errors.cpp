@@ -7,9 +7,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
-
-#include "present/display_lost.h"
 
 namespace host::window {
 namespace {
@@ -21,20 +20,31 @@ std::vector<unsigned long>& closed_windows() {
   return closed;
 }
 
+// Where the handlers send what they cannot pass over. Set before SDL's video starts.
+std::function<void(const std::string& why)>& display_lost() {
+  static std::function<void(const std::string& why)> lost;
+  return lost;
+}
+
 int on_error(Display* display, XErrorEvent* error) {
   const std::vector<unsigned long>& closed = closed_windows();
   if (std::find(closed.begin(), closed.end(), error->resourceid) != closed.end()) return 0;
   char text[160];
   XGetErrorText(display, error->error_code, text, sizeof text);
-  display_lost("the X display refused a request (" + std::string(text) + ", request " +
-               std::to_string(error->request_code) + ")");
+  display_lost()("the X display refused a request (" + std::string(text) + ", request " +
+                 std::to_string(error->request_code) + ")");
+  return 0;
 }
 
-int on_io_error(Display*) { display_lost("the connection to the X display was lost"); }
+int on_io_error(Display*) {
+  display_lost()("the connection to the X display was lost");
+  return 0;
+}
 
 }  // namespace
 
-void watch_x_errors() {
+void watch_x_errors(std::function<void(const std::string& why)> lost) {
+  display_lost() = std::move(lost);
   XSetErrorHandler(on_error);
   XSetIOErrorHandler(on_io_error);
 }

@@ -3,9 +3,10 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/pictures.sh"
 
-# Under the address sanitizer, leaks of the system libraries behind SDL are not ours.
+# Under the address sanitizer, leaks of the system libraries behind SDL are not ours; their
+# count is not printed either, so that standard error holds the program's words alone.
 LSAN_SUPPRESSIONS="$(realpath "$(dirname "${BASH_SOURCE[0]}")")/lsan.supp"
-export LSAN_OPTIONS="suppressions=$LSAN_SUPPRESSIONS${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$LSAN_SUPPRESSIONS:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 require_tools() {
   local tool
@@ -31,6 +32,8 @@ wait_until() {
   done
 }
 
+# The waits below end as soon as what they wait for is there; they are long because a loaded
+# machine (the sanitizer builds run many tests at once) can take that long to start a desktop.
 # Starts Xvfb on a display number of its own choosing, 1600 x 1200, and openbox on it.
 # Sets DISPLAY, WORK (a scratch folder) and the clean-up on exit.
 start_desktop() {
@@ -41,12 +44,12 @@ start_desktop() {
   # would reset the server under openbox's own connection, which then fails.
   Xvfb -displayfd 3 -noreset -screen 0 1600x1200x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
-  wait_until "Xvfb to start" 20 test -s "$WORK/display"
+  wait_until "Xvfb to start" 90 test -s "$WORK/display"
   export DISPLAY=":$(head -1 "$WORK/display")"
   unset WAYLAND_DISPLAY
   openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
   WM_PID=$!
-  wait_until "the window manager" 20 bash -c "wmctrl -m >/dev/null 2>&1"
+  wait_until "the window manager" 90 bash -c "wmctrl -m >/dev/null 2>&1"
 }
 
 stop_desktop() {
@@ -88,7 +91,7 @@ type_in_terminal() {
 pane_value() { tmux -L "$TMUX_SOCKET" display-message -p "#{$1}"; }
 
 # The program's window, if it has one.
-program_window() { xdotool search --name '^Maze Generator$' 2>/dev/null | head -1; }
+program_window() { xdotool search --name '^Maze Generator( - seed .*)?$' 2>/dev/null | head -1; }
 window_open() { [[ -n "$(program_window)" ]]; }
 window_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 window_minimised() { xwininfo -id "$1" 2>/dev/null | grep -q IsUnMapped; }
@@ -99,7 +102,7 @@ window_width_is() { [[ "$(window_width "$1")" == "$2" ]]; }
 wait_for_window() {
   wait_until "the window" "$1" window_open
   WID=$(program_window)
-  wait_until "the window to be shown" 20 window_viewable "$WID"
+  wait_until "the window to be shown" 60 window_viewable "$WID"
 }
 window_gone() { [[ -z "$(program_window)" ]]; }
 
