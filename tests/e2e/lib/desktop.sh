@@ -40,7 +40,9 @@ start_desktop() {
   WORK=$(mktemp -d)
   TMUX_SOCKET="window-e2e-$$"
   trap stop_desktop EXIT
-  Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+  # No reset when the last client goes: a first look by wmctrl before openbox has connected
+  # would reset the server under openbox's own connection, which then fails.
+  Xvfb -displayfd 3 -noreset -screen 0 1600x1200x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
   wait_until "Xvfb to start" 90 test -s "$WORK/display"
   export DISPLAY=":$(head -1 "$WORK/display")"
