@@ -9,26 +9,12 @@
 #include <vector>
 
 #include "display/display.h"
-#include "os/graphics_mode.h"
-#include "present/presenter_choice.h"
+#include "picture_on_screen.h"
 #include "present/screenshot.h"
-#include "support/real_picture.h"
 #include "vga/adapter.h"
 #include "vga/picture.h"
 
 namespace {
-
-// The graphics mode, entered once on the headless screen, and the empty line's picture, made
-// once and kept for the whole process.
-RealPicture& picture_on_screen() {
-  static RealPicture* const picture = [] {
-    static host::HeadlessPresenter presenter;
-    host::set_graphics_mode_observer(&presenter);
-    enter_graphics();
-    return new RealPicture("");
-  }();
-  return *picture;
-}
 
 void per_pixel(benchmark::State& state, uint64_t pixels) {
   state.counters["pixels"] = static_cast<double>(pixels) / static_cast<double>(state.iterations());
@@ -44,7 +30,9 @@ void paint_repeatedly(benchmark::State& state, int16_t show_solution) {
   per_pixel(state, host::vga::adapter().version() - start);
 }
 
-// The whole picture, as the driver paints it first.
+// The whole picture, as the driver paints it first: 645,413 pixels. Goal: 15 ms or less.
+// Before the inline bus and the lock word: 47-60 ms where the goal was set, 33.7 ms (52 ns
+// a pixel) on the machine of the change.
 void BM_PaintPicture(benchmark::State& state) { paint_repeatedly(state, 0); }
 BENCHMARK(BM_PaintPicture)->Unit(benchmark::kMillisecond);
 
@@ -53,7 +41,9 @@ void BM_PaintSolution(benchmark::State& state) { paint_repeatedly(state, 1); }
 BENCHMARK(BM_PaintSolution)->Unit(benchmark::kMillisecond);
 
 // put_pixel alone over the whole screen, line by line: lock, eight port writes, latch read,
-// write, unlock per pixel.
+// write, unlock per pixel. Goal: no slower than BM_LockedByteStoreScreen in the same run.
+// Before the inline bus and the lock word: 8-12 times slower where the goal was set, 4.0
+// times (44 ns against 11 ns) on the machine of the change.
 void BM_PutPixelScreen(benchmark::State& state) {
   picture_on_screen();
   uint64_t pixels = 0;

@@ -7,23 +7,28 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <thread>
 
 #include "input/keyboard.h"
 #include "input/line_input.h"
+#include "os/crt.h"
 #include "os/graphics_mode.h"
 #include "os/memory_control.h"
 #include "os/session.h"
+#include "present/display_lost.h"
 #include "present/output_file.h"
 #include "present/present_requests.h"
 #include "present/presenter_choice.h"
 #include "present/screenshot.h"
 #include "present/terminal_text.h"
-#include "present/termpic/termpic_presenter.h"
 #include "term/ending_signals.h"
 #include "term/fd_io.h"
+#include "term/job_control.h"
+#include "term/terminal_guard.h"
+#include "term/terminal_kind.h"
 #include "term/terminal_modes.h"
 #include "term/terminal_screen.h"
 #include "text/session.h"
@@ -31,8 +36,13 @@
 namespace host {
 namespace {
 
-// How soon an ending signal is noticed, and a change to the screen that wakes nobody.
+// How soon an ending signal, a stop or the end of a stop is noticed, and a change to the
+// screen that wakes nobody.
 constexpr std::chrono::milliseconds LONGEST_WAIT{100};
+
+// What the program itself says when it cannot have the graphics mode; the host says it for
+// the program when the display goes away under the picture.
+constexpr const char* GRAPHICS_GONE = "? 640 x 480 x 16 VGA mode is not available\n";
 
 // The screen is as large as the terminal that shows it.
 void size_screen(bool on_terminal) {
@@ -49,21 +59,20 @@ bool input_brings_text() {
   return S_ISREG(input.st_mode) || S_ISFIFO(input.st_mode) || S_ISSOCK(input.st_mode);
 }
 
-// Where the seed line and the keys come from. A window that shows the screen takes the
-// keys typed there, and the seed line too unless standard input brings it.
+// Where the seed line and the keys come from. Keys typed at a terminal are read one by one
+// whether or not our screen is on it, so that the same keys always give the same line;
+// without our screen the terminal echoes the line itself. A window that shows the screen
+// takes the keys typed there, and the seed line too unless standard input brings it.
 void connect_input(TerminalModes& input_modes, bool screen_on_terminal, bool screen_in_window) {
   const bool terminal = input_modes.is_terminal();
   if (!terminal && !(screen_in_window && !input_brings_text())) {
-    set_line_input(LineInput::stream, nullptr);
+    set_line_input(LineInput::stream, -1);
     return;
   }
   if (terminal) keyboard().attach_terminal(STDIN_FILENO);
-  if (screen_on_terminal || screen_in_window) {
-    set_line_input(LineInput::editor, nullptr);
-    if (terminal) input_modes.single_keys();
-  } else {
-    set_line_input(LineInput::terminal_editing, &input_modes);
-  }
+  const bool echoed = screen_on_terminal || screen_in_window || !terminal;
+  set_line_input(LineInput::editor, echoed ? -1 : STDIN_FILENO);
+  if (terminal) input_modes.single_keys();
 }
 
 // For a screenshot to standard output: the picture goes where standard output went, on the
@@ -93,27 +102,26 @@ int open_key_terminal(const Options& options, const TerminalModes& input_modes,
 }  // namespace
 
 int run_host(const Options& options, int (*program)()) {
+  terminal_guard::install();
   catch_ending_signals();
+  catch_job_signals();
   const int picture_output = options.screenshot == "-" ? set_aside_standard_output() : -1;
   const bool on_terminal = isatty(STDOUT_FILENO) == 1;
+  // A terminal that takes no escape sequences gets plain text, as a file would.
+  const bool screen_on_terminal = on_terminal && why_plain_terminal(std::getenv("TERM")).empty();
   PresenterChoice choice = choose_graphics_presenter(options);
   if (!choice.refusal.empty()) {
     std::fprintf(stderr, "maze: %s\n", choice.refusal.c_str());
     return 2;
   }
   std::unique_ptr<GraphicsPresenter> presenter = std::move(choice.presenter);
-  // Said once the terminal is given back, as the last thing on it, on a line of its own.
-  const auto tell_notice = [&] {
-    if (choice.notice.empty()) return;
-    const char* own_line = on_terminal && isatty(STDERR_FILENO) == 1 ? "\n" : "";
-    std::fprintf(stderr, "%smaze: %s\n", own_line, choice.notice.c_str());
-  };
   // A window shows the screen at the size of the PC's: the terminal, if any, echoes it.
   const bool screen_in_window = presenter && presenter->shows_text_screen();
-  size_screen(on_terminal && !screen_in_window);
-  set_console_output(on_terminal ? ConsoleOutput::screen : ConsoleOutput::plain);
+  size_screen(screen_on_terminal && !screen_in_window);
+  set_console_output(screen_on_terminal ? ConsoleOutput::screen : ConsoleOutput::plain);
   TerminalModes input_modes(STDIN_FILENO);
-  connect_input(input_modes, on_terminal, screen_in_window);
+  connect_input(input_modes, screen_on_terminal, screen_in_window);
+  if (options.seed) give_line(*options.seed);
   if (options.keys) keyboard().set_script(*options.keys);
   if (options.memory) limit_memory(*options.memory);
 
@@ -125,32 +133,66 @@ int run_host(const Options& options, int (*program)()) {
     keyboard().attach_terminal(key_terminal);
     key_modes.single_keys();
   }
-  TerminalText text(STDOUT_FILENO, session_screen());
+  TerminalText text(STDOUT_FILENO, session_screen(), locale_is_utf8());
   // While the terminal shows the graphics screen, the text screen waits behind it; once the
   // picture is gone it is drawn again whole, whatever the terminal kept of it.
-  const termpic::TerminalPicturePresenter* picture =
-      dynamic_cast<const termpic::TerminalPicturePresenter*>(presenter.get());
   bool picture_shown = false;
   const auto text_shown = [&] {
-    const bool shown = picture != nullptr && picture->shown();
+    const bool shown = presenter != nullptr && presenter->covers_terminal_text();
     if (picture_shown && !shown) text.repaint_all();
     picture_shown = shown;
-    return on_terminal && !shown;
+    return screen_on_terminal && !shown;
+  };
+  // The terminal as found: the text screen's last state shown, then colours, cursor, modes;
+  // a plain text on a terminal ends on a fresh line too.
+  const auto give_back_terminal = [&] {
+    if (text_shown()) text.refresh(true);
+    text.give_back();
+    if (on_terminal && !screen_on_terminal && !stream_at_line_start())
+      write_all(STDOUT_FILENO, "\n");
+    input_modes.restore();
+    key_modes.restore();
   };
   PresentRequests requests;
-  const auto wake_presenter = [shown_by = presenter.get()] { shown_by->wake(); };
-  if (presenter) requests.wake_with(wake_presenter);
-  // The presenter gives back what it took of the terminal or the display first.
+  const auto interrupt_presenter = [shown_by = presenter.get()] { shown_by->interrupt(); };
+  if (presenter) requests.wake_with(interrupt_presenter);
+  // The presenter gives back what it took of the terminal or the display first. The terminal
+  // is then told why the graphics mode was refused, if it was, and why the window was not
+  // used, if it was not: the last things on it.
   const auto give_back = [&] {
+    const std::string refusal =
+        graphics_mode_refused() && presenter ? presenter->refusal() : std::string();
     set_graphics_mode_observer(nullptr);
     requests.wake_with(nullptr);
     session_screen().on_next_change(nullptr);
     presenter.reset();
-    picture = nullptr;
+    give_back_terminal();
+    if (!refusal.empty()) write_all(STDERR_FILENO, "maze: " + refusal + "\n");
+    if (!choice.notice.empty()) write_all(STDERR_FILENO, "maze: " + choice.notice + "\n");
+  };
+  // The display is gone: the presenter cannot be asked for anything more. A program still
+  // in the graphics mode has lost it, and hears it as it would have at the mode's start.
+  set_display_lost_handler([&](const std::string& why) {
+    abandon_output_files();
+    if (graphics_mode_on()) crt_print(GRAPHICS_GONE);
+    give_back_terminal();
+    std::fprintf(stderr, "maze: %s\n", why.c_str());
+    _exit(1);
+  });
+  // Ctrl+Z: the terminal given back to the shell while the process is stopped; when it goes
+  // on, the modes in use, the text screen and the picture shown again as they were.
+  const auto set_aside = [&] {
+    if (presenter) presenter->set_aside(true);
     if (text_shown()) text.refresh(true);
     text.give_back();
-    input_modes.restore();
-    key_modes.restore();
+    input_modes.set_aside();
+    key_modes.set_aside();
+  };
+  const auto go_on = [&] {
+    input_modes.resume();
+    key_modes.resume();
+    text.repaint_all();
+    if (presenter) presenter->set_aside(false);
   };
 
   std::atomic<int> status{0};
@@ -173,8 +215,22 @@ int run_host(const Options& options, int (*program)()) {
     if (const int signal_number = ending_signal()) {
       abandon_output_files();
       give_back();
-      tell_notice();
       _exit(128 + signal_number);
+    }
+    if (stop_asked()) {
+      // The program's screen is switched away for the stop, and back (its redraw done)
+      // before anything is shown again.
+      const bool switched = session_set_aside();
+      set_aside();
+      stop_until_continued();
+      if (switched) session_give_back();
+      go_on();
+      continued();
+    } else if (continued()) {
+      // Stopped from outside, where nothing could be set aside (SIGSTOP): the shell has had
+      // the terminal meanwhile.
+      set_aside();
+      go_on();
     }
     const bool asked = requests.requested();
     const bool text_on_terminal = text_shown();
@@ -183,7 +239,7 @@ int run_host(const Options& options, int (*program)()) {
       if (presenter && !text.due()) {
         // Caught up, the terminal waits for the text screen's next change; one made before
         // the wait was in place is seen now.
-        session_screen().on_next_change(wake_presenter);
+        session_screen().on_next_change(interrupt_presenter);
         text.refresh(false);
       }
     }
@@ -194,7 +250,7 @@ int run_host(const Options& options, int (*program)()) {
   // The program's session ends with it, and so do the threads it started.
   end_session();
   give_back();
-  tell_notice();
+  set_display_lost_handler(nullptr);
   if (key_terminal >= 0) close(key_terminal);
   if (picture_output >= 0) close(picture_output);
   // A screenshot or text that could not be written has said why; the run did not do what

@@ -1,6 +1,8 @@
 // The terminal's key sequences and the PC keys they stand for.
 #include "input/key_parser.h"
 
+#include <algorithm>
+
 #include "text/cp437.h"
 #include "text/utf8.h"
 
@@ -36,6 +38,8 @@ constexpr NumberKey NUMBER_KEYS[] = {
     {20, {0, 0x43}},       {21, {0, 0x44}},       {23, {EXTENDED, 0x85}}, {24, {EXTENDED, 0x86}},
 };
 
+constexpr int NUMBER_PAST_TABLE = 100;  // above every number in NUMBER_KEYS
+
 Key letter_key(char letter) {
   for (const LetterKey& entry : LETTER_KEYS)
     if (entry.letter == letter) return entry.key;
@@ -60,8 +64,12 @@ ParsedKey parse_csi(std::string_view bytes) {
       return {ParsedKey::key, key, i + 1};
     }
     if (byte < 0x20 || byte > 0x3F) return {ParsedKey::key, UNKNOWN_KEY, i};
-    if (byte >= '0' && byte <= '9' && in_first) first_number = first_number * 10 + (byte - '0');
-    else in_first = false;
+    if (byte >= '0' && byte <= '9' && in_first) {
+      // Any longer number is past the table; it stays past it however many digits follow.
+      first_number = std::min(first_number * 10 + (byte - '0'), NUMBER_PAST_TABLE);
+    } else {
+      in_first = false;
+    }
   }
   return {ParsedKey::incomplete};
 }

@@ -30,6 +30,7 @@ Keyboard::~Keyboard() {
 void Keyboard::attach_terminal(int fd) {
   std::lock_guard lock(mutex_);
   terminal_ = fd;
+  terminal_bytes_.clear();
 }
 
 void Keyboard::set_window_open(bool open) {
@@ -98,11 +99,9 @@ std::optional<Key> Keyboard::next_typed(bool wait) {
     if (const std::optional<Key> key = take_waiting()) return key;
     if (!has_keyboard()) return std::nullopt;
     const bool partial = !terminal_bytes_.empty();
-    if (wait && !shown && !partial) {
-      present_now();
-      shown = true;
-      continue;  // a key may have come while the screen was shown
-    }
+    // Before a wait the screen is shown, but only once what has already come is read: the
+    // rest of a paste is there at once, and each show waits for the host's next round.
+    const bool show_first = wait && !shown && !partial;
     const int terminal = terminal_fd();
     if (terminal < 0 && !partial) {
       // Only pressed keys can come, and they need no polling (which not every host's pipes
@@ -114,9 +113,14 @@ std::optional<Key> Keyboard::next_typed(bool wait) {
     }
     pollfd sources[2] = {{wake_[0], POLLIN, 0}, {terminal, POLLIN, 0}};
     const nfds_t count = terminal >= 0 ? 2 : 1;
-    const int timeout = partial ? SEQUENCE_GAP_MS : (wait ? -1 : 0);
+    const int timeout = partial ? SEQUENCE_GAP_MS : (wait && !show_first ? -1 : 0);
     const int ready = poll(sources, count, timeout);
     if (ready == 0) {
+      if (show_first) {
+        present_now();
+        shown = true;
+        continue;  // a key may have come while the screen was shown
+      }
       if (!partial) return std::nullopt;
       const ParsedKey parsed = parse_key(terminal_bytes_, true);
       terminal_bytes_.erase(0, parsed.consumed);

@@ -1,6 +1,9 @@
 // The seed line typed on the keyboard: echoed onto the screen, with Backspace and Enter.
 #include "input/line_editor.h"
 
+#include "term/fd_io.h"
+#include "text/cp437.h"
+
 namespace host {
 namespace {
 
@@ -29,20 +32,27 @@ void erase_back(TextScreen& screen) {
 
 }  // namespace
 
-std::string edit_line(Keyboard& keyboard, TextScreen& screen, size_t longest) {
+std::string edit_line(Keyboard& keyboard, TextScreen& screen, size_t longest, int echo_fd) {
+  return edit_line([&] { return keyboard.next_typed(true); }, screen, longest, echo_fd);
+}
+
+std::string edit_line(const std::function<std::optional<Key>()>& next, TextScreen& screen,
+                      size_t longest, int echo_fd) {
+  const auto echo = [echo_fd](std::string_view bytes) {
+    if (echo_fd >= 0) write_all(echo_fd, bytes);
+  };
   std::string line;
   size_t beyond = 0;  // characters typed past the kept ones, shown and not kept
   for (;;) {
-    const std::optional<Key> key = keyboard.next_typed(true);
+    const std::optional<Key> key = next();
     const uint8_t code = key ? key->char_code : END_OF_INPUT;
     if (code == ENTER || (code == END_OF_INPUT && line.empty() && beyond == 0) || !key) break;
     if (code == BACKSPACE) {
-      if (beyond > 0) {
-        --beyond;
+      if (beyond > 0 || !line.empty()) {
+        if (beyond > 0) --beyond;
+        else line.pop_back();
         erase_back(screen);
-      } else if (!line.empty()) {
-        line.pop_back();
-        erase_back(screen);
+        echo("\b \b");
       }
     } else if (code >= 32 && code != 127 && !(code == EXTENDED && key->scan_code != 0)) {
       const char ch = static_cast<char>(code);
@@ -52,10 +62,25 @@ std::string edit_line(Keyboard& keyboard, TextScreen& screen, size_t longest) {
         ++beyond;
       }
       screen.write(&ch, 1);
+      echo(cp437_to_utf8(code));
     }
   }
   screen.write("\n", 1);
+  echo("\r\n");
   return line;
+}
+
+std::string type_line(std::string_view text, TextScreen& screen, size_t longest) {
+  std::string_view rest = text;
+  // Enter ends the line, so nothing is asked after it.
+  return edit_line(
+      [&]() -> std::optional<Key> {
+        if (rest.empty()) return Key{ENTER, 0};
+        const ParsedKey parsed = parse_key(rest, true);
+        rest.remove_prefix(parsed.consumed);
+        return parsed.value;
+      },
+      screen, longest, -1);
 }
 
 }  // namespace host

@@ -1,22 +1,24 @@
 // Where the program's seed line comes from on this host.
 #pragma once
+#include <optional>
 #include <string>
-
-#include "term/terminal_modes.h"
 
 namespace host {
 
 enum class LineInput {
-  stream,            // standard input is a file or pipe: the line as it stands there
-  terminal_editing,  // a terminal, but no screen of ours on it: its own editing and echo
-  editor,            // our screen on the terminal: key by key, echoed onto the screen
+  stream,  // standard input is a file or pipe: the line as it stands there
+  editor,  // the keyboard: key by key, echoed onto the screen
 };
 
-// With terminal_editing, `modes` are set for single keys once the line is read.
-void set_line_input(LineInput input, TerminalModes* modes);
+// With the editor, a terminal's `echo_fd` (or -1) shows the line as it is typed as well:
+// the keyboard's terminal, when no screen of ours is on it.
+void set_line_input(LineInput input, int echo_fd);
 
-// The line the program read last, as it received it (no longer than it asked for); empty
+// The seed line given on the command line: the program's line read takes it as if it were
+// typed, echoed as the keyboard's keys are, whatever set_line_input() chose.
+void give_line(std::string text);
+// The line the program read last, as it received it (no longer than it asked for); nothing
 // before the first. Any thread.
-std::string line_read();
+std::optional<std::string> line_read();
 
 }  // namespace host

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "input/keyboard.h"
 #include "input/line_editor.h"
@@ -13,19 +14,44 @@
 #include "input/stdin_buffer.h"
 #include "os/kbd.h"
 #include "term/fd_io.h"
+#include "text/cp437.h"
 #include "text/session.h"
 
 namespace {
 
 host::LineInput line_input = host::LineInput::stream;
-host::TerminalModes* terminal_modes = nullptr;
+int echo_fd = -1;
+std::optional<std::string> given_line;
 
 std::mutex last_line_guard;
-std::string last_line;
+std::optional<std::string> last_line;  // under last_line_guard
 
 // A key without a character comes in two reads, as from a PC keyboard: 0 or 224 first,
 // then its scan code.
 int pending_scan_code = -1;
+
+bool presented() {
+  return host::console_output() == host::ConsoleOutput::screen && host::screen_taken();
+}
+
+// The given line, typed onto the screen; the plain stream shows its echo as a terminal would.
+std::string type_given_line(const std::string& text, size_t longest) {
+  std::string line = host::type_line(text, host::session_screen(), longest);
+  if (!presented()) {
+    std::string echo;
+    for (const char ch : line) echo += host::cp437_to_utf8(static_cast<uint8_t>(ch));
+    host::write_all(STDOUT_FILENO, echo + "\n");
+    host::note_stream_at_line_start(true);
+  }
+  return line;
+}
+
+// A line of at most size - 1 characters into the program's buffer.
+void copy_line(const std::string& line, char* buf, size_t size) {
+  if (size == 0) return;
+  std::memcpy(buf, line.data(), line.size());
+  buf[line.size()] = '\0';
+}
 
 }  // namespace
 
@@ -34,9 +60,9 @@ int pending_scan_code = -1;
 void crt_print(const char* text) {
   const size_t length = std::strlen(text);
   host::session_screen().write(text, length);
-  const bool presented =
-      host::console_output() == host::ConsoleOutput::screen && host::screen_taken();
-  if (!presented) host::write_all(STDOUT_FILENO, {text, length});
+  if (presented() || length == 0) return;
+  host::write_all(STDOUT_FILENO, {text, length});
+  host::note_stream_at_line_start(text[length - 1] == '\n');
 }
 
 void crt_putc_at(uint16_t row, uint16_t col, char c) {
@@ -44,29 +70,30 @@ void crt_putc_at(uint16_t row, uint16_t col, char c) {
   host::session_screen().put_at(row, col, static_cast<uint8_t>(c));
 }
 
-void host::set_line_input(LineInput input, TerminalModes* modes) {
+void host::set_line_input(LineInput input, int echo) {
   line_input = input;
-  terminal_modes = modes;
+  echo_fd = echo;
 }
+
+void host::give_line(std::string text) { given_line = std::move(text); }
 
 void crt_read_line(char* buf, size_t size) {
-  if (line_input != host::LineInput::editor) {
-    host::stdin_buffer().read_line(buf, size);
-    if (line_input == host::LineInput::terminal_editing && terminal_modes != nullptr)
-      terminal_modes->single_keys();
+  const size_t longest = size > 0 ? size - 1 : 0;
+  if (given_line) {
+    copy_line(type_given_line(*std::exchange(given_line, std::nullopt), longest), buf, size);
+  } else if (line_input == host::LineInput::editor) {
+    copy_line(host::edit_line(host::keyboard(), host::session_screen(), longest, echo_fd), buf,
+              size);
+    // The terminal's echo of the line ends it, whatever ended the input.
+    if (echo_fd >= 0) host::note_stream_at_line_start(true);
   } else {
-    const std::string line =
-        host::edit_line(host::keyboard(), host::session_screen(), size > 0 ? size - 1 : 0);
-    if (size > 0) {
-      std::memcpy(buf, line.data(), line.size());
-      buf[line.size()] = '\0';
-    }
+    host::stdin_buffer().read_line(buf, size);
   }
   std::lock_guard lock(last_line_guard);
-  last_line.assign(size > 0 ? buf : "");
+  last_line = size > 0 ? buf : "";
 }
 
-std::string host::line_read() {
+std::optional<std::string> host::line_read() {
   std::lock_guard lock(last_line_guard);
   return last_line;
 }

@@ -18,10 +18,16 @@ std::mutex guard;
 bool graphics_on = false;
 VIOMODEINFO graphics_record{};
 std::atomic<GraphicsModeObserver*> observer{nullptr};
+std::atomic<bool> refused_by_observer{false};
 
 }  // namespace
 
-void set_graphics_mode_observer(GraphicsModeObserver* installed) { observer = installed; }
+void set_graphics_mode_observer(GraphicsModeObserver* installed) {
+  observer = installed;
+  refused_by_observer = false;
+}
+
+bool graphics_mode_refused() { return refused_by_observer; }
 
 bool is_graphics_record(const VIOMODEINFO& mode) {
   return mode.length >= 3 && (mode.type & VGMT_GRAPHICS) != 0;
@@ -32,7 +38,11 @@ uint16_t set_graphics_mode(const VIOMODEINFO& mode) {
                                  mode.h_res == vga::SCREEN_WIDTH &&
                                  mode.v_res == vga::SCREEN_HEIGHT;
   GraphicsModeObserver* shown_by = observer;
-  if (!planar_16_colours || shown_by == nullptr || !shown_by->can_show()) return VIO_MODE_REFUSED;
+  if (!planar_16_colours || shown_by == nullptr) return VIO_MODE_REFUSED;
+  if (!shown_by->can_show()) {
+    refused_by_observer = true;
+    return VIO_MODE_REFUSED;
+  }
   // A mode whose notices could find no thread waiting for them is not available: the
   // threads are started now, so that a system short of them refuses the mode, not a thread.
   if (!graphics_mode_on() && !reserve_program_threads(session::NOTICE_WAITERS))

@@ -17,6 +17,8 @@ class GraphicsModeObserver {
 };
 
 void set_graphics_mode_observer(GraphicsModeObserver* observer);
+// Any thread: whether the observer installed last has refused the graphics mode.
+bool graphics_mode_refused();
 
 // Whether a mode record asks for a graphics mode; VioSetMode hands those to set_graphics_mode.
 bool is_graphics_record(const VIOMODEINFO& mode);

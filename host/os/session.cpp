@@ -1,6 +1,8 @@
 // The session model: screen switches and pop-ups as the platform performs them.
 #include "os/session.h"
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -25,6 +27,16 @@ struct NoticeWaiter {
 
 enum class Screen { shown, away };
 
+using session::FREE;
+using session::HELD;
+using session::lock_word;
+using session::SLOW;
+
+// How soon a thread that waits for the lock looks again while its holder took it without
+// the mutex: that holder's unlock wakes nobody. The lock is held for a pixel, or for a mode
+// change at most.
+constexpr std::chrono::microseconds LOCK_RECHECK{200};
+
 struct Session {
   std::mutex guard;
   // Lock requests, switches and pop-ups wait on `changed`; waiting threads on `told`, so
@@ -34,7 +46,6 @@ struct Session {
   std::condition_variable told;
   Screen screen = Screen::shown;
   bool handover = false;  // a switch or pop-up waits for the lock; new requests wait behind it
-  bool lock_held = false;
   bool graphics = false;
   bool ending = false;  // every thread that waits for a notice ends instead
   NoticeWaiter redraw;
@@ -49,11 +60,44 @@ Session& session_state() {
 
 using Lock = std::unique_lock<std::mutex>;
 
+// Under the mutex from here on.
+
+// Whether lock requests must come here: the screen is away, a switch or pop-up waits for
+// it, or a thread waits for the screen.
+bool needs_slow(const Session& s) {
+  return s.screen != Screen::shown || s.handover || s.waiting_for_screen > 0;
+}
+
+// Sets SLOW, from FREE or already set, so that no lock is taken without the mutex from now
+// on. False while the lock is held by a thread that took it without the mutex.
+bool claim_word() {
+  uint32_t word = FREE;
+  return lock_word.compare_exchange_strong(word, SLOW, std::memory_order_acquire,
+                                           std::memory_order_acquire) ||
+         (word & SLOW) != 0;
+}
+
+// Gives the word back to the fast path once nothing needs the mutex and nobody holds it.
+void settle_word(const Session& s) {
+  if (!needs_slow(s) && lock_word.load(std::memory_order_relaxed) == SLOW)
+    lock_word.store(FREE, std::memory_order_release);
+}
+
+// Waits until ready(). Every change ready() depends on is made under the mutex and
+// notified, except the unlock of a lock taken without the mutex. Once SLOW is claimed no
+// such lock can be taken; until then one is held, and the wait looks again every
+// LOCK_RECHECK.
 template <typename Ready>
 void wait_for_screen(Session& s, Lock& lock, Ready ready) {
   ++s.waiting_for_screen;
-  s.changed.wait(lock, ready);
+  for (;;) {
+    const bool claimed = claim_word();
+    if (ready()) break;
+    if (claimed) s.changed.wait(lock);
+    else s.changed.wait_for(lock, LOCK_RECHECK);
+  }
   --s.waiting_for_screen;
+  settle_word(s);
 }
 
 int wait_for_notice(Session& s, NoticeWaiter& waiter, Lock& lock) {
@@ -88,12 +132,15 @@ void deliver(Session& s, NoticeWaiter& waiter, int notice, Lock& lock) {
 void take_screen(Session& s, Lock& lock) {
   wait_for_screen(s, lock, [&] { return s.screen == Screen::shown && !s.handover; });
   s.handover = true;
-  wait_for_screen(s, lock, [&] { return !s.lock_held; });
+  wait_for_screen(s, lock, [] {
+    return claim_word() && (lock_word.load(std::memory_order_acquire) & HELD) == 0;
+  });
 }
 
 void hand_screen(Session& s, Screen next) {
   s.screen = next;
   s.handover = false;
+  settle_word(s);
   s.changed.notify_all();
 }
 
@@ -120,15 +167,28 @@ void another_session_uses_adapter() {
   }
 }
 
+void switch_away(Session& s, Lock& lock) {
+  take_screen(s, lock);
+  if (s.graphics) deliver(s, s.redraw, NOTICE_SAVE, lock);
+  another_session_uses_adapter();
+  hand_screen(s, Screen::away);
+}
+
 }  // namespace
 
 void session_switch_away() {
   Session& s = session_state();
   Lock lock(s.guard);
-  take_screen(s, lock);
-  if (s.graphics) deliver(s, s.redraw, NOTICE_SAVE, lock);
-  another_session_uses_adapter();
-  hand_screen(s, Screen::away);
+  switch_away(s, lock);
+}
+
+bool session_set_aside() {
+  Session& s = session_state();
+  Lock lock(s.guard);
+  wait_for_screen(s, lock, [&] { return !s.handover; });
+  if (s.screen == Screen::away) return false;
+  switch_away(s, lock);
+  return true;
 }
 
 void session_give_back() {
@@ -164,20 +224,33 @@ void end_session() {
 
 namespace session {
 
-bool lock(bool wait) {
+constinit std::atomic<uint32_t> lock_word{FREE};
+
+bool lock_slowly(bool wait) {
   Session& s = session_state();
   Lock guard(s.guard);
-  const auto available = [&] { return s.screen == Screen::shown && !s.handover && !s.lock_held; };
-  if (!wait && !available()) return false;
-  wait_for_screen(s, guard, available);
-  s.lock_held = true;
+  const auto taken = [&] {
+    if (s.screen != Screen::shown || s.handover) return false;
+    uint32_t word = FREE;
+    if (lock_word.compare_exchange_strong(word, HELD, std::memory_order_acquire,
+                                          std::memory_order_relaxed))
+      return true;
+    // SLOW alone: only the mutex's holder changes the word now.
+    if (word != SLOW) return false;
+    lock_word.store(SLOW | HELD, std::memory_order_relaxed);
+    return true;
+  };
+  if (taken()) return true;
+  if (!wait) return false;
+  wait_for_screen(s, guard, taken);
   return true;
 }
 
-void unlock() {
+void unlock_slowly() {
   Session& s = session_state();
   Lock guard(s.guard);
-  s.lock_held = false;
+  if ((lock_word.load(std::memory_order_relaxed) & HELD) == 0) return;
+  lock_word.store(needs_slow(s) ? SLOW : FREE, std::memory_order_release);
   if (s.waiting_for_screen > 0) s.changed.notify_all();
 }
 

@@ -2,6 +2,7 @@
 #include "present/present_requests.h"
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <utility>
 
@@ -14,7 +15,7 @@ struct PresentChannel {
   bool finished = false;
   uint64_t asked = 0;
   uint64_t answered = 0;
-  std::function<void()> wake;
+  std::function<void()> wake;  // ends the main thread's wait for host events
 };
 
 namespace {

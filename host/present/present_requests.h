@@ -24,11 +24,11 @@ class PresentRequests {
   PresentRequests(const PresentRequests&) = delete;
   PresentRequests& operator=(const PresentRequests&) = delete;
 
-  // Who else hears of each request and of the end of the program, on the thread that
-  // makes it: a presenter's wake(). Nobody from the return of wake_with(nullptr) on.
+  // From now on `wake` is called as a request is made and as the program finishes, from
+  // the program's thread: it ends the main thread's wait for host events (a presenter's
+  // interrupt). An empty function stops the calls; once this returns, none is under way.
   void wake_with(std::function<void()> wake);
-  // Without a presenter to pump: waits at most `timeout` for a request or the end of the
-  // program.
+  // Waits at most `timeout` for a request or the end of the program.
   void wait(std::chrono::milliseconds timeout);
   // Whether a request waits; serve it by showing the screen and then calling served(),
   // which answers the requests made up to this call.

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <exception>
 
-#include "present/termpic/termpic_presenter.h"
-#include "present/window/window_presenter.h"
+#include "present/termpic/picture_hooks.h"
+#include "present/window/machine.h"
 
 namespace host {
 namespace {
@@ -30,9 +30,9 @@ PresenterChoice open_presenter(const Options& options) {
   // Insisted on, the terminal picture stays even when standard output is no terminal, and
   // refuses the graphics mode; so does the window's stand-in.
   if (display == Display::terminal || (display == Display::window && !notice.empty()))
-    return chosen(open_terminal_picture_presenter(), notice);
-  if (auto picture = open_terminal_picture_presenter(); picture->can_show())
-    return chosen(std::move(picture), notice);
+    return chosen(open_terminal_picture_presenter(options.picture), notice);
+  if (auto terminal = open_terminal_picture_presenter(options.picture); terminal->can_show())
+    return chosen(std::move(terminal), notice);
   // Nothing here can show the screen: it is kept headless.
   return chosen(std::make_unique<HeadlessPresenter>(), notice);
 }
@@ -49,7 +49,7 @@ PresenterChoice choose_graphics_presenter(const Options& options) {
 }
 
 void HeadlessPresenter::pump(int timeout_ms) {
-  sleep_.sleep_until(InterruptibleSleep::Clock::now() + std::chrono::milliseconds(timeout_ms));
+  wait_.wait_until(PumpWait::Clock::now() + std::chrono::milliseconds(timeout_ms));
 }
 
 }  // namespace host

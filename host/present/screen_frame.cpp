@@ -6,8 +6,6 @@
 #include <utility>
 
 #include "present/text_frame.h"
-#include "text/session.h"
-#include "vga/picture.h"
 
 namespace host {
 namespace {
@@ -23,15 +21,6 @@ bool cursor_in_frame(const ScreenSnapshot& screen) {
 }
 
 }  // namespace
-
-ScreenSource machine_screen() {
-  return {[] { return session_screen().snapshot(); }, screen_version,
-          [](std::vector<uint8_t>& indices, ScreenPalette& palette) {
-            const vga::Adapter& adapter = vga::adapter();
-            indices = vga::index_picture(adapter);
-            palette = vga::shown_palette(adapter);
-          }};
-}
 
 Area changed_area(const std::vector<uint8_t>& before, const std::vector<uint8_t>& after) {
   int top = -1, bottom = -1, left = SCREEN_WIDTH, right = -1;

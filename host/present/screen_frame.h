@@ -41,6 +41,7 @@ struct ScreenSource {
   std::function<void(std::vector<uint8_t>&, ScreenPalette&)> picture;
 };
 
+// The host's own (not a presenter module's: it keeps the machine's state).
 ScreenSource machine_screen();
 
 // The frame as colour indices and their palette, brought up to the screen by update(). In

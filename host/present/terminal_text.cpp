@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-#include "term/fd_io.h"
+#include "term/terminal_guard.h"
 #include "text/session.h"
 
 namespace host {
 
 void TerminalText::send(const std::string& bytes) {
-  write_all(fd_, bytes);
+  terminal_guard::send(fd_, bytes);
   bytes_sent_ += bytes.size();
 }
 
@@ -42,7 +42,7 @@ std::optional<std::chrono::milliseconds> TerminalText::due() const {
 }
 
 void TerminalText::repaint_all() {
-  painter_ = TextPainter();
+  painter_ = TextPainter(utf8_);
   painted_ = false;
   seen_at_.reset();
 }

@@ -18,7 +18,9 @@ constexpr std::chrono::milliseconds TEXT_GATHER{2};
 class TerminalText {
  public:
   using Clock = std::chrono::steady_clock;
-  TerminalText(int fd, const TextScreen& screen) : fd_(fd), screen_(screen) {}
+  // utf8: the terminal takes UTF-8 (TextPainter).
+  TerminalText(int fd, const TextScreen& screen, bool utf8 = true)
+      : fd_(fd), screen_(screen), utf8_(utf8), painter_(utf8) {}
 
   // Shows what changed, if anything did, once the last refresh not asked for at once is an
   // interval old and the change has been gathered for a while; or at once with `at_once`.
@@ -29,7 +31,7 @@ class TerminalText {
   // The terminal lost what it showed (a picture covered it): the next refresh draws the
   // whole screen again.
   void repaint_all();
-  // Leaves the terminal as it was found: default colours, cursor shown.
+  // Leaves the terminal as it was found: default colours, cursor shown, on a fresh line.
   void give_back();
   uint64_t bytes_sent() const { return bytes_sent_; }
 
@@ -39,6 +41,7 @@ class TerminalText {
 
   int fd_;
   const TextScreen& screen_;
+  const bool utf8_;
   TextPainter painter_;
   bool painted_ = false;
   uint64_t shown_version_ = 0;

@@ -4,9 +4,9 @@
 #include <array>
 #include <cstdint>
 
+#include "os/display_bus.h"
 #include "text/psf_font.h"
 #include "text/session.h"
-#include "vga/plane_memory.h"
 
 namespace host {
 

@@ -18,6 +18,13 @@ constexpr uint8_t DEFAULT_ATTRIBUTE = 7;
 
 bool blank(const Cell& cell) { return cell.ch == ' ' && cell.attr == DEFAULT_ATTRIBUTE; }
 
+// A screen character in ASCII: itself, a blank for a control code as in UTF-8, else "?".
+std::string_view ascii_form(uint8_t code) {
+  if (code < 32 || code == 127) return " ";
+  if (code > 127) return "?";
+  return cp437_to_utf8(code);
+}
+
 }  // namespace
 
 void TextPainter::move_to(int row, int col, std::string& out) {
@@ -75,7 +82,7 @@ void TextPainter::draw_row(const ScreenSnapshot& now, int row, std::string& out)
     for (int c = col; c < end; ++c) {
       const Cell& cell = now.at(row, c);
       use_attribute(cell.attr, out);
-      out += cp437_to_utf8(cell.ch);
+      out += utf8_ ? cp437_to_utf8(cell.ch) : ascii_form(cell.ch);
     }
     // A character in the last column leaves the terminal's cursor waiting to wrap.
     at_col_ = end < cols ? end : -1;
@@ -106,10 +113,21 @@ std::string TextPainter::update(const ScreenSnapshot& now) {
   return out;
 }
 
+bool TextPainter::at_start_of_blank_line() const {
+  if (!shown_) return true;  // nothing shown, nothing to cover
+  if (at_row_ < 0 || at_col_ != 0) return false;
+  for (int col = 0; col < shown_->cols; ++col)
+    if (!blank(shown_->at(at_row_, col))) return false;
+  return true;
+}
+
 std::string TextPainter::release() {
   std::string out;
   if (attribute_ != DEFAULT_ATTRIBUTE) out += "\x1b[0m";
   attribute_ = DEFAULT_ATTRIBUTE;
+  if (!at_start_of_blank_line()) out += "\r\n";
+  // The terminal is the user's again: where its cursor goes from here is not ours to know.
+  at_row_ = at_col_ = -1;
   out += "\x1b[?25h";
   cursor_visible_ = true;
   return out;

@@ -2,6 +2,8 @@
 #pragma once
 #include <termios.h>
 
+#include <mutex>
+
 namespace host {
 
 class TerminalModes {
@@ -9,16 +11,24 @@ class TerminalModes {
   // Notes the modes of `fd` if it is a terminal; changes nothing yet.
   explicit TerminalModes(int fd);
   bool is_terminal() const { return found_; }
-  // Keys one at a time: no line editing, no echo, Enter as 13. Ctrl+C still interrupts;
-  // Ctrl+Z is an ordinary key.
+  // Keys one at a time: no line editing, no echo, Enter as 13. Ctrl+C and Ctrl+\ still
+  // interrupt, and Ctrl+Z still suspends.
   void single_keys();
   // The modes as found, for the terminal's own line editing and echo, and at the end.
   void restore();
+  // Any thread. The process stops (Ctrl+Z): the modes as found for the shell, whatever is
+  // in use, until resume() sets the ones in use again.
+  void set_aside();
+  void resume();
 
  private:
+  void apply_locked(bool keys);
+
   int fd_;
   bool found_ = false;
   termios saved_{};
+  std::mutex mutex_;
+  bool single_keys_ = false;  // the modes in use: single keys, or as found
 };
 
 }  // namespace host

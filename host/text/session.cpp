@@ -8,6 +8,7 @@ namespace {
 
 std::atomic<ConsoleOutput> output{ConsoleOutput::plain};
 std::atomic<bool> taken{false};
+std::atomic<bool> stream_line_start{true};
 
 }  // namespace
 
@@ -22,5 +23,8 @@ ConsoleOutput console_output() { return output; }
 // A plain store, no read-modify-write: the spinner passes here at every step.
 void take_screen() { taken.store(true, std::memory_order_release); }
 bool screen_taken() { return taken.load(std::memory_order_acquire); }
+
+void note_stream_at_line_start(bool at_start) { stream_line_start = at_start; }
+bool stream_at_line_start() { return stream_line_start; }
 
 }  // namespace host

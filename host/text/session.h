@@ -23,4 +23,10 @@ ConsoleOutput console_output();
 void take_screen();
 bool screen_taken();
 
+// Whether the plain stream, on a terminal, has left the cursor at the start of a line: its
+// last character ended a line (as the echo of a line typed at the terminal does), or
+// nothing went out yet.
+void note_stream_at_line_start(bool at_start);
+bool stream_at_line_start();
+
 }  // namespace host

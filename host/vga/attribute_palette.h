@@ -3,10 +3,18 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <utility>
 
 namespace host::vga {
 
 constexpr int PALETTE_SIZE = 16;
+
+// Index i shows colour register i, as a mode set leaves the palette.
+template <size_t... Index>
+constexpr std::array<std::atomic<uint8_t>, PALETTE_SIZE> identity_entries(
+    std::index_sequence<Index...>) {
+  return {{static_cast<uint8_t>(Index)...}};
+}
 
 // Read by presenters on other threads, hence atomic.
 class AttributePalette {
@@ -23,7 +31,9 @@ class AttributePalette {
   }
 
  private:
-  std::array<std::atomic<uint8_t>, PALETTE_SIZE> entries_{};
+  // Starts as a mode set leaves it.
+  std::array<std::atomic<uint8_t>, PALETTE_SIZE> entries_ =
+      identity_entries(std::make_index_sequence<PALETTE_SIZE>{});
 };
 
 }  // namespace host::vga

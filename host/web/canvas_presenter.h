@@ -22,8 +22,8 @@ class CanvasPresenter final : public GraphicsPresenter {
   // Hands the page a new frame (colour indices and palette) when the screen changed since the
   // last one; nothing while the program's screen is switched away or on its way.
   void pump(int timeout_ms) override;
-  // The page pumps once per animation frame, and nothing waits for it to be woken.
-  void wake() override {}
+  // pump() never waits: there is nothing to cut short.
+  void interrupt() override {}
   // The page was hidden (a switch away) or shown again (a switch back).
   void page_shown(bool shown) { switcher_.want_shown(shown); }
 

@@ -56,7 +56,7 @@ int main() {
     return 1;
   }
   host::set_console_output(host::ConsoleOutput::screen);
-  host::set_line_input(host::LineInput::editor, nullptr);
+  host::set_line_input(host::LineInput::editor, -1);
   host::keyboard().set_window_open(true);
   // The page may still call in after the program has ended: the presenter stays.
   static host::web::CanvasPresenter presenter(*font);

@@ -103,8 +103,8 @@ bool enter_graphics() {
 }
 
 void leave_graphics() {
-  leaving_graphics = true;
   VioScrLock(SCREEN_LOCK_WAIT, &lock_status, 0);
+  leaving_graphics = true;
   VioSetMode(&saved_text_mode, 0);
   VioScrUnLock(0);
   release_plane_save();

@@ -29,7 +29,9 @@ extern VIOPALETTEREQUEST identity_palette;
 extern VIOPALETTEREQUEST blank_palette;
 extern ScreenWindow screen_base;
 
-// Set as leave_graphics begins: from then on the watchers let every notice pass.
+// Set once leave_graphics holds the screen lock: from then on the watchers let every notice
+// pass. A switch that comes while it still waits for the lock is served in full, so that the
+// screen is the program's own when the text mode comes back.
 extern std::atomic<bool> leaving_graphics;
 
 void redraw_watcher();

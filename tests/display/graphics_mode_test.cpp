@@ -29,10 +29,13 @@ bool screen_lock_free() {
   return status == SCREEN_LOCKED;
 }
 
-class RefusingObserver : public host::GraphicsModeObserver {
+class RefusingPresenter : public host::GraphicsPresenter {
  public:
   bool can_show() override { return false; }
+  bool seen_by_a_person() override { return false; }
   void graphics_mode_changed(bool) override {}
+  void pump(int) override {}
+  void interrupt() override {}
 };
 
 TEST(GraphicsMode, EntersWithThePaletteColoursAndAClearScreenAndLeavesAgain) {
@@ -133,9 +136,9 @@ TEST(GraphicsMode, ARefusedPlaneBufferLeavesTheScreenAlone) {
 }
 
 TEST(GraphicsMode, ARefusedModeReleasesTheLockAndTheBuffersAndStartsNoWatcher) {
-  RefusingObserver presenter;
-  for (host::GraphicsModeObserver* shown_by : {static_cast<host::GraphicsModeObserver*>(&presenter),
-                                               static_cast<host::GraphicsModeObserver*>(nullptr)}) {
+  RefusingPresenter presenter;
+  for (host::GraphicsPresenter* shown_by : {static_cast<host::GraphicsPresenter*>(&presenter),
+                                            static_cast<host::GraphicsPresenter*>(nullptr)}) {
     host::set_graphics_mode_observer(shown_by);
     const VIOMODEINFO text = current_mode();
     const int threads = host::threads_started();

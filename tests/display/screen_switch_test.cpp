@@ -6,6 +6,7 @@
 #include <cstring>
 #include <thread>
 
+#include "display/graphics_state.h"
 #include "graphics_fixture.h"
 #include "os/session.h"
 #include "os/vio.h"
@@ -102,6 +103,61 @@ TEST_F(ScreenSwitch, SwitchesDuringTheSolutionPassGiveTheUninterruptedPicture) {
   EXPECT_TRUE(screen_indices() == *solution_);
 }
 
+// The colour index of pixel (x, y) in the planes the program saved.
+int saved_index(int x, int y) {
+  int index = 0;
+  for (int p = 0; p < 4; ++p) {
+    if (plane_save[p][y * 80 + x / 8] & (0x80 >> (x % 8))) index |= 1 << p;
+  }
+  return index;
+}
+
+// A switch that lands between two given pixels: the first is in the saved planes and comes
+// back with the redraw, the second waits until the screen is back and then joins it (in the
+// same byte, a stale latch or a byte of the other session's picture would show).
+TEST_F(GraphicsScreen, ASwitchBetweenTwoPixelsKeepsTheFirstAndWritesTheSecondOnceBack) {
+  struct Pixel {
+    int16_t x, y, colour;
+  };
+  const struct {
+    Pixel first, second;
+  } cases[] = {
+      {{100, 50, 9}, {101, 50, 6}},  // one byte
+      {{7, 10, 15}, {8, 10, 5}},     // neighbours in two bytes
+      {{639, 479, 3}, {0, 0, 12}},   // the last byte, then the first
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "(" << c.first.x << ", " << c.first.y << ") then ("
+                                    << c.second.x << ", " << c.second.y << ")");
+    std::atomic<bool> first_written{false}, go_on{false}, second_written{false};
+    std::thread painter([&] {
+      put_pixel(c.first.x, c.first.y, c.first.colour);
+      first_written = true;
+      while (!go_on) std::this_thread::yield();
+      put_pixel(c.second.x, c.second.y, c.second.colour);
+      second_written = true;
+    });
+    while (!first_written) std::this_thread::yield();
+    host::session_switch_away();
+    EXPECT_EQ(saved_index(c.first.x, c.first.y), c.first.colour);
+    EXPECT_EQ(saved_index(c.second.x, c.second.y), 0);
+    const uint64_t away = version();
+    go_on = true;
+    std::this_thread::sleep_for(5ms);
+    EXPECT_FALSE(second_written) << "the second pixel did not wait for the screen";
+    EXPECT_EQ(version(), away);
+    host::session_give_back();
+    painter.join();
+
+    std::vector<uint8_t> expected(640 * 480, 0);
+    expected[c.first.y * 640 + c.first.x] = static_cast<uint8_t>(c.first.colour);
+    expected[c.second.y * 640 + c.second.x] = static_cast<uint8_t>(c.second.colour);
+    EXPECT_TRUE(screen_indices() == expected);
+    put_pixel(c.first.x, c.first.y, 0);
+    put_pixel(c.second.x, c.second.y, 0);
+  }
+}
+
 TEST_F(GraphicsScreen, APopUpSetsTheGraphicsModeAgainWithoutPaletteOrPicture) {
   for (int16_t x = 0; x < 100; ++x) put_pixel(x, 10, 14);
   host::session_pop_up();
@@ -118,6 +174,38 @@ TEST_F(GraphicsScreen, APopUpSetsTheGraphicsModeAgainWithoutPaletteOrPicture) {
   for (uint8_t index : screen_indices()) ASSERT_EQ(index, 0);
   put_pixel(5, 5, 14);
   EXPECT_EQ(adapter.pixel_index(5, 5), 14);
+}
+
+// The graphics screen as the program leaves the mode: what a screenshot takes.
+class ScreenAtLeaving : public host::GraphicsModeObserver {
+ public:
+  bool can_show() override { return true; }
+  void graphics_mode_changed(bool graphics) override {
+    if (!graphics) screen = screen_indices();
+  }
+  std::vector<uint8_t> screen;
+};
+
+// The last key comes while the screen is away (a key in the terminal, or the window closed
+// while minimised): the program waits for the screen to leave the mode, and the switch back
+// that ends its wait must still bring its picture back, however soon it comes.
+TEST(ScreenSwitchWhileLeaving, TheProgramsPictureIsBackWhenTheTextModeComes) {
+  for (const auto delay : {0ms, 1ms, 20ms}) {
+    ScreenAtLeaving observer;
+    host::set_graphics_mode_observer(&observer);
+    ASSERT_TRUE(enter_graphics());
+    for (int16_t x = 0; x < 640; ++x)
+      put_pixel(x, static_cast<int16_t>(x % 480), static_cast<uint8_t>(x % 15));
+    const std::vector<uint8_t> painted = screen_indices();
+    host::session_switch_away();
+    std::thread leaving(leave_graphics);
+    std::this_thread::sleep_for(delay);
+    host::session_give_back();
+    leaving.join();
+    EXPECT_TRUE(observer.screen == painted) << "given back after " << delay.count() << " ms";
+    host::set_graphics_mode_observer(nullptr);
+    host::end_session();
+  }
 }
 
 TEST(ScreenSwitchAfterLeaving, NoWatcherActsOnceTheGraphicsModeIsLeft) {

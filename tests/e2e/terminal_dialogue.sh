@@ -18,17 +18,19 @@ for empty in 1 2 3 5; do [[ -z $(row $empty) ]] || fail "row $empty not empty"; 
 [[ $(cursor) == "26,6" ]] || fail "cursor not after the prompt: $(cursor)"
 cursor_visible || fail "cursor hidden at the prompt"
 
-tm send-keys -l "abx"
+# The slowest line known (5,925 attempts): the progress phase lasts longer than the text's
+# refresh interval, so that the terminal is sure to be shown the hidden cursor.
+tm send-keys -l "0001076x"
 tm send-keys BSpace
-tm send-keys -l "1"
-wait_for_row 6 "^${PROMPT//\?/\\?}ab1\$" 5
-[[ $(cursor) == "29,6" ]] || fail "cursor not after the typed seed: $(cursor)"
+tm send-keys -l "5"
+wait_for_row 6 "^${PROMPT//\?/\\?}00010765\$" 5
+[[ $(cursor) == "34,6" ]] || fail "cursor not after the typed seed: $(cursor)"
 echoed=$(wc -c <"$E2E_DIR/output")
 
 tm send-keys Enter
 wait_until_finished 240
 
-[[ $(row 6) == "${PROMPT}ab1" ]] || fail "seed line changed: '$(row 6)'"
+[[ $(row 6) == "${PROMPT}00010765" ]] || fail "seed line changed: '$(row 6)'"
 status=$(exit_status)
 MESSAGE='? 640 x 480 x 16 VGA mode is not available'
 [[ $status == 1 ]] || fail "exit status $status, expected 1"

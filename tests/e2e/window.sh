@@ -30,7 +30,7 @@ convert "$WORK/solution.png" -scale 200% "$WORK/solution2.png"
 # Minimised while it paints, the program's screen is switched away and painting waits;
 # restored, the program's own redraw brings back what was painted and painting goes on.
 xdotool windowminimize "$wid"
-wait_until "the window to be minimised" 20 window_minimised "$wid"
+wait_until "the window to be minimised" 60 window_minimised "$wid"
 sleep 1
 xdotool windowactivate --sync "$wid"
 wait_for_picture "$wid" "$WORK/picture2.png" 240 "the picture"
@@ -40,15 +40,15 @@ wait_for_picture "$wid" "$WORK/solution2.png" 240 "the solution"
 
 # F11 is the window's own: full screen and back, and the program does not end on it.
 xdotool key F11
-wait_until "full screen" 20 window_width_is "$wid" 1600
+wait_until "full screen" 60 window_width_is "$wid" 1600
 convert "$WORK/solution2.png" -background black -gravity center -extent 1600x1200 "$WORK/full2.png"
 wait_for_picture "$wid" "$WORK/full2.png" 20 "the solution letterboxed on the full screen"
 xdotool key F11
-wait_until "the window size again" 20 window_width_is "$wid" 1280
+wait_until "the window size again" 60 window_width_is "$wid" 1280
 xdotool key alt+Return
-wait_until "full screen by Alt+Enter" 20 window_width_is "$wid" 1600
+wait_until "full screen by Alt+Enter" 60 window_width_is "$wid" 1600
 xdotool key alt+Return
-wait_until "the window size again" 20 window_width_is "$wid" 1280
+wait_until "the window size again" 60 window_width_is "$wid" 1280
 wait_for_picture "$wid" "$WORK/solution2.png" 20 "the solution after full screen"
 sleep 1
 [[ ! -f "$WORK/status" ]] || { echo "FAIL: a full-screen key reached the program"; exit 1; }

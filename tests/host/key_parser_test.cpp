@@ -50,6 +50,7 @@ const Case CASES[] = {
     {"sequence_then_letter", "\x1b[Cx", false, ParsedKey::key, {224, 0x4D}, 3},
     {"unknown_sequence_is_one_key", "\x1b[99~", false, ParsedKey::key, {0, 0}, 5},
     {"unknown_final_letter", "\x1b[Z", false, ParsedKey::key, {0, 0}, 3},
+    {"number_past_any_key", "\x1b[99999999999999999999024~", false, ParsedKey::key, {0, 0}, 26},
     {"sequence_waits_for_its_end", "\x1b[1", false, ParsedKey::incomplete, {0, 0}, 0},
     {"cut_sequence_is_one_key", "\x1b[1", true, ParsedKey::key, {0, 0}, 3},
     {"ss3_waits", "\x1bO", false, ParsedKey::incomplete, {0, 0}, 0},

@@ -1,4 +1,4 @@
-// The seed line typed key by key: echo, Backspace, Enter and the end of input.
+// The seed line typed key by key, or given as text: echo, Backspace, Enter and the end of input.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -82,6 +82,33 @@ TEST_F(Editing, AKeyboardThatGoesAwayEndsTheLine) {
   type(keyboard, "ab");
   keyboard.set_window_open(false);
   EXPECT_EQ(host::edit_line(keyboard, screen, LONGEST), "ab");
+}
+
+// A line given as text is what typing it gives: the terminal's bytes read as keys, then edited.
+TEST(TypedText, GivesTheLineTheKeysWouldGive) {
+  const struct {
+    const char* text;
+    const char* line;
+    const char* row;
+  } cases[] = {
+      // clang-format off
+      {"abc", "abc", "abc     "},
+      {"", "", "        "},
+      {"abx\x7f" "1", "ab1", "ab1     "},            // the terminal's Backspace
+      {"\xc3\xbc" "ab", "\x81" "ab", "\x81" "ab     "},  // UTF-8 "u" with diaeresis: the PC's 129
+      {"a\x1b[Db\tc", "abc", "abc     "},           // a cursor key and a control character
+      {"ab\ncd", "ab", "ab      "},                  // a line end is Enter
+      {"\x04" "ab", "", "        "},                 // Ctrl+D on the empty line ends it
+      // clang-format on
+  };
+  for (const auto& c : cases) {
+    TextScreen screen{4, 8};
+    EXPECT_EQ(host::type_line(c.text, screen, LONGEST), c.line) << c.text;
+    EXPECT_EQ(row_text(screen, 0), c.row) << c.text;
+    int row, col;
+    screen.cursor(row, col);
+    EXPECT_EQ(row * 8 + col, 8) << c.text;
+  }
 }
 
 }  // namespace

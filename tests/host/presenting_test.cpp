@@ -5,12 +5,11 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <chrono>
 #include <memory>
 #include <thread>
 
-#include "present/interruptible_sleep.h"
 #include "present/present_requests.h"
+#include "present/presenter_choice.h"
 #include "present/terminal_text.h"
 #include "text/session.h"
 
@@ -24,11 +23,8 @@ TEST(PresentRequests, WithoutAMainThreadTheProgramDoesNotWait) {
   host::present_now();
 }
 
-// The main thread sleeps until it is woken: without the wake each request would wait 10 s.
-TEST(PresentRequests, TheProgramWakesTheMainThreadAndWaitsUntilItHasShownTheScreen) {
+TEST(PresentRequests, TheProgramWaitsUntilTheMainThreadHasShownTheScreen) {
   host::PresentRequests requests;
-  host::InterruptibleSleep sleep;
-  requests.wake_with([&] { sleep.wake(); });
   std::atomic<bool> shown{false};
   std::atomic<bool> answered{false};
   std::thread program([&] {
@@ -36,9 +32,8 @@ TEST(PresentRequests, TheProgramWakesTheMainThreadAndWaitsUntilItHasShownTheScre
     answered = shown.load();
     requests.program_finished();
   });
-  const auto start = std::chrono::steady_clock::now();
   while (!requests.finished()) {
-    sleep.sleep_until(std::chrono::steady_clock::now() + std::chrono::seconds(10));
+    requests.wait(std::chrono::milliseconds(10));
     if (requests.requested()) {
       shown = true;
       requests.served();
@@ -46,20 +41,6 @@ TEST(PresentRequests, TheProgramWakesTheMainThreadAndWaitsUntilItHasShownTheScre
   }
   program.join();
   EXPECT_TRUE(answered);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-}
-
-TEST(PresentRequests, NobodyIsWokenOnceTheWakeIsTakenBack) {
-  host::PresentRequests requests;
-  std::atomic<int> wakes{0};
-  requests.wake_with([&] { ++wakes; });
-  std::thread program([] { host::present_now(); });
-  while (!requests.requested()) std::this_thread::yield();
-  requests.served();
-  program.join();
-  requests.wake_with(nullptr);
-  requests.program_finished();
-  EXPECT_EQ(wakes.load(), 1);
 }
 
 TEST(PresentRequests, AWaitingRequestIsLetGoWhenThePresenterStops) {
@@ -68,6 +49,53 @@ TEST(PresentRequests, AWaitingRequestIsLetGoWhenThePresenterStops) {
   while (!requests->requested()) requests->wait(std::chrono::milliseconds(10));
   requests.reset();
   program.join();
+}
+
+TEST(PresentRequests, EveryRequestAndTheEndWakeTheMainThreadUntilTheWakingStops) {
+  host::PresentRequests requests;
+  std::atomic<int> woken{0};
+  requests.wake_with([&] { ++woken; });
+  std::thread program([&] {
+    host::present_now();
+    host::present_now();
+  });
+  for (int served = 0; served < 2;) {
+    requests.wait(std::chrono::milliseconds(10));
+    if (requests.requested()) {
+      requests.served();
+      ++served;
+    }
+  }
+  program.join();
+  requests.program_finished();
+  EXPECT_EQ(woken, 3);
+  requests.wake_with(nullptr);
+  requests.program_finished();
+  EXPECT_EQ(woken, 3);
+}
+
+// The wait of the pump under way, or else of the next one, ends at the interrupt; a pump
+// with nothing to cut short waits its time out.
+TEST(HeadlessPresenter, AnInterruptEndsThePumpsWait) {
+  using Clock = std::chrono::steady_clock;
+  host::HeadlessPresenter presenter;
+  presenter.interrupt();
+  Clock::time_point start = Clock::now();
+  presenter.pump(60'000);
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(30));
+
+  std::thread interrupter([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    presenter.interrupt();
+  });
+  start = Clock::now();
+  presenter.pump(60'000);
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(30));
+  interrupter.join();
+
+  start = Clock::now();
+  presenter.pump(30);
+  EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(30));
 }
 
 TEST(PresentRequests, EachPresenterRunHasRequestsOfItsOwn) {
@@ -111,13 +139,14 @@ TEST_F(Refreshing, AChangeAfterAPauseOrARefreshAskedForIsGatheredForAMomentOnly)
   screen.write("w", 1);
   EXPECT_GT(sent_by(true), 0u);
   for (const char* change : {"v", "u"}) {
+    SCOPED_TRACE(change);
     screen.write(change, 1);
-    EXPECT_EQ(sent_by(false), 0u) << change;
-    ASSERT_TRUE(text.due()) << change;
-    EXPECT_LE(*text.due(), host::TEXT_GATHER) << change;
+    EXPECT_EQ(sent_by(false), 0u);
+    ASSERT_TRUE(text.due());
+    EXPECT_LE(*text.due(), host::TEXT_GATHER);
     std::this_thread::sleep_for(host::TEXT_GATHER);
-    EXPECT_GT(sent_by(false), 0u) << change;
-    EXPECT_FALSE(text.due()) << change;
+    EXPECT_GT(sent_by(false), 0u);
+    EXPECT_FALSE(text.due());
     std::this_thread::sleep_for(host::TEXT_REFRESH_INTERVAL);
   }
 }

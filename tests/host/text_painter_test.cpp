@@ -88,7 +88,34 @@ TEST_F(Painting, ColoursAndPcCharactersAreTranslated) {
   screen.scroll_up(0, 0, 0, 0, -1, {0xC4, 0x1E});  // a line in yellow on blue
   screen.set_cursor(0, 1);
   EXPECT_EQ(update(), "\x1b[0;93;44m\xe2\x94\x80");
-  EXPECT_EQ(painter.release(), "\x1b[0m\x1b[?25h");
+  EXPECT_EQ(painter.release(), "\x1b[0m\r\n\x1b[?25h");
+}
+
+// Without UTF-8 the terminal is sent ASCII only: the PC's line and alpha become "?".
+TEST_F(Painting, WithoutUtf8OnlyAsciiIsSent) {
+  painter = TextPainter(false);
+  shown(1, 6);
+  write(screen,
+        "a\xC4"
+        "b\xE0");
+  EXPECT_EQ(update(), "a?b?");
+}
+
+// The prompt that follows the program starts on a line of its own, over nothing shown.
+TEST_F(Painting, ReleaseBeginsAFreshLineUnlessTheCursorStartsABlankOne) {
+  const struct {
+    int row, col;
+    const char* fresh;
+  } cases[] = {{2, 0, ""}, {1, 0, "\r\n"}, {2, 3, "\r\n"}, {0, 2, "\r\n"}};
+  for (const auto& c : cases) {
+    painter = TextPainter();
+    shown(3, 6);
+    write_at(screen, 0, 0, "ab");
+    write_at(screen, 1, 0, "|");  // the spinner's last character, with the cursor on it
+    screen.set_cursor(c.row, c.col);
+    update();
+    EXPECT_EQ(painter.release(), std::string(c.fresh) + "\x1b[?25h") << c.row << "," << c.col;
+  }
 }
 
 }  // namespace

@@ -27,6 +27,12 @@ const Case CASES[] = {
     {"stray_continuation", "\xa9", {Utf8Character::not_utf8, 0xA9, 1}},
     {"overlong_lead", "\xc0\x80", {Utf8Character::not_utf8, 0xC0, 1}},
     {"lead_beyond_unicode", "\xf5\x80\x80\x80", {Utf8Character::not_utf8, 0xF5, 1}},
+    {"overlong_three_bytes", "\xe0\x9f\xbf", {Utf8Character::not_utf8, 0xE0, 1}},
+    {"overlong_four_bytes", "\xf0\x8f\xbf\xbf", {Utf8Character::not_utf8, 0xF0, 1}},
+    {"surrogate", "\xed\xa0\x80", {Utf8Character::not_utf8, 0xED, 1}},
+    {"past_the_last_character", "\xf4\x90\x80\x80", {Utf8Character::not_utf8, 0xF4, 1}},
+    {"smallest_three_bytes", "\xe0\xa0\x80", {Utf8Character::whole, 0x800, 3}},
+    {"last_character", "\xf4\x8f\xbf\xbf", {Utf8Character::whole, 0x10FFFF, 4}},
 };
 
 class FirstUtf8Character : public testing::TestWithParam<Case> {};

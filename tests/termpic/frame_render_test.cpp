@@ -1,5 +1,7 @@
 // A small known frame drawn in each form gives the pinned output; updates send changed rows only.
+#include <glib.h>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -9,6 +11,7 @@
 
 #include "present/presenter.h"
 #include "present/termpic/frame_render.h"
+#include "present/termpic/kitty_image.h"
 #include "present/termpic/picture_screen.h"
 
 namespace host::termpic {
@@ -88,18 +91,128 @@ TEST(FrameRender, KnownFrameGivesPinnedOutput) {
   }
 }
 
-TEST(FrameRender, KittyImagesHaveNoMorePixelsThanTheScreen) {
+// The image is the screen's own pixels, packed: unpacked again, they are the frame itself,
+// whatever the box; kitty scales them into the box's cells.
+TEST(FrameRender, KittyImagesAreTheScreensPixelsCompressedInChunks) {
   const PictureForm form = fixed_form(CHAFA_PIXEL_MODE_KITTY, CHAFA_CANVAS_MODE_TRUECOLOR);
   const std::vector<uint8_t> rgb = known_frame();
-  // 133 x 50 cells of 10 x 20 pixels would be 1330 x 1000; kitty scales 532 x 450 up itself.
-  const std::vector<std::string> large =
-      FrameRenderer(form, {0, 0, 133, 50, 10, 20}).render(rgb.data());
-  ASSERT_EQ(large.size(), 1u);
-  EXPECT_NE(large[0].find("s=532,v=450,c=133,r=50"), std::string::npos);
-  // A small terminal keeps its own cell size.
-  const std::vector<std::string> small =
-      FrameRenderer(form, {0, 0, 24, 9, 10, 20}).render(rgb.data());
-  EXPECT_NE(small[0].find("s=240,v=180,c=24,r=9"), std::string::npos);
+  for (const PictureBox& box :
+       {PictureBox{0, 0, 133, 50, 10, 20}, PictureBox{0, 0, 24, 9, 10, 20}}) {
+    const std::vector<std::string> image = FrameRenderer(form, box).render(rgb.data());
+    ASSERT_EQ(image.size(), 1u);
+    const std::string header = "\x1b_Ga=T,f=24,o=z,s=640,v=480,c=" + std::to_string(box.cols) +
+                               ",r=" + std::to_string(box.rows) + ",q=2,m=1\x1b\\";
+    ASSERT_EQ(image[0].rfind(header, 0), 0u) << image[0].substr(0, 80);
+    const std::string last = "\x1b_Gm=0\x1b\\";
+    ASSERT_EQ(image[0].substr(image[0].size() - last.size()), last);
+
+    std::string base64;
+    const std::string chunk_start = "\x1b_Gm=1;", chunk_end = "\x1b\\";
+    size_t at = header.size();
+    while (image[0].compare(at, chunk_start.size(), chunk_start) == 0) {
+      const size_t end = image[0].find(chunk_end, at);
+      const size_t length = end - at - chunk_start.size();
+      EXPECT_LE(length, KITTY_CHUNK);
+      base64.append(image[0], at + chunk_start.size(), length);
+      at = end + chunk_end.size();
+    }
+    EXPECT_EQ(at + last.size(), image[0].size());
+    gsize packed_size = 0;
+    guchar* packed = g_base64_decode(base64.c_str(), &packed_size);
+    std::vector<uint8_t> unpacked(FRAME_BYTES);
+    uLongf unpacked_size = unpacked.size();
+    EXPECT_EQ(uncompress(unpacked.data(), &unpacked_size, packed, packed_size), Z_OK);
+    g_free(packed);
+    EXPECT_EQ(unpacked_size, unpacked.size());
+    EXPECT_TRUE(unpacked == rgb);
+    EXPECT_LT(image[0].size(), rgb.size() / 20);
+  }
+}
+
+// What a terminal shows of a row of output: each cell's character and the colours it shows
+// (the attributes as set by the SGR sequences, inverse applied; the ink of a space, which
+// shows none, left out).
+struct ShownCell {
+  std::string character;
+  std::string ink, paper;
+  bool operator==(const ShownCell&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const ShownCell& cell) {
+  return out << "'" << cell.character << "' ink " << cell.ink << " paper " << cell.paper;
+}
+
+std::vector<ShownCell> shown_cells(const std::string& row) {
+  std::vector<ShownCell> cells;
+  std::string ink = "default", paper = "default";
+  bool inverse = false;
+  for (size_t i = 0; i < row.size();) {
+    if (row.compare(i, 2, "\x1b[") == 0) {
+      const size_t end = row.find('m', i);
+      std::vector<std::string> params;
+      std::stringstream list(row.substr(i + 2, end - i - 2));
+      for (std::string p; std::getline(list, p, ';');) params.push_back(p);
+      if (params.empty()) params.push_back("0");
+      for (size_t k = 0; k < params.size(); ++k) {
+        const int p = std::stoi(params[k]);
+        if (p == 0) ink = paper = "default", inverse = false;
+        else if (p == 7) inverse = true;
+        else if (p == 27) inverse = false;
+        else if (p == 39) ink = "default";
+        else if (p == 49) paper = "default";
+        else if (p == 38 || p == 48) {
+          const size_t count = params[k + 1] == "5" ? 2 : 4;
+          std::string colour;
+          for (size_t c = 2; c <= count; ++c) colour += params[k + c] + ",";
+          (p == 38 ? ink : paper) = colour;
+          k += count;
+        } else {
+          // The 16 colours by their number, for ink (30..37, 90..97) and paper alike.
+          const int colour = p % 10 + (p >= 90 ? 8 : 0);
+          (p / 10 == 3 || p / 10 == 9 ? ink : paper) = std::to_string(colour) + ",";
+        }
+      }
+      i = end + 1;
+      continue;
+    }
+    size_t length = 1;
+    while (i + length < row.size() && (row[i + length] & 0xC0) == 0x80) ++length;
+    ShownCell cell{row.substr(i, length), inverse ? paper : ink, inverse ? ink : paper};
+    if (cell.character == " ") cell.ink.clear();
+    cells.push_back(cell);
+    i += length;
+  }
+  return cells;
+}
+
+// A frame drawn with the cells the renderer remembers from earlier frames looks as it does
+// drawn afresh, in every colour form, whatever was drawn before it.
+TEST(FrameRender, RememberedCellsShowWhatAFreshDrawShows) {
+  const std::vector<uint8_t> first = known_frame();
+  std::vector<uint8_t> second = first;
+  for (int y = 100; y < 340; ++y)
+    for (int x = 300; x < 620; ++x) second[(y * SCREEN_WIDTH + x) * 3 + (x / 40) % 3] ^= 0x60;
+  const PictureBox box{0, 0, 40, 15, 10, 20};
+  for (const ChafaCanvasMode mode : {CHAFA_CANVAS_MODE_TRUECOLOR, CHAFA_CANVAS_MODE_INDEXED_240,
+                                     CHAFA_CANVAS_MODE_INDEXED_16, CHAFA_CANVAS_MODE_FGBG_BGFG}) {
+    SCOPED_TRACE(testing::Message() << "canvas mode " << mode);
+    const PictureForm form = fixed_form(CHAFA_PIXEL_MODE_SYMBOLS, mode);
+    FrameRenderer drawing(form, box);
+    drawing.render(first.data());
+    for (const std::vector<uint8_t>* frame :
+         std::vector<const std::vector<uint8_t>*>{&second, &first, &second}) {
+      const std::vector<std::string> remembered = drawing.render(frame->data());
+      const std::vector<std::string> fresh = FrameRenderer(form, box).render(frame->data());
+      ASSERT_EQ(remembered.size(), fresh.size());
+      for (size_t row = 0; row < fresh.size(); ++row) {
+        const std::vector<ShownCell> shown = shown_cells(remembered[row]);
+        const std::vector<ShownCell> expected = shown_cells(fresh[row]);
+        ASSERT_EQ(shown.size(), expected.size()) << "row " << row;
+        for (size_t col = 0; col < shown.size(); ++col)
+          EXPECT_EQ(shown[col], expected[col]) << "row " << row << ", column " << col;
+      }
+    }
+  }
 }
 
 TEST(PictureScreen, SendsOnlyWhatChanged) {

@@ -4,10 +4,9 @@
 #include <ostream>
 #include <vector>
 
+#include "os/display_bus.h"
 #include "vga/attribute_palette.h"
 #include "vga/colour_registers.h"
-#include "vga/graphics_controller.h"
-#include "vga/sequencer.h"
 
 namespace host::vga {
 namespace {

@@ -7,10 +7,12 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "present/display_lost.h"
 #include "present/text_frame.h"
 #include "present/window/window_presenter.h"
 
@@ -48,6 +50,7 @@ struct FakeMachine {
   std::string switches;
   std::atomic<bool> window_open{false};
   std::atomic<int> hang_ups{0};
+  std::optional<std::string> seed;
 
   static ScreenPalette palette() {
     ScreenPalette colours{};
@@ -96,7 +99,16 @@ struct FakeMachine {
               std::lock_guard lock(mutex);
               switches += 'b';
             },
+            [](const std::string& why) { host::display_lost(why); },
+            [this] {
+              std::lock_guard lock(mutex);
+              return seed;
+            },
             [this] { ++hang_ups; }};
+  }
+  void read_seed(const std::string& line) {
+    std::lock_guard lock(mutex);
+    seed = line;
   }
   std::vector<std::pair<int, int>> read_keys() {
     std::lock_guard lock(mutex);
@@ -111,9 +123,11 @@ struct FakeMachine {
 class WindowPresenterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(host::window::start_video("offscreen")) << SDL_GetError();
+    ASSERT_TRUE(host::window::start_video("offscreen", [](const std::string& why) {
+      host::display_lost(why);
+    })) << SDL_GetError();
     presenter = std::make_unique<WindowPresenter>(fake.machine(), font,
-                                                  host::window::WindowLook{2, false}, true);
+                                                  host::window::WindowLook{2, false}, "");
     ASSERT_NE(presenter->window(), nullptr);
   }
 
@@ -367,12 +381,34 @@ TEST_F(WindowPresenterTest, ClosingAMinimisedWindowGivesTheScreenBackForTheProgr
   EXPECT_TRUE(switches.empty() || switches == "ab") << switches;
 }
 
-TEST_F(WindowPresenterTest, AWakeFromAnotherThreadEndsTheWaitAtOnce) {
+TEST_F(WindowPresenterTest, TheTitleAddsTheSeedLineOnceItIsRead) {
+  presenter->pump(0);
+  EXPECT_STREQ(SDL_GetWindowTitle(presenter->window()), "Maze Generator");
+  fake.read_seed("abc");
+  presenter->pump(0);
+  EXPECT_STREQ(SDL_GetWindowTitle(presenter->window()), "Maze Generator - seed \"abc\"");
+}
+
+TEST(WindowTitle, ShowsTheSeedLineSafely) {
+  const std::pair<std::optional<std::string>, std::string> cases[] = {
+      // clang-format off
+      {std::nullopt, "Maze Generator"},
+      {"", "Maze Generator - seed \"\""},
+      {"klm 12", "Maze Generator - seed \"klm 12\""},
+      {"\x81" "b", "Maze Generator - seed \"\xc3\xbc" "b\""},  // the PC's 129 is u with diaeresis
+      {"a\tb\x1b\x7f", "Maze Generator - seed \"a\\x09b\\x1b\\x7f\""},
+      {"a\\x09", "Maze Generator - seed \"a\\\\x09\""},
+      // clang-format on
+  };
+  for (const auto& [seed, title] : cases) EXPECT_EQ(host::window::window_title(seed), title);
+}
+
+TEST_F(WindowPresenterTest, AnInterruptFromAnotherThreadEndsTheWaitAtOnce) {
   presenter->pump(0);
   const auto start = Clock::now();
   std::thread waker([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    presenter->wake();
+    presenter->interrupt();
   });
   presenter->pump(20000);
   waker.join();
@@ -381,11 +417,13 @@ TEST_F(WindowPresenterTest, AWakeFromAnotherThreadEndsTheWaitAtOnce) {
 
 TEST(WindowPresenterWithoutVideo, RefusesTheModeAndWaitsOutItsPumpUnlessWoken) {
   FakeMachine fake;
-  WindowPresenter presenter(fake.machine(), host::TextFont{}, {}, false);
+  WindowPresenter presenter(fake.machine(), host::TextFont{}, {},
+                            "cannot open a window: none here");
   EXPECT_FALSE(presenter.can_show());
+  EXPECT_EQ(presenter.refusal(), "cannot open a window: none here");
   EXPECT_FALSE(presenter.shows_text_screen());
   EXPECT_FALSE(fake.window_open);
-  presenter.graphics_mode_changed(true);  // a wake of its own: the next pump ends at once
+  presenter.graphics_mode_changed(true);  // an interrupt of its own: the next pump ends at once
   presenter.pump(20000);
   const auto start = Clock::now();
   presenter.pump(30);

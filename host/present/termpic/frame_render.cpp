@@ -1,22 +1,24 @@
 // Sets chafa up with the command-line tool's defaults for the chosen form, and splits its output.
 #include "present/termpic/frame_render.h"
 
-#include <algorithm>
-
 #include "present/presenter.h"
+#include "present/termpic/kitty_image.h"
 
 namespace host::termpic {
 namespace {
 
-ChafaSymbolMap* block_symbols(ChafaCanvasMode mode) {
+// Block and border symbols, or only ASCII's where the locale cannot show any other.
+ChafaSymbolMap* picture_symbols(const PictureForm& form) {
   ChafaSymbolMap* map = chafa_symbol_map_new();
   chafa_symbol_map_add_by_tags(
-      map, static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_BORDER |
-                                        CHAFA_SYMBOL_TAG_SPACE));
+      map, form.ascii_symbols
+               ? CHAFA_SYMBOL_TAG_ASCII
+               : static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_BORDER |
+                                              CHAFA_SYMBOL_TAG_SPACE));
   chafa_symbol_map_remove_by_tags(map, CHAFA_SYMBOL_TAG_WIDE);
   // Only plain foreground and background cannot invert colours by a sequence; elsewhere
   // inverted symbols are redundant and slow the search.
-  if (mode != CHAFA_CANVAS_MODE_FGBG)
+  if (form.canvas_mode != CHAFA_CANVAS_MODE_FGBG)
     chafa_symbol_map_remove_by_tags(map, CHAFA_SYMBOL_TAG_INVERTED);
   return map;
 }
@@ -24,20 +26,17 @@ ChafaSymbolMap* block_symbols(ChafaCanvasMode mode) {
 ChafaCanvasConfig* canvas_config(const PictureForm& form, const PictureBox& box) {
   ChafaCanvasConfig* config = chafa_canvas_config_new();
   chafa_canvas_config_set_geometry(config, box.cols, box.rows);
-  int cell_width = box.cell_width, cell_height = box.cell_height;
-  if (form.pixel_mode == CHAFA_PIXEL_MODE_KITTY) {
-    // kitty scales an image to the cells it is placed in: send no more pixels than the
-    // screen has, not the terminal's (a fifth of the bytes in a large terminal).
-    cell_width = std::min(cell_width, std::max(1, SCREEN_WIDTH / box.cols));
-    cell_height = std::min(cell_height, std::max(1, SCREEN_HEIGHT / box.rows));
-  }
-  chafa_canvas_config_set_cell_geometry(config, cell_width, cell_height);
+  chafa_canvas_config_set_cell_geometry(config, box.cell_width, box.cell_height);
   chafa_canvas_config_set_canvas_mode(config, form.canvas_mode);
   chafa_canvas_config_set_pixel_mode(config, form.pixel_mode);
-  ChafaSymbolMap* symbols = block_symbols(form.canvas_mode);
+  ChafaSymbolMap* symbols = picture_symbols(form);
   chafa_canvas_config_set_symbol_map(config, symbols);
   chafa_symbol_map_unref(symbols);
   chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
+  // A cell's symbol must follow from its own pixels alone (SymbolCells): no contrast
+  // stretched over the whole picture, as chafa does for its fewer colours.
+  if (form.pixel_mode == CHAFA_PIXEL_MODE_SYMBOLS)
+    chafa_canvas_config_set_preprocessing_enabled(config, FALSE);
   chafa_canvas_config_set_work_factor(config, 0.5f);
   chafa_canvas_config_set_fg_color(config, 0xffffff);
   chafa_canvas_config_set_bg_color(config, 0x000000);
@@ -50,30 +49,36 @@ ChafaCanvasConfig* canvas_config(const PictureForm& form, const PictureBox& box)
 
 }  // namespace
 
-FrameRenderer::FrameRenderer(const PictureForm& form, const PictureBox& box) : form_(form) {
+FrameRenderer::FrameRenderer(const PictureForm& form, const PictureBox& box)
+    : form_(form), box_(box) {
+  // kitty is sent the screen's own pixels, which it scales itself: no canvas is needed.
+  if (form.pixel_mode == CHAFA_PIXEL_MODE_KITTY) return;
   // A frame takes milliseconds on one thread. chafa's worker pool would make the output
   // depend on the number of processors (sixel bands are split among the workers) and adds
   // hand-offs (futexes inside glib) that no thread checker can follow.
   chafa_set_n_threads(1);
   ChafaCanvasConfig* config = canvas_config(form, box);
-  canvas_ = chafa_canvas_new(config);
+  if (form.pixel_mode == CHAFA_PIXEL_MODE_SYMBOLS) symbols_ = std::make_unique<SymbolCells>(config);
+  else sixels_ = chafa_canvas_new(config);
   chafa_canvas_config_unref(config);
 }
 
-FrameRenderer::~FrameRenderer() { chafa_canvas_unref(canvas_); }
+FrameRenderer::~FrameRenderer() {
+  if (sixels_ != nullptr) chafa_canvas_unref(sixels_);
+}
 
 std::vector<std::string> FrameRenderer::render(const uint8_t* rgb) {
-  chafa_canvas_draw_all_pixels(canvas_, CHAFA_PIXEL_RGB8, rgb, SCREEN_WIDTH, SCREEN_HEIGHT,
-                               SCREEN_WIDTH * 3);
-  GString* printed = chafa_canvas_print(canvas_, form_.term_info.get());
-  const std::string text(printed->str, printed->len);
-  g_string_free(printed, TRUE);
-
-  std::vector<std::string> rows;
-  if (form_.pixel_mode != CHAFA_PIXEL_MODE_SYMBOLS) {
-    rows.push_back(text);
-    return rows;
+  if (form_.pixel_mode == CHAFA_PIXEL_MODE_KITTY) return {kitty_image(rgb, box_.cols, box_.rows)};
+  if (sixels_ != nullptr) {
+    chafa_canvas_draw_all_pixels(sixels_, CHAFA_PIXEL_RGB8, rgb, SCREEN_WIDTH, SCREEN_HEIGHT,
+                                 SCREEN_WIDTH * 3);
+    GString* printed = chafa_canvas_print(sixels_, form_.term_info.get());
+    std::vector<std::string> image{std::string(printed->str, printed->len)};
+    g_string_free(printed, TRUE);
+    return image;
   }
+  const std::string text = symbols_->print(rgb, form_.term_info.get());
+  std::vector<std::string> rows;
   size_t start = 0;
   for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
     rows.push_back(text.substr(start, end - start));

@@ -3,11 +3,13 @@
 #include <chafa.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "present/termpic/frame_fit.h"
 #include "present/termpic/picture_form.h"
+#include "present/termpic/symbol_cells.h"
 
 namespace host::termpic {
 
@@ -21,12 +23,16 @@ class FrameRenderer {
 
   // The terminal output for one frame (SCREEN_WIDTH x SCREEN_HEIGHT x 3 bytes). As symbols:
   // one string per row of cells, each setting its own attributes and resetting them at its
-  // end, so that any row can be written alone. As an image: one string, the whole image.
+  // end, so that any row can be written alone. As an image: one string, the whole image
+  // (for kitty, kitty_image's).
   std::vector<std::string> render(const uint8_t* rgb);
 
  private:
   const PictureForm& form_;
-  ChafaCanvas* canvas_;
+  PictureBox box_;
+  // One of them, as the form asks; none for kitty.
+  std::unique_ptr<SymbolCells> symbols_;
+  ChafaCanvas* sixels_ = nullptr;
 };
 
 }  // namespace host::termpic

@@ -37,12 +37,12 @@ ChafaPixelMode best_pixels(const ChafaTermInfo* info) {
 
 }  // namespace
 
-PictureForm detect_picture_form(char** envp) {
+PictureForm detect_picture_form(char** envp, const FormRequest& request) {
   ChafaTermDb* db = chafa_term_db_get_default();
   PictureForm form{TermInfoPtr(chafa_term_db_detect(db, envp)), CHAFA_CANVAS_MODE_TRUECOLOR,
-                   CHAFA_PIXEL_MODE_SYMBOLS};
-  form.pixel_mode =
-      g_environ_getenv(envp, "TMUX") ? CHAFA_PIXEL_MODE_SYMBOLS : best_pixels(form.term_info.get());
+                   CHAFA_PIXEL_MODE_SYMBOLS, !request.utf8};
+  if (request.pixel_mode) form.pixel_mode = *request.pixel_mode;
+  else if (!g_environ_getenv(envp, "TMUX")) form.pixel_mode = best_pixels(form.term_info.get());
   if (form.pixel_mode == CHAFA_PIXEL_MODE_SYMBOLS)
     form.canvas_mode = best_symbol_colours(form.term_info.get());
 

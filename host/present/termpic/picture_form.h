@@ -3,6 +3,7 @@
 #include <chafa.h>
 
 #include <memory>
+#include <optional>
 
 namespace host::termpic {
 
@@ -15,12 +16,20 @@ struct PictureForm {
   TermInfoPtr term_info;  // every sequence the output may use, never missing one
   ChafaCanvasMode canvas_mode;
   ChafaPixelMode pixel_mode;
+  bool ascii_symbols = false;  // symbols from ASCII only, for a locale without UTF-8
+};
+
+// What the user asks of the form.
+struct FormRequest {
+  std::optional<ChafaPixelMode> pixel_mode;  // insisted on, whatever the terminal declares
+  bool utf8 = true;                          // the locale's characters are UTF-8
 };
 
 // Chooses the best form the terminal described by envp (NULL-ended "NAME=value" strings)
 // declares, in the order chafa's own command-line tool tries them: kitty images, sixels,
 // else symbols in true colour, 256 (240 usable), 16 colours or plain foreground and background.
-// Inside tmux, images would not survive its redraws, so symbols are used there.
-PictureForm detect_picture_form(char** envp);
+// Inside tmux, images would not survive its redraws, so symbols are used there. A pixel
+// form the request insists on is used as it is.
+PictureForm detect_picture_form(char** envp, const FormRequest& request = {});
 
 }  // namespace host::termpic

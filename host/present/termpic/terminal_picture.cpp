@@ -15,6 +15,7 @@ void TerminalPicture::fit(const TerminalSize& size) {
   size_ = size;
   renderer_ = std::make_unique<FrameRenderer>(form_, box);
   screen_ = std::make_unique<PictureScreen>(form_.pixel_mode, box);
+  shown_frame_.clear();
 }
 
 void TerminalPicture::enter(Clock::time_point now) {
@@ -38,8 +39,11 @@ void TerminalPicture::draw(Clock::time_point now) {
   drawn_version_ = hooks_.version();
   drawn_at_ = now;
   hooks_.render(frame_.data());
+  // A change of version need not change the picture (a palette set again as it was).
+  if (frame_ == shown_frame_) return;
   const std::string bytes = screen_->update(renderer_->render(frame_.data()));
   if (!bytes.empty()) hooks_.write(bytes);
+  shown_frame_ = frame_;
 }
 
 std::chrono::milliseconds TerminalPicture::refresh(Clock::time_point now) {

@@ -2,7 +2,6 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "present/termpic/frame_fit.h"
 #include "present/termpic/frame_render.h"
 #include "present/termpic/picture_form.h"
+#include "present/termpic/picture_hooks.h"
 #include "present/termpic/picture_screen.h"
 
 namespace host::termpic {
@@ -26,14 +26,7 @@ class TerminalPicture {
  public:
   using Clock = std::chrono::steady_clock;
 
-  // Where frames come from (the adapter's picture and its change counter), how large the
-  // terminal is now, and where the bytes go.
-  struct Hooks {
-    std::function<uint64_t()> version;
-    std::function<void(uint8_t* rgb)> render;
-    std::function<TerminalSize()> size;
-    std::function<void(const std::string& bytes)> write;
-  };
+  using Hooks = PictureHooks;
 
   TerminalPicture(PictureForm form, Hooks hooks);
 
@@ -57,6 +50,7 @@ class TerminalPicture {
   std::unique_ptr<FrameRenderer> renderer_;
   std::unique_ptr<PictureScreen> screen_;
   std::vector<uint8_t> frame_;
+  std::vector<uint8_t> shown_frame_;  // the frame the terminal shows; empty after a fit
   uint64_t drawn_version_ = 0;
   Clock::time_point drawn_at_;
   bool shown_ = false;

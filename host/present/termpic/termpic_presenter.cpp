@@ -13,35 +13,35 @@ TerminalPicturePresenter::~TerminalPicturePresenter() {
 }
 
 void TerminalPicturePresenter::graphics_mode_changed(bool graphics) {
-  {
-    std::lock_guard lock(mutex_);
-    wanted_ = graphics;
-  }
-  sleep_.wake();
+  wanted_ = graphics;
+  wait_.interrupt();
 }
 
 void TerminalPicturePresenter::follow_mode() {
-  bool wanted;
-  {
-    std::lock_guard lock(mutex_);
-    wanted = wanted_;
-  }
+  const bool wanted = wanted_ && !aside_;
   if (wanted == shown_) return;
   shown_ = wanted;
   if (shown_) picture_.enter(TerminalPicture::Clock::now());
   else picture_.leave();
 }
 
+void TerminalPicturePresenter::set_aside(bool aside) {
+  aside_ = aside;
+  follow_mode();
+}
+
 void TerminalPicturePresenter::pump(int timeout_ms) {
   using Clock = TerminalPicture::Clock;
   const Clock::time_point until = Clock::now() + std::chrono::milliseconds(std::max(timeout_ms, 0));
-  for (bool woken = false;;) {
+  for (bool interrupted = false;;) {
     follow_mode();
     const Clock::time_point now = Clock::now();
     const std::chrono::milliseconds due = picture_.refresh(now);
-    if (woken || now >= until) return;
-    // Sleep until a redraw falls due, the time is up, or a wake (the mode changed, say).
-    woken = sleep_.sleep_until(due.count() >= 0 ? std::min(until, now + due) : until);
+    if (interrupted || now >= until) return;
+    // Sleep until a redraw falls due or the time is up. An interrupt (the mode changed, or
+    // the program wants the main thread) ends the pump once the mode is followed.
+    const Clock::time_point wake = due.count() >= 0 ? std::min(until, now + due) : until;
+    interrupted = wait_.wait_until(wake);
   }
 }
 

@@ -1,20 +1,11 @@
 // The graphics screen drawn in the terminal on standard output, when no window can be opened.
 #pragma once
+#include <atomic>
 #include <memory>
-#include <mutex>
 
-#include "present/interruptible_sleep.h"
 #include "present/presenter.h"
+#include "present/pump_wait.h"
 #include "present/termpic/terminal_picture.h"
-
-namespace host {
-
-// The terminal picture presenter for standard output, in the form the environment's
-// terminal declares. It refuses the graphics mode (can_show() is false) when standard
-// output is not a terminal.
-std::unique_ptr<GraphicsPresenter> open_terminal_picture_presenter();
-
-}  // namespace host
 
 namespace host::termpic {
 
@@ -27,21 +18,23 @@ class TerminalPicturePresenter final : public GraphicsPresenter {
 
   bool can_show() override { return terminal_; }
   bool seen_by_a_person() override { return terminal_; }
-  // Any thread: the picture follows on the main thread's next pump(), which it wakes.
+  // Any thread: the picture follows on the main thread's next pump(), which it interrupts.
   void graphics_mode_changed(bool graphics) override;
   void pump(int timeout_ms) override;
-  void wake() override { sleep_.wake(); }
+  void set_aside(bool aside) override;
+  void interrupt() override { wait_.interrupt(); }
 
   bool shown() const { return shown_; }
+  bool covers_terminal_text() const override { return shown_; }
 
  private:
   void follow_mode();
 
   const bool terminal_;
   TerminalPicture picture_;
-  InterruptibleSleep sleep_;
-  std::mutex mutex_;
-  bool wanted_ = false;  // under mutex_
+  PumpWait wait_;
+  std::atomic<bool> wanted_{false};
+  bool aside_ = false;  // main thread: the process is stopped, the picture stays down
   bool shown_ = false;
 };
 

@@ -4,10 +4,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "present/window/scale.h"
 #include "present/window/x_errors.h"
+#include "text/cp437.h"
 
 namespace host::window {
 namespace {
@@ -22,8 +24,27 @@ constexpr KeyPress ESCAPE{27, 0x01};
 
 }  // namespace
 
-bool start_video(const char* drivers) {
-  watch_x_errors();
+std::string window_title(const std::optional<std::string>& seed_line) {
+  std::string title = TITLE;
+  if (!seed_line) return title;
+  title += " - seed \"";
+  for (const char ch : *seed_line) {
+    const auto code = static_cast<uint8_t>(ch);
+    if (code < 32 || code == 127) {
+      char escape[5];
+      std::snprintf(escape, sizeof escape, "\\x%02x", code);
+      title += escape;
+    } else if (ch == '\\') {
+      title += "\\\\";
+    } else {
+      title += cp437_to_utf8(code);
+    }
+  }
+  return title + '"';
+}
+
+bool start_video(const char* drivers, std::function<void(const std::string& why)> display_lost) {
+  watch_x_errors(std::move(display_lost));
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // The picture is scaled by whole factors into the window's own surface: no GPU renderer
   // is needed for that, and none is loaded.
@@ -40,17 +61,18 @@ SDL_Rect usable_bounds() {
 }
 
 WindowPresenter::WindowPresenter(Machine machine, const TextFont& font, WindowLook look,
-                                 bool video_started)
-    : machine_(std::move(machine)), frame_(machine_.screen, font), video_started_(video_started),
+                                 std::string refusal)
+    : machine_(std::move(machine)), frame_(machine_.screen, font), refusal_(std::move(refusal)),
+      video_started_(refusal_.empty()),
       // A finished switch changes what the window may show: the pump looks at once.
       switcher_(std::make_unique<SessionSwitcher>(
           [this] {
             machine_.session_switch_away();
-            wake();
+            interrupt();
           },
           [this] {
             machine_.session_give_back();
-            wake();
+            interrupt();
           })) {
   if (video_started_) open_window(look);
 }
@@ -61,6 +83,7 @@ WindowPresenter::~WindowPresenter() {
   if (!video_started_) return;
   if (window_ != nullptr) {
     wake_event_ = 0;
+    window_closing(window_);
     SDL_DestroyWindow(window_);
     machine_.keyboard_window_open(false);
   }
@@ -75,6 +98,8 @@ void WindowPresenter::open_window(WindowLook look) {
   window_ = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              SCREEN_WIDTH * scale_, SCREEN_HEIGHT * scale_, flags);
   if (window_ == nullptr) return;
+  title_ = TITLE;
+  follow_title();
   frame_surface_ =
       SDL_CreateRGBSurfaceWithFormat(0, SCREEN_WIDTH, SCREEN_HEIGHT, 32, SDL_PIXELFORMAT_RGB888);
   SDL_DisplayMode mode;
@@ -89,17 +114,17 @@ void WindowPresenter::open_window(WindowLook look) {
 
 void WindowPresenter::graphics_mode_changed(bool graphics) {
   graphics_.store(graphics);
-  wake();
+  interrupt();
 }
 
-void WindowPresenter::wake() {
+void WindowPresenter::interrupt() {
   const uint32_t type = wake_event_.load();
   if (type == 0 || type == static_cast<uint32_t>(-1)) {
-    sleep_.wake();
+    wait_.interrupt();
     return;
   }
   // One wake event at a time: each one that SDL hands on to a waiting pump is a message
-  // through the display, and one still on its way as the window closes finds no window.
+  // through the display.
   if (wake_pending_.exchange(true)) return;
   SDL_Event event{};
   event.type = type;
@@ -109,11 +134,12 @@ void WindowPresenter::wake() {
 void WindowPresenter::pump(int timeout_ms) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(0, timeout_ms));
   if (window_ == nullptr) {
-    sleep_.sleep_until(deadline);
+    wait_.wait_until(deadline);
     return;
   }
   // Events that wait are handled even when the time is up, and the last look is after them.
   for (bool woken = false, time_up = false;;) {
+    follow_title();
     refresh(Clock::now(), woken);
     if (woken || time_up) return;
     const auto now = Clock::now();
@@ -194,6 +220,13 @@ void WindowPresenter::press(KeyPress key) {
   machine_.keyboard_press(key.char_code, key.scan_code);
   // The program is likely to answer a key at once: the window looks for it.
   last_change_ = Clock::now();
+}
+
+void WindowPresenter::follow_title() {
+  const std::string title = window_title(machine_.seed_line ? machine_.seed_line() : std::nullopt);
+  if (title == title_) return;
+  title_ = title;
+  SDL_SetWindowTitle(window_, title_.c_str());
 }
 
 void WindowPresenter::toggle_fullscreen() {

@@ -8,46 +8,21 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "options.h"
-#include "present/interruptible_sleep.h"
 #include "present/presenter.h"
+#include "present/pump_wait.h"
 #include "present/screen_frame.h"
 #include "present/session_switcher.h"
 #include "present/window/keys.h"
-
-namespace host {
-
-struct WindowOpening {
-  // Without a desktop, one that refuses the graphics mode (can_show() is false); none when
-  // the window cannot be used.
-  std::unique_ptr<GraphicsPresenter> presenter;
-  std::string unusable;  // why the window cannot show the screen: its font cannot be read
-  std::string refusal;   // what the options ask that this desktop cannot give
-};
-
-// The window presenter on the desktop that the environment names (DISPLAY or
-// WAYLAND_DISPLAY), its window open and showing the text screen. Call it on the process's
-// main thread, which must make every later call but can_show() and wake() as well: SDL's
-// video is started here and used on this thread only.
-WindowOpening open_window_presenter(const Options& options);
-
-}  // namespace host
+#include "present/window/machine.h"
 
 namespace host::window {
 
-// What the window needs from the emulated machine (the host's functions in the program;
-// stand-ins in tests).
-struct Machine {
-  ScreenSource screen;
-  std::function<void(uint8_t, uint8_t)> keyboard_press;
-  std::function<void(bool)> keyboard_window_open;  // the window feeds the keyboard, or no more
-  std::function<void()> session_switch_away;
-  std::function<void()> session_give_back;
-  // The window was closed before the graphics mode: the run ends as on a terminal's hang-up.
-  std::function<void()> hang_up;
-};
+// "Maze Generator", and the seed line once it is known, as the text screen shows its
+// characters; control characters and the backslash are written as escapes.
+std::string window_title(const std::optional<std::string>& seed_line);
 
 // How the window opens: its whole scale factor, and whether on the whole screen.
 struct WindowLook {
@@ -56,25 +31,29 @@ struct WindowLook {
 };
 
 // Starts SDL's video on the calling thread with the first of `drivers` (SDL's names, comma
-// separated) that works, leaving signals to the host; false if none does.
-bool start_video(const char* drivers);
+// separated) that works, leaving signals to the host; false if none does. X's faults and a
+// lost connection go to `display_lost`.
+bool start_video(const char* drivers, std::function<void(const std::string& why)> display_lost);
 // The desktop's usable width and height for the window.
 SDL_Rect usable_bounds();
 
 class WindowPresenter final : public GraphicsPresenter {
  public:
-  // With video started (start_video() succeeded on this thread) the window opens at once;
-  // without, the presenter refuses the graphics mode and shows nothing.
-  WindowPresenter(Machine machine, const TextFont& font, WindowLook look, bool video_started);
+  // refusal: why start_video() failed, or was not tried, on this thread; empty when it
+  // succeeded, and then the window opens at once, showing the text screen in `font`.
+  WindowPresenter(Machine machine, const TextFont& font, WindowLook look, std::string refusal);
   ~WindowPresenter() override;
 
   bool can_show() override { return window_ != nullptr; }
   bool seen_by_a_person() override { return window_ != nullptr; }
   bool shows_text_screen() override { return window_ != nullptr; }
-  // Any thread: the window follows on the main thread's pump(), which it wakes.
+  std::string refusal() const override { return refusal_; }
+  // Any thread: the window follows on the main thread's pump(), which it interrupts.
   void graphics_mode_changed(bool graphics) override;
   void pump(int timeout_ms) override;
-  void wake() override;
+  // Any thread. With a window, an SDL event ends the pump's wait for events; X's errors
+  // about a message SDL sends for it as the window closes are passed over (x_errors.h).
+  void interrupt() override;
 
   SDL_Window* window() const { return window_; }
   int scale() const { return scale_; }
@@ -88,6 +67,7 @@ class WindowPresenter final : public GraphicsPresenter {
   bool handle_window_event(const SDL_WindowEvent& event);
   void press(KeyPress key);
   void open_window(WindowLook look);
+  void follow_title();
   void toggle_fullscreen();
   void refresh(Clock::time_point now, bool at_once);
   void present(Area changed);
@@ -95,15 +75,17 @@ class WindowPresenter final : public GraphicsPresenter {
 
   Machine machine_;
   ScreenFrame frame_;
+  const std::string refusal_;
   const bool video_started_;
   std::atomic<bool> graphics_{false};
-  InterruptibleSleep sleep_;               // without a window: the pump's wait
-  std::atomic<uint32_t> wake_event_{0};    // with one: the event that wake() sends
+  PumpWait wait_;                          // without a window: the pump's wait
+  std::atomic<uint32_t> wake_event_{0};    // with one: the event that interrupt() sends
   std::atomic<bool> wake_pending_{false};  // one is sent and not yet handled
   std::unique_ptr<SessionSwitcher> switcher_;
   KeyTranslator keys_;
 
   SDL_Window* window_ = nullptr;
+  std::string title_;  // the open window's
   int scale_ = 1;
   SDL_Surface* frame_surface_ = nullptr;  // the frame at 640 x 480, in the window's colours
   Clock::duration frame_interval_{};

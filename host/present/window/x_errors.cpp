@@ -1,27 +1,60 @@
-// X's errors for the window: SDL's wake-up messages to its own window as it closes passed over.
+// X's errors for the window: SDL's late requests about its own closed window passed over,
+// any other error and a lost connection ending the run in order.
 #include "present/window/x_errors.h"
 
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
-#include <X11/Xproto.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace host::window {
 namespace {
 
-XErrorHandler next_handler = nullptr;
+// The X windows of every window closed so far: a handful in any run. Main thread only, as
+// are SDL's requests and so Xlib's calls of the handlers.
+std::vector<unsigned long>& closed_windows() {
+  static std::vector<unsigned long> closed;
+  return closed;
+}
 
-// A thread's wake-up of the pump is a message SDL sends through a connection of its own to
-// the window. Sent as the pump's wait ends for another reason, it can reach the display after
-// the window has closed: no fault. Every other error goes on as before (and ends the run).
+// Where the handlers send what they cannot pass over. Set before SDL's video starts.
+std::function<void(const std::string& why)>& display_lost() {
+  static std::function<void(const std::string& why)> lost;
+  return lost;
+}
+
 int on_error(Display* display, XErrorEvent* error) {
-  if (error->error_code == BadWindow && error->request_code == X_SendEvent) return 0;
-  return next_handler != nullptr ? next_handler(display, error) : 0;
+  const std::vector<unsigned long>& closed = closed_windows();
+  if (std::find(closed.begin(), closed.end(), error->resourceid) != closed.end()) return 0;
+  char text[160];
+  XGetErrorText(display, error->error_code, text, sizeof text);
+  display_lost()("the X display refused a request (" + std::string(text) + ", request " +
+                 std::to_string(error->request_code) + ")");
+  return 0;
+}
+
+int on_io_error(Display*) {
+  display_lost()("the connection to the X display was lost");
+  return 0;
 }
 
 }  // namespace
 
-void watch_x_errors() {
-  const XErrorHandler found = XSetErrorHandler(on_error);
-  if (found != on_error) next_handler = found;
+void watch_x_errors(std::function<void(const std::string& why)> lost) {
+  display_lost() = std::move(lost);
+  XSetErrorHandler(on_error);
+  XSetIOErrorHandler(on_io_error);
+}
+
+void window_closing(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+    closed_windows().push_back(info.info.x11.window);
+  }
 }
 
 }  // namespace host::window

@@ -3,9 +3,10 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/pictures.sh"
 
-# Under the address sanitizer, leaks of the system libraries behind SDL are not ours.
+# Under the address sanitizer, leaks of the system libraries behind SDL are not ours; their
+# count is not printed either, so that standard error holds the program's words alone.
 LSAN_SUPPRESSIONS="$(realpath "$(dirname "${BASH_SOURCE[0]}")")/lsan.supp"
-export LSAN_OPTIONS="suppressions=$LSAN_SUPPRESSIONS${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$LSAN_SUPPRESSIONS:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 require_tools() {
   local tool
@@ -50,39 +51,24 @@ text_screen() {
   convert "$WORK/$name-1.png" -scale 200% "$WORK/$name.png"
 }
 
+# The waits below end as soon as what they wait for is there; they are long because a loaded
+# machine (the sanitizer builds run many tests at once) can take that long to start a desktop.
 # Starts Xvfb on a display number of its own choosing, 1600 x 1200, and openbox on it.
 # Sets DISPLAY, WORK (a scratch folder) and the clean-up on exit.
 start_desktop() {
   WORK=$(mktemp -d)
   TMUX_SOCKET="window-e2e-$$"
   trap stop_desktop EXIT
+  # No reset when the last client goes: a first look by wmctrl before openbox has connected
+  # would reset the server under openbox's own connection, which then fails.
+  Xvfb -displayfd 3 -noreset -screen 0 1600x1200x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  wait_until "Xvfb to start" 90 test -s "$WORK/display"
+  export DISPLAY=":$(head -1 "$WORK/display")"
   unset WAYLAND_DISPLAY
-  # Servers started at the same moment by other tests may pick the same display number, and
-  # the one that loses it can take the winner's socket with it: then the window manager
-  # cannot connect, and a new server is started.
-  local attempt
-  for attempt in 1 2 3 4 5; do
-    rm -f "$WORK/display"
-    Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    wait_until "Xvfb to start" 20 test -s "$WORK/display"
-    export DISPLAY=":$(head -1 "$WORK/display")"
-    openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
-    WM_PID=$!
-    # Under a loaded machine's many tests the window manager may take a while to come up;
-    # it gives up at once when it cannot open the display.
-    local deadline=$((SECONDS + 60))
-    until wmctrl -m >/dev/null 2>&1; do
-      kill -0 "$WM_PID" 2>/dev/null && ((SECONDS < deadline)) || break
-      sleep 0.2
-    done
-    wmctrl -m >/dev/null 2>&1 && return 0
-    kill "$WM_PID" "$XVFB_PID" 2>/dev/null || true
-    wait "$WM_PID" "$XVFB_PID" 2>/dev/null || true
-    echo "the desktop did not come up on $DISPLAY (attempt $attempt): $(tail -1 "$WORK/openbox.log")"
-  done
-  echo "FAIL: no desktop after $attempt attempts"
-  exit 1
+  openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+  WM_PID=$!
+  wait_until "the window manager" 90 bash -c "wmctrl -m >/dev/null 2>&1"
 }
 
 stop_desktop() {
@@ -92,10 +78,17 @@ stop_desktop() {
     wait "$PROGRAM_PID" 2>/dev/null || true
   fi
   tmux -L "$TMUX_SOCKET" kill-server 2>/dev/null || true
-  [[ -n "${WM_PID:-}" ]] && kill "$WM_PID" 2>/dev/null
-  [[ -n "${XVFB_PID:-}" ]] && kill "$XVFB_PID" 2>/dev/null
+  # Either may have ended already (a test that takes the server away).
+  [[ -n "${WM_PID:-}" ]] && { kill "$WM_PID" 2>/dev/null || true; }
+  [[ -n "${XVFB_PID:-}" ]] && { kill "$XVFB_PID" 2>/dev/null || true; }
   wait 2>/dev/null
-  rm -rf "$WORK"
+  # The terminal's script may still write its last files as its server goes: the folder is
+  # removed once nothing lands in it any more (a failed removal would fail a passed test).
+  local attempt
+  for attempt in 1 2 3 4 5 6 7 8 9 10; do
+    rm -rf "$WORK" 2>/dev/null && return 0
+    sleep 0.2
+  done
 }
 
 # Runs the program in a 100 x 30 tmux terminal on the desktop, recording the terminal's modes
@@ -141,7 +134,7 @@ type_in_terminal() {
 pane_value() { tmux -L "$TMUX_SOCKET" display-message -p "#{$1}"; }
 
 # The program's window, if it has one.
-program_window() { xdotool search --name '^Maze Generator$' 2>/dev/null | head -1; }
+program_window() { xdotool search --name '^Maze Generator( - seed .*)?$' 2>/dev/null | head -1; }
 window_open() { [[ -n "$(program_window)" ]]; }
 window_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 window_minimised() { xwininfo -id "$1" 2>/dev/null | grep -q IsUnMapped; }
@@ -161,7 +154,7 @@ activate_window() {
 wait_for_window() {
   wait_until "the window" "$1" window_open
   WID=$(program_window)
-  wait_until "the window to be shown" 20 window_viewable "$WID"
+  wait_until "the window to be shown" 60 window_viewable "$WID"
 }
 window_gone() { [[ -z "$(program_window)" ]]; }
 

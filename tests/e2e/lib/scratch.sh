@@ -1,10 +1,11 @@
 # For a test that runs the binary ($1) from pipes and files: MAZE, a scratch folder DIR that is
 # the working folder and goes on exit, fail, require TOOL..., pixels PNG (its pixels as one
-# digest, to compare pictures whatever else the files hold), and E2E_LIB (this folder, with
-# the fixtures). Sourced.
+# digest, to compare pictures whatever else the files hold), E2E_LIB (this folder, with
+# the fixtures) and SOURCE (the sources' top folder). Sourced.
 set -uo pipefail
 MAZE=$(realpath "$1")
 E2E_LIB=$(realpath "$(dirname "${BASH_SOURCE[0]}")")
+SOURCE=$(realpath "$E2E_LIB/../../..")
 fail() { echo "FAIL: $*" >&2; exit 1; }
 require() {
   local tool

@@ -76,4 +76,43 @@ wait_until_finished() {
 
 modes_restored() { cmp -s "$E2E_DIR/modes_before" "$E2E_DIR/modes_after"; }
 
+# Waits up to SECONDS for COMMAND to succeed; fails saying WHAT otherwise.
+wait_for() {
+  local deadline=$((SECONDS + $1)) what=$2
+  shift 2
+  until "$@"; do
+    ((SECONDS < deadline)) || fail "$what"
+    sleep 0.1
+  done
+}
+
+# The terminal's output has not grown for 1.5 s: painting is done and its last frame drawn.
+output_settled() {
+  local before after
+  before=$(stat -c %s "$E2E_DIR/output" 2>/dev/null || echo 0)
+  sleep 1.5
+  after=$(stat -c %s "$E2E_DIR/output" 2>/dev/null || echo 0)
+  [[ $before == "$after" ]]
+}
+
+# Brings a program that shows its picture in the terminal to a stage: "prompt" (the prompt,
+# with "12" typed), "picture" (the seed line "abc", and the whole picture shown) or
+# "solution" (then "s", and the whole solution shown).
+reach_stage() {
+  wait_for_row 6 "Random number seed\\?"
+  if [[ $1 == prompt ]]; then
+    tm send-keys -l "12"
+    wait_for_row 6 "seed\\?  12\$" 5
+    return
+  fi
+  tm send-keys -l "abc"
+  tm send-keys Enter
+  wait_for 240 "no picture" alternate_screen
+  wait_for 240 "the picture never settled" output_settled
+  if [[ $1 == solution ]]; then
+    tm send-keys -l "s"
+    wait_for 120 "the solution never settled" output_settled
+  fi
+}
+
 command -v tmux >/dev/null || fail "tmux is not installed (scripts/setup --test installs it)"

@@ -10,7 +10,7 @@
 
 #include "present/screenshot.h"
 #include "present/text_frame.h"
-#include "present/window/console_font.h"
+#include "text/console_font.h"
 #include "text/session.h"
 
 int main(int argc, char** argv) {
@@ -20,10 +20,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string why;
-  const std::optional<host::TextFont> font =
-      host::window::read_console_font(host::window::CONSOLE_FONT, why);
+  const std::optional<host::TextFont> font = host::read_console_font(host::CONSOLE_FONT, why);
   if (!font) {
-    std::fprintf(stderr, "text_screen_picture: %s: %s\n", host::window::CONSOLE_FONT, why.c_str());
+    std::fprintf(stderr, "text_screen_picture: %s: %s\n", host::CONSOLE_FONT, why.c_str());
     return 1;
   }
   const std::string text{std::istreambuf_iterator<char>(std::cin), {}};

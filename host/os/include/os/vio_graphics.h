@@ -3,9 +3,7 @@
 #pragma once
 #include <cstdint>
 
-namespace host::vga {
-class Adapter;
-}  // namespace host::vga
+#include "os/display_bus.h"
 
 // Requests of VioSetState; the type field says which.
 #pragma pack(push, 1)
@@ -73,24 +71,33 @@ class ScreenWindow {
   template <typename Value>
   class Access {
    public:
-    operator Value() const;
-    Access& operator=(Value value);
+    operator Value() const {
+      Value value = 0;
+      for (int i = 0; i < static_cast<int>(sizeof(Value)); ++i)
+        value = static_cast<Value>(value | static_cast<Value>(bus_->read(offset_ + i)) << (8 * i));
+      return value;
+    }
+    Access& operator=(Value value) {
+      for (int i = 0; i < static_cast<int>(sizeof(Value)); ++i)
+        bus_->write(offset_ + i, static_cast<uint8_t>(value >> (8 * i)));
+      return *this;
+    }
 
    private:
     friend class ScreenWindow;
-    Access(host::vga::Adapter* adapter, int offset) : adapter_(adapter), offset_(offset) {}
-    host::vga::Adapter* adapter_;
+    Access(host::vga::Bus* bus, int offset) : bus_(bus), offset_(offset) {}
+    host::vga::Bus* bus_;
     int offset_;
   };
 
   ScreenWindow() = default;
-  explicit ScreenWindow(host::vga::Adapter& adapter) : adapter_(&adapter) {}
+  explicit ScreenWindow(host::vga::Bus& bus) : bus_(&bus) {}
 
-  Access<uint8_t> operator[](int offset) const { return {adapter_, offset}; }
-  Access<uint32_t> quad(int offset) const { return {adapter_, offset}; }
+  Access<uint8_t> operator[](int offset) const { return {bus_, offset}; }
+  Access<uint32_t> quad(int offset) const { return {bus_, offset}; }
 
  private:
-  host::vga::Adapter* adapter_ = nullptr;
+  host::vga::Bus* bus_ = nullptr;
 };
 
 // The window a selector from VioGetPhysBuf gives access to; any other selector gives a

@@ -1,5 +1,5 @@
 // Reading a console font file through zlib, which takes compressed and plain files alike.
-#include "present/window/console_font.h"
+#include "text/console_font.h"
 
 #include <zlib.h>
 
@@ -9,7 +9,7 @@
 
 #include "term/fd_io.h"
 
-namespace host::window {
+namespace host {
 namespace {
 
 std::string read_error(gzFile file) {
@@ -38,4 +38,4 @@ std::optional<TextFont> read_console_font(const std::string& path, std::string& 
   return parse_psf_font(bytes, why);
 }
 
-}  // namespace host::window
+}  // namespace host

@@ -1,0 +1,43 @@
+// What the terminal picture needs from the machine and the terminal, and the entry of its module.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "options.h"
+#include "present/presenter.h"
+#include "term/terminal_screen.h"
+
+namespace host {
+
+// The terminal picture presenter for standard output, in the form the environment's
+// terminal declares or `choice` insists on. It refuses the graphics mode (can_show() is
+// false, refusal() says why) when standard output is not a terminal, or a terminal that
+// takes no escape sequences, or the presenter's module cannot be loaded.
+std::unique_ptr<GraphicsPresenter> open_terminal_picture_presenter(PictureChoice choice);
+
+}  // namespace host
+
+namespace host::termpic {
+
+// Where frames come from (the adapter's picture and its change counter), how large the
+// terminal is now, and where the bytes go.
+struct PictureHooks {
+  std::function<uint64_t()> version;
+  std::function<void(uint8_t* rgb)> render;
+  std::function<TerminalSize()> size;
+  std::function<void(const std::string& bytes)> write;
+};
+
+}  // namespace host::termpic
+
+// The terminal picture module's entry (maze_termpic.so, with chafa): a presenter for the
+// terminal that envp (NULL-ended "NAME=value" strings) describes, in the form `choice` asks
+// for, taking over the hooks; `terminal` says whether the output is one, `utf8` whether
+// the locale's characters are UTF-8 (else the symbols are ASCII).
+extern "C" host::GraphicsPresenter* maze_open_terminal_picture(bool terminal,
+                                                               host::PictureChoice choice,
+                                                               bool utf8,
+                                                               host::termpic::PictureHooks* hooks,
+                                                               char** envp);

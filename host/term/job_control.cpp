@@ -1,0 +1,42 @@
+// Ctrl+Z and fg: the stop and continue signals noted for the host, and the stop itself.
+#include "term/job_control.h"
+
+#include <atomic>
+#include <csignal>
+
+namespace host {
+namespace {
+
+std::atomic<bool> stop_pending{false};
+std::atomic<bool> continue_pending{false};
+
+void note_stop(int) { stop_pending = true; }
+void note_continue(int) { continue_pending = true; }
+
+void catch_signal(int signal_number, void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  action.sa_flags = SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal_number, &action, nullptr);
+}
+
+}  // namespace
+
+void catch_job_signals() {
+  catch_signal(SIGTSTP, note_stop);
+  catch_signal(SIGCONT, note_continue);
+}
+
+bool stop_asked() { return stop_pending.exchange(false); }
+
+void stop_until_continued() {
+  // The signal's own action stops every thread of the process; it is caught again after.
+  std::signal(SIGTSTP, SIG_DFL);
+  raise(SIGTSTP);
+  catch_signal(SIGTSTP, note_stop);
+}
+
+bool continued() { return continue_pending.exchange(false); }
+
+}  // namespace host

@@ -1,0 +1,21 @@
+# --help, the manual page and the README's Options section name the same options, and the
+# licence the README names is there.
+source "$(dirname "$0")/lib/scratch.sh"
+require man
+
+# The options a text names, one a line: long ones, and the short -h and -V.
+options_in() { grep -oE -- '--[a-z][a-z-]*|(^|[^-a-zA-Z])-[hV]\b' | sed 's/^[^-]*//' | LC_ALL=C sort -u; }
+
+help=$("$MAZE" --help | options_in)
+page=$(MANWIDTH=200 man -E ascii -l "$SOURCE/package/maze.6" 2>/dev/null | options_in)
+readme=$(sed -n '/^## Options/,/^## /p' "$SOURCE/README.md" | options_in)
+for option in -h -V --help --version --display --seed; do
+  grep -qx -- "$option" <<<"$help" || fail "--help does not name $option"
+done
+[[ $page == "$help" ]] || fail "the manual page and --help differ: $(diff <(echo "$help") <(echo "$page"))"
+[[ $readme == "$help" ]] || fail "the README and --help differ: $(diff <(echo "$help") <(echo "$readme"))"
+
+grep -q '^MIT License$' "$SOURCE/LICENSE" || fail "LICENSE is not the MIT licence"
+copyright=$(grep -o 'Copyright (c) [0-9]* [^.]*' "$SOURCE/LICENSE")
+grep -qF "$copyright" "$SOURCE/README.md" || fail "the README has no copyright line like LICENSE's ($copyright)"
+echo PASS

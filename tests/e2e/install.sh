@@ -1,0 +1,57 @@
+# An install into a temporary prefix: exactly the program, its modules, its manual page, desktop
+# entry and icons; the installed program runs, its page renders without a warning, its entry is
+# valid.
+# The build folder is the one the binary was built in (every executable lands at its top).
+source "$(dirname "$0")/lib/scratch.sh"
+BUILD=$(dirname "$MAZE")
+require man desktop-file-validate identify
+prefix=$dir/prefix
+
+cmake --install "$BUILD" --prefix "$prefix" >"$dir/log" 2>&1 || fail "install: $(cat "$dir/log")"
+expected="bin/maze
+lib/maze/maze_termpic.so
+lib/maze/maze_window.so
+share/applications/maze.desktop
+share/icons/hicolor/128x128/apps/maze.png
+share/icons/hicolor/32x32/apps/maze.png
+share/icons/hicolor/48x48/apps/maze.png
+share/icons/hicolor/64x64/apps/maze.png
+share/man/man6/maze.6"
+installed=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
+[[ $installed == "$expected" ]] || fail "installed files differ:
+$(diff <(echo "$expected") <(echo "$installed"))"
+
+[[ -x $prefix/bin/maze ]] || fail "the program is not executable"
+[[ $("$prefix/bin/maze" --version) == "maze "* ]] || fail "the installed program does not run"
+"$prefix/bin/maze" --display=none --seed=abc --keys=x >/dev/null || fail "the installed program's run failed"
+# Its modules are found where they are installed: the window's says why it has no display,
+# the terminal picture's draws in a terminal (script's).
+env -u WAYLAND_DISPLAY DISPLAY=:999 "$prefix/bin/maze" --display=window --seed=abc >/dev/null 2>"$dir/err"
+grep -q '^maze: cannot open a window: the display cannot be opened (DISPLAY=:999)' "$dir/err" ||
+  fail "the installed window module: $(cat "$dir/err")"
+TERM=xterm script -qec "$prefix/bin/maze --display=terminal --seed=abc --keys=x 2>$dir/err" /dev/null >"$dir/typescript" ||
+  fail "the installed terminal picture: status $?: $(cat "$dir/err")"
+[[ ! -s $dir/err ]] || fail "the installed terminal picture: $(cat "$dir/err")"
+grep -q $'\e\[?1049h' "$dir/typescript" || fail "the installed terminal picture showed nothing"
+
+# The page, found by its section as a reader looks it up, renders without a warning.
+page=$(MANWIDTH=80 man --warnings -E UTF-8 -M "$prefix/share/man" 6 maze 2>"$dir/warnings")
+[[ ! -s $dir/warnings ]] || fail "man warns: $(cat "$dir/warnings")"
+grep -q '^MAZE(6)' <<<"$page" || fail "the page is not section 6: $(head -1 <<<"$page")"
+for section in NAME SYNOPSIS DESCRIPTION KEYS OPTIONS "EXIT STATUS" ENVIRONMENT FILES EXAMPLES; do
+  grep -qx "$section" <<<"$page" || fail "the page has no $section"
+done
+MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/maze.6" >/dev/null 2>"$dir/warnings"
+[[ ! -s $dir/warnings ]] || fail "man -l warns: $(cat "$dir/warnings")"
+
+entry=$prefix/share/applications/maze.desktop
+desktop-file-validate "$entry" >"$dir/validate" 2>&1 || fail "desktop entry: $(cat "$dir/validate")"
+[[ ! -s $dir/validate ]] || fail "desktop entry: $(cat "$dir/validate")"
+grep -qx 'Exec=maze --display=window' "$entry" || fail "the entry does not start the window"
+grep -qx 'Terminal=false' "$entry" || fail "the entry asks for a terminal"
+grep -qx 'Icon=maze' "$entry" || fail "the entry's icon is not the installed one"
+for size in 32 48 64 128; do
+  shape=$(identify -format '%m %w %h' "$prefix/share/icons/hicolor/${size}x${size}/apps/maze.png")
+  [[ $shape == "PNG $size $size" ]] || fail "the ${size}x${size} icon is $shape"
+done
+echo PASS

@@ -1,0 +1,69 @@
+# Ctrl+Z, or SIGTSTP from outside, in an interactive shell: stopped, the program gives the
+# terminal back (main screen, cursor shown, modes as found); after fg the keys are single keys
+# again and the screen is back as it was: the text, the picture, and the picture the
+# screenshot takes after the switch away and back.
+set -uo pipefail
+MAZE=$(realpath "$1")
+source "$(dirname "$0")/lib/terminal.sh"
+source "$(dirname "$0")/lib/pictures.sh"
+
+shell_line() { tm send-keys -l "$1"; tm send-keys Enter; }
+program_pid() { pgrep -P "$(tm display -p '#{pane_pid}')" -x maze; }
+program_gone() { [[ -z $(program_pid) ]]; }
+pane_says() { tm capture-pane -p | grep -qF -- "$1"; }
+# Rows of the pane with symbols on them: the lower half of the picture.
+rows_in_use() { tm capture-pane -p | grep -c '[^ ]'; }
+picture_back() { alternate_screen && (($(rows_in_use) >= 20)); }
+
+# The pictures each case ends with: "123" typed across the stop at the prompt, "abc" else.
+printf '123\n' | "$MAZE" --display=none --keys=x --screenshot="$E2E_DIR/prompt.png" >/dev/null
+printf 'abc\n' | "$MAZE" --display=none --keys=x --screenshot="$E2E_DIR/picture.png" >/dev/null
+printf 'abc\n' | "$MAZE" --display=none --keys=S --screenshot="$E2E_DIR/solution.png" >/dev/null
+
+# stage     how
+cases=(
+  "prompt   key"
+  "picture  key"
+  "picture  kill"
+  "solution kill"
+)
+for case in "${cases[@]}"; do
+  read -r stage how <<<"$case"
+  what="stopped by $how at the $stage"
+  rm -f "$E2E_DIR"/{status,shot.png,modes_stopped}
+  tm new-session -d -x 160 -y 50 "env -u DISPLAY -u WAYLAND_DISPLAY PS1='$ ' bash --norc --noprofile -i"
+  tm pipe-pane -o "cat >>$E2E_DIR/output"
+  shell_line "stty -g >$E2E_DIR/modes_before; clear"
+  shell_line "$MAZE --display=terminal --screenshot=$E2E_DIR/shot.png"
+  reach_stage "$stage"
+
+  if [[ $how == key ]]; then tm send-keys C-z; else kill -TSTP "$(program_pid)"; fi
+  wait_for 10 "$what: the shell never saw it stop" pane_says "Stopped"
+  ! alternate_screen || fail "$what: left on the alternate screen"
+  cursor_visible || fail "$what: cursor hidden"
+  shell_line "stty -g >$E2E_DIR/modes_stopped"
+  wait_for 5 "$what: no modes" test -s "$E2E_DIR/modes_stopped"
+  cmp -s "$E2E_DIR/modes_before" "$E2E_DIR/modes_stopped" || fail "$what: modes changed while stopped"
+
+  shell_line "clear; fg"
+  if [[ $stage == prompt ]]; then
+    # The whole text screen again, and a key is taken at once, unechoed by the terminal.
+    wait_for_row 6 "seed\\?  12\$" 10
+    tm send-keys -l "3"
+    wait_for_row 6 "seed\\?  123\$" 5
+    tm send-keys Enter
+    wait_for 240 "$what: no picture after fg" alternate_screen
+    wait_for 240 "$what: the picture never settled" output_settled
+  else
+    wait_for 20 "$what: the picture is not back after fg" picture_back
+  fi
+  tm send-keys -l "x"
+  wait_for 20 "$what: a key after fg did not end the program" program_gone
+  shell_line "echo \$? >$E2E_DIR/status; stty -g >$E2E_DIR/modes_after"
+  wait_for 5 "$what: no status" test -s "$E2E_DIR/modes_after"
+  [[ $(cat "$E2E_DIR/status") == 0 ]] || fail "$what: exit status $(cat "$E2E_DIR/status")"
+  modes_restored || fail "$what: terminal modes changed"
+  same_pixels "$E2E_DIR/shot.png" "$E2E_DIR/$stage.png" || fail "$what: the screenshot is not the picture"
+  end_pane
+done
+echo PASS

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The X server goes away under the program, at the prompt and under the picture: the run ends
+# in order with status 1 and the reason on standard error; under the picture the program's
+# screen shows that the graphics mode is gone, as when it could not be had at all.
+set -euo pipefail
+maze=$(realpath "$1")
+source "$(dirname "$0")/lib/desktop.sh"
+require_tools Xvfb openbox wmctrl xdotool xwininfo tmux
+
+# stage  what the text screen shows at the end
+cases=(
+  "prompt  "
+  "picture ? 640 x 480 x 16 VGA mode is not available"
+)
+for case in "${cases[@]}"; do
+  stage=${case%% *}
+  shown=${case#* }
+  shown=${shown# }
+  start_desktop
+  start_in_terminal bash -c "'$maze' 2>'$WORK/errors'"
+  wait_until "the seed prompt" 30 pane_shows "Random number seed?"
+  if [[ $stage == picture ]]; then
+    type_in_terminal "lost"
+    wait_for_window 240
+  fi
+  kill "$XVFB_PID"
+  wait_until "the program to end ($stage)" 30 test -f "$WORK/status"
+  status=$(cat "$WORK/status")
+  [[ $status == 1 ]] || { echo "FAIL ($stage): exit status $status, expected 1"; exit 1; }
+  grep -qx "maze: the connection to the X display was lost" "$WORK/errors" ||
+    { echo "FAIL ($stage): standard error: $(cat "$WORK/errors")"; exit 1; }
+  if [[ -n $shown ]]; then
+    pane_shows "$shown" || { echo "FAIL ($stage): the screen does not say '$shown'"; exit 1; }
+  else
+    ! pane_shows "? " || { echo "FAIL ($stage): a message on the screen"; exit 1; }
+  fi
+  cmp -s "$WORK/stty.before" "$WORK/stty.after" || { echo "FAIL ($stage): terminal modes not restored"; exit 1; }
+  [[ "$(pane_value cursor_flag)" == "1" ]] || { echo "FAIL ($stage): the cursor is still hidden"; exit 1; }
+  [[ "$(pane_value alternate_on)" == "0" ]] || { echo "FAIL ($stage): left on the alternate screen"; exit 1; }
+  stop_desktop
+done
+echo "PASS"

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The last key comes while the window is minimised: typed in the terminal (the program ends
+# once the window is restored), or the window closed from the task bar. Either way the
+# program's own picture is back before the text mode: the screenshot is the maze.
+set -euo pipefail
+maze=$(realpath "$1")
+source "$(dirname "$0")/lib/desktop.sh"
+source "$(dirname "$0")/lib/pictures.sh"
+require_tools Xvfb openbox wmctrl xdotool xwd xwininfo convert compare tmux
+
+start_desktop
+seed="minimised"
+printf '%s\n' "$seed" | "$maze" --display=none --keys=x --screenshot="$WORK/picture.png" >/dev/null
+convert "$WORK/picture.png" -scale 200% "$WORK/picture2.png"
+for how in key close; do
+  start_in_terminal "$maze" --screenshot="$WORK/shot.png"
+  wait_until "the seed prompt" 30 pane_shows "Random number seed?"
+  type_in_terminal "$seed"
+  wait_for_window 240
+  wid=$WID
+  wait_for_picture "$wid" "$WORK/picture2.png" 240 "the picture"
+  xdotool windowminimize "$wid"
+  wait_until "the window to be minimised" 20 window_minimised "$wid"
+  sleep 1  # the program's screen switched away, the other session's picture on the adapter
+  if [[ $how == key ]]; then
+    tmux -L "$TMUX_SOCKET" send-keys x
+    sleep 1  # the program waits for its screen to leave the graphics mode
+    xdotool windowactivate "$wid"
+  else
+    wmctrl -i -c "$wid"
+  fi
+  expect_ended_in_order
+  same_pixels "$WORK/shot.png" "$WORK/picture.png" ||
+    { echo "FAIL ($how): the screenshot is not the picture"; exit 1; }
+  tmux -L "$TMUX_SOCKET" kill-server
+  rm -f "$WORK"/{status,stty.before,stty.after,shot.png}
+done
+echo "PASS"

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The window's title: "Maze Generator" with the seed line once it is known, as the text screen
+# shows its characters.
+set -euo pipefail
+maze=$(realpath "$1")
+source "$(dirname "$0")/lib/desktop.sh"
+require_tools Xvfb openbox wmctrl xdotool xwd xwininfo convert compare tmux
+start_desktop
+
+seed="Käse 1"
+"$maze" --display=none --seed="$seed" --keys=x --screenshot="$WORK/picture.png" >/dev/null
+start_in_terminal "$maze" --display=window --seed="$seed"
+wait_for_window 240
+title=$(xdotool getwindowname "$WID")
+[[ $title == "Maze Generator - seed \"$seed\"" ]] || { echo "FAIL: the window's title is '$title'"; exit 1; }
+convert "$WORK/picture.png" -scale 200% "$WORK/picture2.png"
+wait_for_picture "$WID" "$WORK/picture2.png" 240 "the picture"
+# The key that ends the run comes from the terminal, which the program reads as well.
+tmux -L "$TMUX_SOCKET" send-keys x
+wait_until "the program to end" 60 test -f "$WORK/status"
+[[ $(cat "$WORK/status") == 0 ]] || tmux -L "$TMUX_SOCKET" capture-pane -p | grep -v "^$" >&2
+expect_ended_in_order
+echo PASS
