@@ -12,10 +12,13 @@ convert "$WORK/picture.png" -scale 200% "$WORK/picture2.png"
 text_screen prompt lit ""
 text_screen typed lit "$seed"
 text_screen typed-dark dark "$seed"
+# Enter moves the cursor to the next line, before the first step of the spinner.
+text_screen entered-lit lit "$seed"$'\n'
+text_screen entered-dark dark "$seed"$'\n'
 # Rows 6 and 7, the seed line and the spinner's, at twice the size.
 rows_6_and_7() { convert "$1" -crop 1280x64+0+272 +repage "$2"; }
 rows_6_and_7 "$WORK/typed.png" "$WORK/typed-lit-rows.png"
-rows_6_and_7 "$WORK/typed-dark.png" "$WORK/typed-dark-rows.png"
+for rows in typed-dark entered-lit entered-dark; do rows_6_and_7 "$WORK/$rows.png" "$WORK/$rows-rows.png"; done
 for step in 0 1 2 3; do
   spinner=$(printf '|/-\\' | cut -c $((step + 1)))
   for cursor in lit dark; do
@@ -41,12 +44,12 @@ wait_for_picture "$wid" "$WORK/typed.png" 20 "the typed seed"
 
 # The spinner turns with the cursor hidden. The program runs 10 ms at a time, as on a busy
 # machine; each time it is stopped the window is captured and its seed and spinner rows are
-# compared with the text screen model's: still the typed line, or the spinner at one of its
-# steps, the cursor hidden or not. Anything else is the picture coming.
+# compared with the text screen model's: still the typed line (Enter perhaps taken), or the
+# spinner at one of its steps, the cursor hidden or not. Anything else is the picture coming.
 classify() {
   rows_6_and_7 xwd:"$WORK/capture.xwd" "$WORK/capture-rows.png" 2>/dev/null || return 0
   local rows
-  for rows in typed-lit typed-dark; do
+  for rows in typed-lit typed-dark entered-lit entered-dark; do
     same_pixels "$WORK/capture-rows.png" "$WORK/$rows-rows.png" && { echo typed; return; }
   done
   local step
@@ -72,7 +75,11 @@ for ((slice = 0; slice < 200 && spinning < 3; slice++)); do
   [[ "$shown" == "hidden" ]] && spinning=$((spinning + 1))
   sleep 0.01
 done
-((spinning > 0)) || { echo "FAIL: no capture shows the spinner"; exit 1; }
+((spinning > 0)) || {
+  convert xwd:"$WORK/capture.xwd" "${TMPDIR:-/tmp}/window-e2e-spinner-$$.png" 2>/dev/null || true
+  echo "FAIL: no capture shows the spinner (the last kept in ${TMPDIR:-/tmp}/window-e2e-spinner-$$.png)"
+  exit 1
+}
 echo "the spinner with the cursor hidden in $spinning captures"
 wait_for_picture "$wid" "$WORK/picture2.png" 240 "the picture"
 xdotool key x
