@@ -57,7 +57,7 @@ text_screen() {
 # Sets DISPLAY, WORK (a scratch folder) and the clean-up on exit.
 start_desktop() {
   WORK=$(mktemp -d)
-  TMUX_SOCKET="window-e2e-$$"
+  TERMINALS=0
   trap stop_desktop EXIT
   # No reset when the last client goes: a first look by wmctrl before openbox has connected
   # would reset the server under openbox's own connection, which then fails.
@@ -77,7 +77,10 @@ stop_desktop() {
     kill -CONT "$PROGRAM_PID" 2>/dev/null
     wait "$PROGRAM_PID" 2>/dev/null || true
   fi
-  tmux -L "$TMUX_SOCKET" kill-server 2>/dev/null || true
+  local terminal
+  for ((terminal = 1; terminal <= TERMINALS; terminal++)); do
+    tmux -L "window-e2e-$$-$terminal" kill-server 2>/dev/null || true
+  done
   # Either may have ended already (a test that takes the server away).
   [[ -n "${WM_PID:-}" ]] && { kill "$WM_PID" 2>/dev/null || true; }
   [[ -n "${XVFB_PID:-}" ]] && { kill "$XVFB_PID" 2>/dev/null || true; }
@@ -93,8 +96,11 @@ stop_desktop() {
 
 # Runs the program in a 100 x 30 tmux terminal on the desktop, recording the terminal's modes
 # before and after, and its exit status. The terminal stays as the program left it, for the
-# test to look at, until the test ends.
+# test to look at, until the test ends. Each run has a tmux server of its own: a fresh one
+# never races the exit of the last one, which a test may just have killed.
 start_in_terminal() {
+  TERMINALS=$((TERMINALS + 1))
+  TMUX_SOCKET="window-e2e-$$-$TERMINALS"
   cat >"$WORK/run.sh" <<SCRIPT
 stty -g >"$WORK/stty.before"
 "\$@"
