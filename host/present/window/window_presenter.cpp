@@ -124,8 +124,8 @@ void WindowPresenter::interrupt() {
     return;
   }
   // One wake event at a time: each one that SDL hands on to a waiting pump is a message
-  // through the display.
-  if (wake_pending_.exchange(true)) return;
+  // through the display, which may be gone while the run ends.
+  if (x_connection_lost() || wake_pending_.exchange(true)) return;
   SDL_Event event{};
   event.type = type;
   SDL_PushEvent(&event);
