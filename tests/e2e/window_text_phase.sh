@@ -27,6 +27,57 @@ for step in 0 1 2 3; do
   done
 done
 
+# A pause of a millisecond without starting a command: a read with a time limit from a pipe
+# that nobody writes.
+mkfifo "$WORK/silent" && exec {silent}<>"$WORK/silent"
+
+# The spinner turns with the cursor hidden. It turns for a few hundredths of a second, less
+# than a loaded machine may give the test between two looks: the program is stopped before
+# Enter reaches it, and then runs a millisecond at a time. Each time it is stopped the window
+# is captured and its seed and spinner rows are compared with the text screen model's: still
+# the typed line (Enter perhaps taken), or the spinner at one of its steps, the cursor hidden
+# or not. Anything else is the picture coming. Sets SPINNING, the captures of the spinner.
+classify() {
+  rows_6_and_7 xwd:"$WORK/capture.xwd" "$WORK/capture-rows.png" 2>/dev/null || return 0
+  local rows
+  for rows in typed-lit typed-dark entered-lit entered-dark; do
+    same_pixels "$WORK/capture-rows.png" "$WORK/$rows-rows.png" && { echo typed; return; }
+  done
+  local step
+  for step in 0 1 2 3; do
+    same_pixels "$WORK/capture-rows.png" "$WORK/spin-$step-lit-rows.png" && { echo lit; return; }
+    same_pixels "$WORK/capture-rows.png" "$WORK/spin-$step-dark-rows.png" && { echo hidden; return; }
+  done
+  echo other
+}
+watch_the_spinner() {
+  local wid=$1 slice shown
+  kill -STOP "$PROGRAM_PID"
+  xdotool key Return
+  SPINNING=0
+  for ((slice = 0; slice < 400 && SPINNING < 3; slice++)); do
+    kill -CONT "$PROGRAM_PID"
+    read -rt 0.001 -u "$silent" || true
+    kill -STOP "$PROGRAM_PID" 2>/dev/null || break
+    xwd -silent -id "$wid" >"$WORK/capture.xwd" 2>/dev/null || true
+    shown=$(classify)
+    if [[ "$shown" == "lit" ]]; then
+      convert xwd:"$WORK/capture.xwd" "${TMPDIR:-/tmp}/window-e2e-spinner-$$.png"
+      echo "FAIL: the cursor shows beside the spinner (kept in ${TMPDIR:-/tmp}/window-e2e-spinner-$$.png)"
+      exit 1
+    fi
+    [[ "$shown" == "other" ]] && break
+    [[ "$shown" == "hidden" ]] && SPINNING=$((SPINNING + 1))
+  done
+  kill -CONT "$PROGRAM_PID" 2>/dev/null || true
+}
+# The rest of a run from the typed seed: the picture, a key, and the end.
+finish_run() {
+  wait_for_picture "$1" "$WORK/picture2.png" 240 "the picture"
+  xdotool key x
+  expect_status_from_desktop 0
+}
+
 start_from_desktop "$MAZE"
 wait_for_window 30
 wid=$WID
@@ -41,49 +92,26 @@ activate_window "$wid"
 wait_for_picture "$wid" "$WORK/prompt.png" 20 "the prompt after the window was restored"
 xdotool type --delay 30 "$seed"
 wait_for_picture "$wid" "$WORK/typed.png" 20 "the typed seed"
-
-# The spinner turns with the cursor hidden. The program runs 10 ms at a time, as on a busy
-# machine; each time it is stopped the window is captured and its seed and spinner rows are
-# compared with the text screen model's: still the typed line (Enter perhaps taken), or the
-# spinner at one of its steps, the cursor hidden or not. Anything else is the picture coming.
-classify() {
-  rows_6_and_7 xwd:"$WORK/capture.xwd" "$WORK/capture-rows.png" 2>/dev/null || return 0
-  local rows
-  for rows in typed-lit typed-dark entered-lit entered-dark; do
-    same_pixels "$WORK/capture-rows.png" "$WORK/$rows-rows.png" && { echo typed; return; }
-  done
-  local step
-  for step in 0 1 2 3; do
-    same_pixels "$WORK/capture-rows.png" "$WORK/spin-$step-lit-rows.png" && { echo lit; return; }
-    same_pixels "$WORK/capture-rows.png" "$WORK/spin-$step-dark-rows.png" && { echo hidden; return; }
-  done
-  echo other
-}
-xdotool key Return
-spinning=0
-for ((slice = 0; slice < 200 && spinning < 3; slice++)); do
-  kill -STOP "$PROGRAM_PID" 2>/dev/null || break
-  xwd -silent -id "$wid" >"$WORK/capture.xwd" 2>/dev/null || true
-  shown=$(classify)
-  if [[ "$shown" == "lit" ]]; then
-    convert xwd:"$WORK/capture.xwd" "${TMPDIR:-/tmp}/window-e2e-spinner-$$.png"
-    echo "FAIL: the cursor shows beside the spinner (kept in ${TMPDIR:-/tmp}/window-e2e-spinner-$$.png)"
-    exit 1
-  fi
-  kill -CONT "$PROGRAM_PID"
-  [[ "$shown" == "other" ]] && break
-  [[ "$shown" == "hidden" ]] && spinning=$((spinning + 1))
-  sleep 0.01
+watch_the_spinner "$wid"
+finish_run "$wid"
+# A machine busy elsewhere may still give the program the whole spinner in one millisecond's
+# slice: a few more runs, until one shows it.
+for ((run = 2; run <= 5 && SPINNING == 0; run++)); do
+  start_from_desktop "$MAZE"
+  wait_for_window 30
+  wid=$WID
+  wait_for_picture "$wid" "$WORK/prompt.png" 20 "the prompt (run $run)"
+  xdotool type --delay 30 "$seed"
+  wait_for_picture "$wid" "$WORK/typed.png" 20 "the typed seed (run $run)"
+  watch_the_spinner "$wid"
+  finish_run "$wid"
 done
-((spinning > 0)) || {
+((SPINNING > 0)) || {
   convert xwd:"$WORK/capture.xwd" "${TMPDIR:-/tmp}/window-e2e-spinner-$$.png" 2>/dev/null || true
   echo "FAIL: no capture shows the spinner (the last kept in ${TMPDIR:-/tmp}/window-e2e-spinner-$$.png)"
   exit 1
 }
-echo "the spinner with the cursor hidden in $spinning captures"
-wait_for_picture "$wid" "$WORK/picture2.png" 240 "the picture"
-xdotool key x
-expect_status_from_desktop 0
+echo "the spinner with the cursor hidden in $SPINNING captures"
 
 # Closing the window before the picture ends the run at once, as a terminal's hang-up.
 start_from_desktop "$MAZE" --display=window
