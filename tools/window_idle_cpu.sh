@@ -62,5 +62,7 @@ measure "desktop start: picture shown" "$pid"
 xdotool windowminimize "$WID"
 measure "desktop start: picture shown, minimised" "$pid"
 activate_window "$WID"
-xdotool key --window "$WID" x
+# To the focused window: a key sent to the window itself would have its release sent to a
+# window that is already gone.
+xdotool key x
 wait "$pid"
