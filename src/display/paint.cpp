@@ -50,10 +50,15 @@ void fit_screen(double y_min, double y_max, double z_min, double z_max) {
 // Corner n of the quad at (row, col): 0 at (row, col), 1 at (row + 1, col),
 // 2 at (row + 1, col + 1), 3 at (row, col + 1); its index into the point arrays.
 int32_t corner_point(int16_t cols, int16_t n) {
-  const int32_t corner_row = row + (n == 1 || n == 2 ? 1 : 0);
-  const int32_t corner_col = col + (n >= 2 ? 1 : 0);
+  static constexpr int8_t ROW_STEP[4] = {0, 1, 1, 0};
+  static constexpr int8_t COL_STEP[4] = {0, 0, 1, 1};
+  const int32_t corner_row = row + ROW_STEP[n];
+  const int32_t corner_col = col + COL_STEP[n];
   return corner_row * cols + corner_col;
 }
+
+// The corner after corner n (0..3) around the quad.
+int16_t next_corner(int16_t n) { return static_cast<int16_t>(n == 3 ? 0 : n + 1); }
 
 // Whether all four corners are walls near the solution, tested in corner order.
 bool solution_quad(int16_t cols, const uint8_t* mesh_tag) {
@@ -84,7 +89,7 @@ void fill_quad() {
     if (corner_y[corner] > y_bottom) y_bottom = corner_y[corner];
   }
   for (edge_from = 0; edge_from < 4; ++edge_from) {
-    edge_to = static_cast<int16_t>((edge_from + 1) % 4);
+    edge_to = next_corner(edge_from);
     const int16_t ya = corner_y[edge_from], yb = corner_y[edge_to];
     edge_upper[edge_from] = ya < yb ? ya : yb;
     edge_lower[edge_from] = ya < yb ? yb : ya;
@@ -93,7 +98,7 @@ void fill_quad() {
     crossing_pending = false;
     for (edge_from = 0; edge_from < 4; ++edge_from) {
       if (scan_line <= edge_upper[edge_from] || scan_line > edge_lower[edge_from]) continue;
-      edge_to = static_cast<int16_t>((edge_from + 1) % 4);
+      edge_to = next_corner(edge_from);
       const int16_t ya = corner_y[edge_from], yb = corner_y[edge_to];
       const int16_t xa = corner_x[edge_from], xb = corner_x[edge_to];
       crossing_x = static_cast<int16_t>(xa + static_cast<double>(xb - xa) *
