@@ -1,6 +1,8 @@
 // The height field: floor, wall, or wall close to the solution path, for any raster point.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "base/arrays.h"
 #include "base/sizes.h"
@@ -9,18 +11,18 @@
 namespace {
 
 // Whether an "S" of maze_grid lies within PATH_REACH positions (|dr| + |dc|) of (gr, gc).
+// Each row of the diamond is searched over its columns inside the grid, in one call.
 bool near_solution(int gr, int gc) {
   const int last_row = MAZE_ROWS - 1;
   const int last_col = MAZE_COLS - 1;
   for (int dr = -PATH_REACH; dr <= PATH_REACH; ++dr) {
     const int row = gr + dr;
     if (row < 0 || row > last_row) continue;
-    // Only the offsets inside the diamond, in the same left-to-right order.
     const int reach = PATH_REACH - std::abs(dr);
+    const int first = std::max(gc - reach, 0);
+    const int last = std::min(gc + reach, last_col);
     const char* grid_row = maze_grid[row];
-    for (int dc = -reach; dc <= reach; ++dc) {
-      const int col = gc + dc;
-      if (col < 0 || col > last_col) continue;
+    for (int col = first; col <= last; ++col) {
       if (grid_row[col] == 'S') return true;
     }
   }
