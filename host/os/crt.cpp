@@ -66,8 +66,10 @@ void crt_print(const char* text) {
 }
 
 void crt_putc_at(uint16_t row, uint16_t col, char c) {
+  // The screen looked up once: the spinner comes here at every step.
+  static host::TextScreen& screen = host::session_screen();
   host::take_screen();
-  host::session_screen().put_at(row, col, static_cast<uint8_t>(c));
+  screen.put_at(row, col, static_cast<uint8_t>(c));
 }
 
 void host::set_line_input(LineInput input, int echo) {

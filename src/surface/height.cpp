@@ -1,6 +1,5 @@
 // The height field: floor, wall, or wall close to the solution path, for any raster point.
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -32,14 +31,13 @@ bool near_solution(int gr, int gc) {
 }  // namespace
 
 double surface_height(double row, double col) {
-  // Truncation toward zero, tested in floating point so that any argument, however far
-  // outside the raster, is answered without an out-of-range conversion.
-  const double row_cell = std::trunc(row);
-  if (!(row_cell >= 0.0 && row_cell <= WALL_ROWS - 1)) return 0.0;
-  const double col_cell = std::trunc(col);
-  if (!(col_cell >= 0.0 && col_cell <= WALL_COLS - 1)) return 0.0;
-  const int r = static_cast<int>(row_cell);
-  const int c = static_cast<int>(col_cell);
+  // Truncation toward zero, the range tested in floating point first so that any argument,
+  // however far outside the raster, is answered without an out-of-range conversion: an
+  // argument truncates into 0 .. n - 1 exactly when it lies above -1 and below n.
+  if (!(row > -1.0 && row < WALL_ROWS)) return 0.0;
+  if (!(col > -1.0 && col < WALL_COLS)) return 0.0;
+  const int r = static_cast<int>(row);
+  const int c = static_cast<int>(col);
   if (wall_map[r][c] != 'W') return 0.0;
   return near_solution(r / WALL_SCALE, c / WALL_SCALE) ? -WALL_HEIGHT : WALL_HEIGHT;
 }
