@@ -1,7 +1,6 @@
 // The height field: floor, wall, or wall close to the solution path, for any raster point.
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
 #include "base/arrays.h"
 #include "base/sizes.h"
