@@ -9,14 +9,13 @@
 namespace {
 
 // Whether an "S" of maze_grid lies within PATH_REACH positions (|dr| + |dc|) of (gr, gc).
-// Each row of the diamond is searched over its columns inside the grid, in one call.
+// The diamond's rows and each row's columns are first clipped to the grid.
 bool near_solution(int gr, int gc) {
-  const int last_row = MAZE_ROWS - 1;
+  const int first_row = std::max(gr - PATH_REACH, 0);
+  const int last_row = std::min(gr + PATH_REACH, MAZE_ROWS - 1);
   const int last_col = MAZE_COLS - 1;
-  for (int dr = -PATH_REACH; dr <= PATH_REACH; ++dr) {
-    const int row = gr + dr;
-    if (row < 0 || row > last_row) continue;
-    const int reach = PATH_REACH - std::abs(dr);
+  for (int row = first_row; row <= last_row; ++row) {
+    const int reach = PATH_REACH - std::abs(row - gr);
     const int first = std::max(gc - reach, 0);
     const int last = std::min(gc + reach, last_col);
     const char* grid_row = maze_grid[row];
