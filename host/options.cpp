@@ -1,4 +1,5 @@
-// The host's command line: the display, the seed line, scripted keys, emulated memory.
+// The host's command line: the display and the window, the seed line, scripted keys, emulated
+// memory.
 #include "options.h"
 
 #include <charconv>
@@ -32,13 +33,21 @@ bool parse_name(std::string_view text, const Name<Value> (&names)[N], Value& val
   return false;
 }
 
+template <typename Number>
+bool parse_number(std::string_view text, Number& number) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return !text.empty() && error == std::errc{} && end == text.data() + text.size();
+}
+
 bool parse_bytes(std::string_view text, std::optional<size_t>& bytes) {
   size_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return false;
+  if (!parse_number(text, value)) return false;
   bytes = value;
   return true;
 }
+
+// Beyond this the window would be wider than any screen made.
+constexpr int LARGEST_SCALE = 16;
 
 // An option that takes a value may be given once only: of two values one would be lost
 // without a word, and which one was meant cannot be guessed.
@@ -73,6 +82,16 @@ constexpr OptionSpec OPTIONS[] = {
        return !v.empty();
      }},
     {"memory", 0, true, [](Options& o, std::string_view v) { return parse_bytes(v, o.memory); }},
+    {"fullscreen", 0, false, [](Options& o, std::string_view) { return o.fullscreen = true; }},
+    {"scale", 0, true,
+     [](Options& o, std::string_view v) {
+       return parse_number(v, o.scale) && o.scale >= 1 && o.scale <= LARGEST_SCALE;
+     }},
+    {"font", 0, true,
+     [](Options& o, std::string_view v) {
+       o.font = std::string(v);
+       return !v.empty();
+     }},
 };
 
 const OptionSpec* find_option(std::string_view arg) {
@@ -147,6 +166,12 @@ std::string usage() {
          "  --memory=BYTES     give the program a machine with only BYTES of memory\n"
          "                     (0: no limit; it needs 2900361 to start and\n"
          "                     3053961 for the picture)\n"
+         "  --fullscreen       start the window on the whole screen (F11 or Alt+Enter\n"
+         "                     toggles it)\n"
+         "  --scale=N          make the window N times 640 x 480, N from 1 to 16\n"
+         "                     (default: the largest that fits the screen)\n"
+         "  --font=FILE        draw the window's text with this 8 x 16 PC console font\n"
+         "                     (PSF, may be gzip-compressed; default: console-data's)\n"
          "  -h, --help         show this help and exit\n"
          "  -V, --version      show the version and exit\n"
          "\n"
@@ -155,14 +180,15 @@ std::string usage() {
          "\n"
          "Exit status: 0 after a normal run; 1 after a \"?\" message, or when the program's\n"
          "thread was refused, the screenshot could not be written, writing to standard\n"
-         "output failed or the display went away; 2 for a wrong command line; 128 + N when\n"
-         "ended by signal N.\n";
+         "output failed or the display went away; 2 for a wrong command line or a --scale\n"
+         "the desktop has no room for; 128 + N when ended by signal N, and 129 when the\n"
+         "window is closed before the picture.\n";
 }
 
 std::string short_usage() {
   return "Usage: maze [--display=auto|window|terminal|none] [--picture=auto|kitty|sixels|symbols]\n"
          "            [--seed=LINE] [--keys=KEYS] [--screenshot=FILE] [--memory=BYTES]\n"
-         "            [-h|--help] [-V|--version]\n"
+         "            [--fullscreen] [--scale=N] [--font=FILE] [-h|--help] [-V|--version]\n"
          "Try 'maze --help', or the manual page maze(6), for more.\n";
 }
 

@@ -1,4 +1,5 @@
-// The host's command line: the display, the seed line, scripted keys, emulated memory.
+// The host's command line: the display and the window, the seed line, scripted keys, emulated
+// memory.
 #pragma once
 #include <cstddef>
 #include <optional>
@@ -18,6 +19,9 @@ struct Options {
   std::optional<std::string> seed;  // the seed line, typed in place of the user
   std::optional<std::string> keys;  // typed in place of the keyboard
   std::optional<size_t> memory;     // bytes the machine has for the program; 0: no limit
+  bool fullscreen = false;          // the window starts on the whole screen
+  int scale = 0;                    // the window's whole factor; 0: the largest that fits
+  std::string font;                 // the window's text font; empty: the console font package's
   bool help = false;
   bool version = false;
 };

@@ -2,12 +2,14 @@
 #include "run_host.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <thread>
 
 #include "input/keyboard.h"
@@ -34,8 +36,9 @@
 namespace host {
 namespace {
 
-// How long the main thread waits for events before it looks at the screen again.
-constexpr std::chrono::milliseconds HOST_TICK{10};
+// How soon an ending signal, a stop or the end of a stop is noticed, and a change to the
+// screen that wakes nobody.
+constexpr std::chrono::milliseconds LONGEST_WAIT{100};
 
 // What the program itself says when it cannot have the graphics mode; the host says it for
 // the program when the display goes away under the picture.
@@ -48,17 +51,28 @@ void size_screen(bool on_terminal) {
   session_screen().reset(known ? size.rows : DEFAULT_ROWS, known ? size.cols : DEFAULT_COLS);
 }
 
+// Whether standard input brings text of its own, from a file or a pipe, rather than a
+// terminal's keys or nothing at all (/dev/null, or closed, as a desktop starts a program).
+bool input_brings_text() {
+  struct stat input {};
+  if (fstat(STDIN_FILENO, &input) != 0) return false;
+  return S_ISREG(input.st_mode) || S_ISFIFO(input.st_mode) || S_ISSOCK(input.st_mode);
+}
+
 // Where the seed line and the keys come from. Keys typed at a terminal are read one by one
 // whether or not our screen is on it, so that the same keys always give the same line;
-// without our screen the terminal echoes the line itself.
-void connect_input(TerminalModes& input_modes, bool screen_on_terminal) {
-  if (!input_modes.is_terminal()) {
+// without our screen the terminal echoes the line itself. A window that shows the screen
+// takes the keys typed there, and the seed line too unless standard input brings it.
+void connect_input(TerminalModes& input_modes, bool screen_on_terminal, bool screen_in_window) {
+  const bool terminal = input_modes.is_terminal();
+  if (!terminal && !(screen_in_window && !input_brings_text())) {
     set_line_input(LineInput::stream, -1);
     return;
   }
-  keyboard().attach_terminal(STDIN_FILENO);
-  set_line_input(LineInput::editor, screen_on_terminal ? -1 : STDIN_FILENO);
-  input_modes.single_keys();
+  if (terminal) keyboard().attach_terminal(STDIN_FILENO);
+  const bool echoed = screen_on_terminal || screen_in_window || !terminal;
+  set_line_input(LineInput::editor, echoed ? -1 : STDIN_FILENO);
+  if (terminal) input_modes.single_keys();
 }
 
 // For a screenshot to standard output: the picture goes where standard output went, on the
@@ -95,16 +109,22 @@ int run_host(const Options& options, int (*program)()) {
   const bool on_terminal = isatty(STDOUT_FILENO) == 1;
   // A terminal that takes no escape sequences gets plain text, as a file would.
   const bool screen_on_terminal = on_terminal && why_plain_terminal(std::getenv("TERM")).empty();
-  size_screen(screen_on_terminal);
+  PresenterChoice choice = choose_graphics_presenter(options);
+  if (!choice.refusal.empty()) {
+    std::fprintf(stderr, "maze: %s\n", choice.refusal.c_str());
+    return 2;
+  }
+  std::unique_ptr<GraphicsPresenter> presenter = std::move(choice.presenter);
+  // A window shows the screen at the size of the PC's: the terminal, if any, echoes it.
+  const bool screen_in_window = presenter && presenter->shows_text_screen();
+  size_screen(screen_on_terminal && !screen_in_window);
   set_console_output(screen_on_terminal ? ConsoleOutput::screen : ConsoleOutput::plain);
   TerminalModes input_modes(STDIN_FILENO);
-  connect_input(input_modes, screen_on_terminal);
+  connect_input(input_modes, screen_on_terminal, screen_in_window);
   if (options.seed) give_line(*options.seed);
   if (options.keys) keyboard().set_script(*options.keys);
   if (options.memory) limit_memory(*options.memory);
 
-  std::unique_ptr<GraphicsPresenter> presenter =
-      choose_graphics_presenter(options.display, options.picture);
   ScreenshotOnLeave shown(presenter.get(), options.screenshot, picture_output);
   set_graphics_mode_observer(&shown);
   const int key_terminal = presenter ? open_key_terminal(options, input_modes, *presenter) : -1;
@@ -134,17 +154,21 @@ int run_host(const Options& options, int (*program)()) {
     key_modes.restore();
   };
   PresentRequests requests;
-  if (presenter) requests.wake_with([shown_by = presenter.get()] { shown_by->interrupt(); });
+  const auto interrupt_presenter = [shown_by = presenter.get()] { shown_by->interrupt(); };
+  if (presenter) requests.wake_with(interrupt_presenter);
   // The presenter gives back what it took of the terminal or the display first. The terminal
-  // is then told why the graphics mode was refused, if it was.
+  // is then told why the graphics mode was refused, if it was, and why the window was not
+  // used, if it was not: the last things on it.
   const auto give_back = [&] {
     const std::string refusal =
         graphics_mode_refused() && presenter ? presenter->refusal() : std::string();
     set_graphics_mode_observer(nullptr);
     requests.wake_with(nullptr);
+    session_screen().on_next_change(nullptr);
     presenter.reset();
     give_back_terminal();
     if (!refusal.empty()) write_all(STDERR_FILENO, "maze: " + refusal + "\n");
+    if (!choice.notice.empty()) write_all(STDERR_FILENO, "maze: " + choice.notice + "\n");
   };
   // The display is gone: the presenter cannot be asked for anything more. A program still
   // in the graphics mode has lost it, and hears it as it would have at the mode's start.
@@ -183,9 +207,11 @@ int run_host(const Options& options, int (*program)()) {
     std::fprintf(stderr, "maze: cannot start the program: %s\n", refused.what());
     return 1;
   }
+  std::optional<std::chrono::milliseconds> text_due;  // when the terminal shows a change it saw
   while (!requests.finished()) {
-    if (presenter) presenter->pump(static_cast<int>(HOST_TICK.count()));
-    else requests.wait(HOST_TICK);
+    const std::chrono::milliseconds wait = text_due.value_or(LONGEST_WAIT);
+    if (presenter) presenter->pump(static_cast<int>(wait.count()));
+    else requests.wait(wait);
     if (const int signal_number = ending_signal()) {
       abandon_output_files();
       give_back();
@@ -207,7 +233,17 @@ int run_host(const Options& options, int (*program)()) {
       go_on();
     }
     const bool asked = requests.requested();
-    if (text_shown()) text.refresh(asked);
+    const bool text_on_terminal = text_shown();
+    if (text_on_terminal) {
+      text.refresh(asked);
+      if (presenter && !text.due()) {
+        // Caught up, the terminal waits for the text screen's next change; one made before
+        // the wait was in place is seen now.
+        session_screen().on_next_change(interrupt_presenter);
+        text.refresh(false);
+      }
+    }
+    text_due = text_on_terminal ? text.due() : std::nullopt;
     requests.served();
   }
   program_thread.join();

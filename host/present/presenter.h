@@ -26,8 +26,9 @@ class GraphicsPresenter : public GraphicsModeObserver {
   // Main thread: the process stops (true: what the presenter shows on the terminal is taken
   // down for the shell) or goes on (false: shown again as it was). A window stays as it is.
   virtual void set_aside(bool /*aside*/) {}
-  // Any thread: the wait of the pump() under way, or else of the next one, ends at once
-  // (the program has asked for the screen to be shown, or has ended).
+  // Any thread: the wait of the pump() under way, or else of the next one, ends at once,
+  // once the screen as it is now is shown (the program has asked for the screen to be
+  // shown, or has ended, or the text screen has changed).
   virtual void interrupt() = 0;
   // Main thread: whether the graphics screen is drawn on the terminal in place of the text
   // screen, which is drawn again whole once it is not.
@@ -35,6 +36,9 @@ class GraphicsPresenter : public GraphicsModeObserver {
   // Why can_show() is false, in a few words for the user; empty while it can show, or when
   // the reason has been told already.
   virtual std::string refusal() const { return {}; }
+  // Whether it shows the text screen as well, from the start (a window does): the text
+  // screen then has the size it shows, and the keys typed there drive the dialogue.
+  virtual bool shows_text_screen() { return false; }
 };
 
 }  // namespace host

@@ -1,4 +1,4 @@
-// Which presenter shows the graphics screen, as the --display option asks.
+// Which presenter shows the screen, as the --display option asks.
 #pragma once
 #include <memory>
 #include <string>
@@ -10,11 +10,17 @@
 
 namespace host {
 
-// Opens the presenter for `display` (a terminal picture in the form `picture` asks for);
-// nothing when none of them can show the screen here, or the system refuses what the
-// presenter needs.
-std::unique_ptr<GraphicsPresenter> choose_graphics_presenter(Display display,
-                                                             PictureChoice picture);
+struct PresenterChoice {
+  // None when none can show the screen here, or the system refuses what the presenter needs.
+  std::unique_ptr<GraphicsPresenter> presenter;
+  std::string refusal;  // what in the command line cannot be done here: the run cannot go on
+  std::string notice;   // why the screen is not where the options ask, for the user
+};
+
+// Opens the presenter for the options' display (a terminal picture in the form they ask
+// for). A window that cannot show the text screen (its font is missing) gives way to the
+// terminal, and the notice says why.
+PresenterChoice choose_graphics_presenter(const Options& options);
 
 // The headless presenter: the graphics mode is accepted and shown nowhere. Refusing it, it
 // stands in for a presenter that cannot show the screen here (no desktop for the window, no

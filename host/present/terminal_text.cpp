@@ -1,6 +1,8 @@
 // The session's text screen shown on the terminal, refreshed at a bounded rate.
 #include "present/terminal_text.h"
 
+#include <algorithm>
+
 #include "term/terminal_guard.h"
 #include "text/session.h"
 
@@ -16,17 +18,33 @@ void TerminalText::refresh(bool at_once) {
   const Clock::time_point now = Clock::now();
   const uint64_t version = screen_.version();
   if (painted_ && version == shown_version_) return;
-  if (painted_ && !at_once && now - shown_at_ < TEXT_REFRESH_INTERVAL) return;
+  if (painted_ && !at_once) {
+    if (!seen_at_) seen_at_ = now;
+    if (now < show_at()) return;
+  }
   const ScreenSnapshot snapshot = screen_.snapshot();
   send(painter_.update(snapshot));
   painted_ = true;
   shown_version_ = snapshot.version;
-  shown_at_ = now;
+  // What was asked for at once does not hold back the next change.
+  if (!at_once) shown_at_ = now;
+  seen_at_.reset();
+}
+
+TerminalText::Clock::time_point TerminalText::show_at() const {
+  return std::max(*seen_at_ + TEXT_GATHER, shown_at_ + TEXT_REFRESH_INTERVAL);
+}
+
+std::optional<std::chrono::milliseconds> TerminalText::due() const {
+  if (!seen_at_) return std::nullopt;
+  return std::max(std::chrono::milliseconds(0),
+                  std::chrono::ceil<std::chrono::milliseconds>(show_at() - Clock::now()));
 }
 
 void TerminalText::repaint_all() {
   painter_ = TextPainter(utf8_);
   painted_ = false;
+  seen_at_.reset();
 }
 
 void TerminalText::give_back() {

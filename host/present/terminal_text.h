@@ -2,6 +2,7 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 #include "present/text_painter.h"
 #include "text/text_screen.h"
@@ -10,6 +11,9 @@ namespace host {
 
 // Often enough that the spinner is seen to turn, seldom enough that its bytes stay few.
 constexpr std::chrono::milliseconds TEXT_REFRESH_INTERVAL{33};
+// A change that comes after a pause is shown this long after it was seen, together with
+// the rest of the program's output that follows it at once.
+constexpr std::chrono::milliseconds TEXT_GATHER{2};
 
 class TerminalText {
  public:
@@ -18,9 +22,12 @@ class TerminalText {
   TerminalText(int fd, const TextScreen& screen, bool utf8 = true)
       : fd_(fd), screen_(screen), utf8_(utf8), painter_(utf8) {}
 
-  // Shows what changed, if anything did and the last refresh is an interval old, or at
-  // once with `at_once`. Nothing is shown before the program takes the screen.
+  // Shows what changed, if anything did, once the last refresh not asked for at once is an
+  // interval old and the change has been gathered for a while; or at once with `at_once`.
+  // Nothing is shown before the program takes the screen.
   void refresh(bool at_once);
+  // How long until a refresh will show a change it has seen; nothing when none waits.
+  std::optional<std::chrono::milliseconds> due() const;
   // The terminal lost what it showed (a picture covered it): the next refresh draws the
   // whole screen again.
   void repaint_all();
@@ -30,6 +37,7 @@ class TerminalText {
 
  private:
   void send(const std::string& bytes);
+  Clock::time_point show_at() const;
 
   int fd_;
   const TextScreen& screen_;
@@ -38,6 +46,7 @@ class TerminalText {
   bool painted_ = false;
   uint64_t shown_version_ = 0;
   Clock::time_point shown_at_;
+  std::optional<Clock::time_point> seen_at_;  // a change seen but not shown
   uint64_t bytes_sent_ = 0;
 };
 

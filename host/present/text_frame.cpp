@@ -9,8 +9,6 @@
 namespace host {
 namespace {
 
-constexpr int64_t BLINK_HALF_PERIOD_MS = 16 * 1000 / 70;
-
 bool on_cursor_line(const CursorShape& shape, int line) {
   // A start line past the end line wraps round the cell, as on the adapter.
   if (shape.start_line <= shape.end_line) return line >= shape.start_line && line <= shape.end_line;
@@ -22,23 +20,29 @@ bool on_cursor_line(const CursorShape& shape, int line) {
 void render_text_frame(const ScreenSnapshot& screen, const TextFont& font, bool cursor_lit,
                        uint8_t* indices) {
   std::memset(indices, 0, static_cast<size_t>(vga::SCREEN_WIDTH) * vga::SCREEN_HEIGHT);
-  const int rows = std::min(screen.rows, (vga::SCREEN_HEIGHT - TEXT_FRAME_TOP) / GLYPH_HEIGHT);
-  const int cols = std::min(screen.cols, vga::SCREEN_WIDTH / GLYPH_WIDTH);
-  const bool cursor_shown = cursor_lit && screen.shape.attr != -1;
+  const int rows = std::min(screen.rows, TEXT_FRAME_ROWS);
+  const int cols = std::min(screen.cols, TEXT_FRAME_COLS);
   for (int row = 0; row < rows; ++row) {
-    for (int col = 0; col < cols; ++col) {
-      const Cell& cell = screen.at(row, col);
-      const uint8_t foreground = cell.attr & 0x0F;
-      const uint8_t background = (cell.attr >> 4) & 0x07;
-      const bool cursor_here = cursor_shown && row == screen.cursor_row && col == screen.cursor_col;
-      for (int line = 0; line < GLYPH_HEIGHT; ++line) {
-        uint8_t bits = font.glyphs[cell.ch][line];
-        if (cursor_here && on_cursor_line(screen.shape, line)) bits = 0xFF;
-        uint8_t* out = indices + static_cast<size_t>(TEXT_FRAME_TOP + row * GLYPH_HEIGHT + line) *
-                                     vga::SCREEN_WIDTH + col * GLYPH_WIDTH;
-        for (int x = 0; x < GLYPH_WIDTH; ++x) out[x] = (bits & (0x80 >> x)) ? foreground : background;
-      }
-    }
+    for (int col = 0; col < cols; ++col)
+      render_text_cell(screen, font, cursor_lit, row, col, indices);
+  }
+}
+
+void render_text_cell(const ScreenSnapshot& screen, const TextFont& font, bool cursor_lit, int row,
+                      int col, uint8_t* indices) {
+  const Cell& cell = screen.at(row, col);
+  const uint8_t foreground = cell.attr & 0x0F;
+  const uint8_t background = (cell.attr >> 4) & 0x07;
+  const bool cursor_here =
+      cursor_lit && screen.shape.attr != -1 && row == screen.cursor_row && col == screen.cursor_col;
+  for (int line = 0; line < GLYPH_HEIGHT; ++line) {
+    uint8_t bits = font.glyphs[cell.ch][line];
+    if (cursor_here && on_cursor_line(screen.shape, line)) bits = 0xFF;
+    uint8_t* out =
+        indices +
+        static_cast<size_t>(TEXT_FRAME_TOP + row * GLYPH_HEIGHT + line) * vga::SCREEN_WIDTH +
+        col * GLYPH_WIDTH;
+    for (int x = 0; x < GLYPH_WIDTH; ++x) out[x] = (bits & (0x80 >> x)) ? foreground : background;
   }
 }
 
@@ -51,6 +55,6 @@ std::array<std::array<uint8_t, 3>, 16> text_palette() {
   return rgb;
 }
 
-bool cursor_lit_at(int64_t ms) { return (ms / BLINK_HALF_PERIOD_MS) % 2 == 0; }
+bool cursor_lit_at(int64_t ms) { return (ms / CURSOR_BLINK_HALF_PERIOD_MS) % 2 == 0; }
 
 }  // namespace host

@@ -1,4 +1,5 @@
-// The text screen as the adapter shows it in its text mode: 8 x 16 glyphs in the attributes' colours.
+// The text screen as the adapter shows it in its text mode: 8 x 16 glyphs in the attributes'
+// colours.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -16,6 +17,9 @@ namespace host {
 
 // 25 rows of 16 lines fill 400 of the screen's 480 lines; the rest is black, half above.
 constexpr int TEXT_FRAME_TOP = (vga::SCREEN_HEIGHT - DEFAULT_ROWS * GLYPH_HEIGHT) / 2;
+// The rows and columns of cells the frame has room for.
+constexpr int TEXT_FRAME_ROWS = (vga::SCREEN_HEIGHT - TEXT_FRAME_TOP) / GLYPH_HEIGHT;
+constexpr int TEXT_FRAME_COLS = vga::SCREEN_WIDTH / GLYPH_WIDTH;
 
 // Writes into `indices` (vga::SCREEN_WIDTH x vga::SCREEN_HEIGHT bytes, row by row) the colour
 // index (0..15) of each pixel of the screen: each cell's glyph in its attribute's foreground
@@ -24,12 +28,16 @@ constexpr int TEXT_FRAME_TOP = (vga::SCREEN_HEIGHT - DEFAULT_ROWS * GLYPH_HEIGHT
 // edge are left out.
 void render_text_frame(const ScreenSnapshot& screen, const TextFont& font, bool cursor_lit,
                        uint8_t* indices);
+// The same for the one cell at (row, col), which must be one the frame has room for.
+void render_text_cell(const ScreenSnapshot& screen, const TextFont& font, bool cursor_lit, int row,
+                      int col, uint8_t* indices);
 
 // The 8-bit red, green and blue of each colour index in the text mode.
 std::array<std::array<uint8_t, 3>, 16> text_palette();
 
 // A PC cursor blinks, lit for 16 frames and dark for 16, at 70 frames a second: whether it is
-// lit `ms` milliseconds after the blinking started.
+// lit `ms` milliseconds after the blinking started. It changes every half period.
+constexpr int64_t CURSOR_BLINK_HALF_PERIOD_MS = 16 * 1000 / 70;
 bool cursor_lit_at(int64_t ms);
 
 }  // namespace host

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <utility>
 
 namespace host {
 
@@ -16,7 +17,7 @@ void TextScreen::reset(int rows, int cols) {
   row_ = 0;
   col_ = 0;
   shape_ = CursorShape{};
-  ++version_;
+  changed();
 }
 
 int TextScreen::rows() const {
@@ -32,7 +33,7 @@ int TextScreen::cols() const {
 void TextScreen::write(const char* text, size_t length) {
   std::lock_guard hold(lock_);
   for (size_t i = 0; i < length; ++i) put(static_cast<uint8_t>(text[i]));
-  ++version_;
+  changed();
 }
 
 void TextScreen::put(uint8_t ch) {
@@ -77,20 +78,20 @@ void TextScreen::scroll_up(int top, int left, int bottom, int right, int lines, 
     for (int col = left; col <= right; ++col)
       cell(row, col) = source <= bottom ? cell(source, col) : fill;
   }
-  ++version_;
+  changed();
 }
 
 void TextScreen::set_cursor(int row, int col) {
   std::lock_guard hold(lock_);
   place_cursor(row, col);
-  ++version_;
+  changed();
 }
 
 void TextScreen::put_at(int row, int col, uint8_t ch) {
   std::lock_guard hold(lock_);
   place_cursor(row, col);
   put(ch);
-  ++version_;
+  changed();
 }
 
 void TextScreen::place_cursor(int row, int col) {
@@ -108,7 +109,7 @@ void TextScreen::cursor(int& row, int& col) const {
 void TextScreen::set_shape(const CursorShape& shape) {
   std::lock_guard hold(lock_);
   shape_ = shape;
-  ++version_;
+  changed();
 }
 
 CursorShape TextScreen::shape() const {
@@ -124,6 +125,16 @@ Cell TextScreen::at(int row, int col) const {
 ScreenSnapshot TextScreen::snapshot() const {
   std::lock_guard hold(lock_);
   return {rows_, cols_, cells_, row_, col_, shape_, version_};
+}
+
+void TextScreen::changed() {
+  ++version_;
+  if (next_change_) std::exchange(next_change_, nullptr)();
+}
+
+void TextScreen::on_next_change(std::function<void()> listener) {
+  std::lock_guard hold(lock_);
+  next_change_ = std::move(listener);
 }
 
 uint64_t TextScreen::version() const {

@@ -1,6 +1,7 @@
 // The session's text screen: rows x columns of cells, the cursor and its shape.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "text/screen_lock.h"
@@ -63,11 +64,16 @@ class TextScreen {
   ScreenSnapshot snapshot() const;
   // Moves whenever anything visible may have changed.
   uint64_t version() const;
+  // `listener` is called once, at the next change, by the thread that makes it and under
+  // the screen's lock (so it must not use the screen); a later call replaces it, and once
+  // on_next_change(nullptr) has returned it is not called any more.
+  void on_next_change(std::function<void()> listener);
 
  private:
   void place_cursor(int row, int col);
   void put(uint8_t ch);
   void line_feed();
+  void changed();
   Cell& cell(int row, int col) { return cells_[static_cast<size_t>(row * cols_ + col)]; }
 
   mutable ScreenLock lock_;
@@ -78,6 +84,7 @@ class TextScreen {
   int col_ = 0;
   CursorShape shape_;
   uint64_t version_ = 0;
+  std::function<void()> next_change_;
 };
 
 }  // namespace host

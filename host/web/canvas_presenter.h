@@ -1,11 +1,9 @@
 // The emulated screen on the web page's canvas: the text screen and the graphics screen.
 #pragma once
-#include <array>
 #include <atomic>
-#include <cstdint>
-#include <vector>
 
 #include "present/presenter.h"
+#include "present/screen_frame.h"
 #include "present/session_switcher.h"
 #include "text/psf_font.h"
 
@@ -30,18 +28,9 @@ class CanvasPresenter final : public GraphicsPresenter {
   void page_shown(bool shown) { switcher_.want_shown(shown); }
 
  private:
-  bool render_text(double now_ms);
-  bool render_graphics();
-
-  const TextFont font_;
   std::atomic<bool> graphics_{false};
   SessionSwitcher switcher_;
-  std::vector<uint8_t> indices_;
-  std::array<std::array<uint8_t, 3>, 16> palette_{};
-  bool shown_graphics_ = false;
-  uint64_t shown_version_ = UINT64_MAX;
-  bool shown_cursor_lit_ = false;
-  double blink_start_ms_ = -1;
+  ScreenFrame frame_;
 };
 
 }  // namespace host::web

@@ -21,18 +21,22 @@ TEST(Options, NoneGiveTheDefaults) {
   EXPECT_FALSE(parsed.options.seed);
   EXPECT_FALSE(parsed.options.keys);
   EXPECT_FALSE(parsed.options.memory);
+  EXPECT_FALSE(parsed.options.fullscreen);
+  EXPECT_EQ(parsed.options.scale, 0);
+  EXPECT_EQ(parsed.options.font, "");
   EXPECT_FALSE(parsed.options.help);
   EXPECT_FALSE(parsed.options.version);
 }
 
 // The same command line with "=" and with the value as the next argument.
 TEST(Options, EveryValueIsTakenInEitherForm) {
-  const std::vector<std::string> joined = {"--display=none", "--picture=sixels",
-                                           "--screenshot=-", "--seed=a b=c",
-                                           "--keys=sx",      "--memory=1000000"};
-  const std::vector<std::string> spaced = {"--display",    "none", "--picture", "sixels",
-                                           "--screenshot", "-",    "--seed",    "a b=c",
-                                           "--keys",       "sx",   "--memory",  "1000000"};
+  const std::vector<std::string> joined = {"--display=none", "--picture=sixels", "--screenshot=-",
+                                           "--seed=a b=c",   "--keys=sx",        "--memory=1000000",
+                                           "--scale=3",      "--font=my.psf.gz", "--fullscreen"};
+  const std::vector<std::string> spaced = {
+      "--display", "none",  "--picture", "sixels",    "--screenshot", "-",
+      "--seed",    "a b=c", "--keys",    "sx",        "--memory",     "1000000",
+      "--scale",   "3",     "--font",    "my.psf.gz", "--fullscreen"};
   for (const auto& args : {joined, spaced}) {
     const host::ParsedOptions parsed = parse_options(args);
     ASSERT_EQ(parsed.error, "") << args[0];
@@ -42,6 +46,9 @@ TEST(Options, EveryValueIsTakenInEitherForm) {
     EXPECT_EQ(parsed.options.seed, "a b=c");
     EXPECT_EQ(parsed.options.keys, "sx");
     EXPECT_EQ(parsed.options.memory, 1000000u);
+    EXPECT_EQ(parsed.options.scale, 3);
+    EXPECT_EQ(parsed.options.font, "my.psf.gz");
+    EXPECT_TRUE(parsed.options.fullscreen);
   }
 }
 
@@ -61,6 +68,8 @@ TEST(Options, ChoiceNamesAndEmptyValues) {
   EXPECT_EQ(parse_options({"--keys="}).options.keys, "");
   EXPECT_EQ(parse_options({"--seed", ""}).options.seed, "");
   EXPECT_EQ(parse_options({"--memory=0"}).options.memory, 0u);
+  EXPECT_EQ(parse_options({"--scale=1"}).options.scale, 1);
+  EXPECT_EQ(parse_options({"--scale=16"}).options.scale, 16);
   // A value is taken whatever it looks like, as GNU getopt takes it.
   EXPECT_EQ(parse_options({"--keys", "--help"}).options.keys, "--help");
   EXPECT_FALSE(parse_options({"--keys", "--help"}).options.help);
@@ -73,10 +82,12 @@ TEST(Options, ShortAndLongFlags) {
 }
 
 TEST(Options, FlagsMayBeRepeated) {
-  const host::ParsedOptions parsed = parse_options({"-h", "--help", "-V", "--version"});
+  const host::ParsedOptions parsed =
+      parse_options({"-h", "--help", "-V", "--version", "--fullscreen", "--fullscreen"});
   EXPECT_EQ(parsed.error, "");
   EXPECT_TRUE(parsed.options.help);
   EXPECT_TRUE(parsed.options.version);
+  EXPECT_TRUE(parsed.options.fullscreen);
 }
 
 TEST(Options, WrongCommandLinesAreRefusedWithTheReason) {
@@ -107,6 +118,16 @@ TEST(Options, WrongCommandLinesAreRefusedWithTheReason) {
       {{"--picture=kitty", "--picture=kitty"}, "option '--picture' given twice"},
       {{"--memory=0", "--memory=5"}, "option '--memory' given twice"},
       {{"--display=none", "--nope"}, "unknown option '--nope'"},
+      {{"--fullscreen=1"}, "option '--fullscreen' takes no value"},
+      {{"--scale"}, "option '--scale' needs a value"},
+      {{"--scale=0"}, "bad value '0' for '--scale'"},
+      {{"--scale", "-2"}, "bad value '-2' for '--scale'"},
+      {{"--scale=1.5"}, "bad value '1.5' for '--scale'"},
+      {{"--scale=17"}, "bad value '17' for '--scale'"},
+      {{"--scale=x"}, "bad value 'x' for '--scale'"},
+      {{"--scale=2", "--scale=2"}, "option '--scale' given twice"},
+      {{"--font="}, "bad value '' for '--font'"},
+      {{"--font=a", "--font", "b"}, "option '--font' given twice"},
   };
   for (const auto& [args, error] : wrong)
     EXPECT_EQ(parse_options(args).error, error) << args.back();

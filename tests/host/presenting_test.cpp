@@ -126,11 +126,29 @@ TEST_F(Refreshing, ChangesWithinAnIntervalWaitUnlessAskedForAtOnce) {
   EXPECT_GT(sent_by(false), 0u);
   screen.write("y", 1);
   EXPECT_EQ(sent_by(false), 0u);
+  ASSERT_TRUE(text.due());
+  EXPECT_GT(*text.due(), host::TEXT_GATHER);  // held back by the interval
   EXPECT_GT(sent_by(true), 0u);
   EXPECT_EQ(sent_by(true), 0u);  // nothing changed since
-  screen.write("z", 1);
-  std::this_thread::sleep_for(host::TEXT_REFRESH_INTERVAL);
+  EXPECT_FALSE(text.due());
+}
+
+TEST_F(Refreshing, AChangeAfterAPauseOrARefreshAskedForIsGatheredForAMomentOnly) {
   EXPECT_GT(sent_by(false), 0u);
+  std::this_thread::sleep_for(host::TEXT_REFRESH_INTERVAL);
+  screen.write("w", 1);
+  EXPECT_GT(sent_by(true), 0u);
+  for (const char* change : {"v", "u"}) {
+    SCOPED_TRACE(change);
+    screen.write(change, 1);
+    EXPECT_EQ(sent_by(false), 0u);
+    ASSERT_TRUE(text.due());
+    EXPECT_LE(*text.due(), host::TEXT_GATHER);
+    std::this_thread::sleep_for(host::TEXT_GATHER);
+    EXPECT_GT(sent_by(false), 0u);
+    EXPECT_FALSE(text.due());
+    std::this_thread::sleep_for(host::TEXT_REFRESH_INTERVAL);
+  }
 }
 
 }  // namespace

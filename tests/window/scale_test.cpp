@@ -23,7 +23,24 @@ TEST(WindowScale, LargestWholeFactorThatLeavesRoom) {
   };
   // clang-format on
   for (const Case& c : cases) {
-    EXPECT_EQ(window_scale(c.width, c.height), c.factor) << c.width << " x " << c.height;
+    EXPECT_EQ(window_scale(0, c.width, c.height), c.factor) << c.width << " x " << c.height;
+  }
+}
+
+TEST(WindowScale, AFactorAskedForIsTakenOnlyWhereThePictureFits) {
+  struct Case {
+    int wanted, width, height;
+    std::optional<int> factor;
+  };
+  const Case cases[] = {
+      {1, 640, 480, 1},   {1, 639, 480, {}},   {1, 640, 479, {}},     {1, 3840, 2160, 1},
+      {2, 1280, 960, 2},  // no room is kept for the frame when the user asks
+      {2, 1279, 960, {}}, {2, 1920, 959, {}},  {3, 1600, 1200, {}},   {3, 1920, 1440, 3},
+      {4, 3840, 2160, 4}, {5, 3840, 2160, {}}, {16, 10240, 7680, 16},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(window_scale(c.wanted, c.width, c.height), c.factor)
+        << c.wanted << " on " << c.width << " x " << c.height;
   }
 }
 

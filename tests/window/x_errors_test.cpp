@@ -1,5 +1,5 @@
-// X's errors for the window on a private X server: SDL's late requests about its own closed
-// window pass, any other error and the loss of the server end the run through the host.
+// X's errors for the window on a private X server: SDL's late requests about a window it has
+// closed pass, any other error and the loss of the server end the run through the host.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -15,6 +15,8 @@
 
 #include "present/display_lost.h"
 #include "present/window/window_presenter.h"
+#include "present/window/x_errors.h"
+#include "text/session.h"
 
 // Last: Xlib's macros (None, Bool, KeyPress) would clash with the names above.
 #include <SDL_syswm.h>
@@ -69,14 +71,20 @@ class PrivateXServer {
 };
 
 host::window::Machine quiet_machine() {
-  return {[](uint8_t*) {},
-          [] { return uint64_t{1}; },
+  host::ScreenSource screen{
+      [] { return host::TextScreen(host::DEFAULT_ROWS, host::DEFAULT_COLS).snapshot(); },
+      [] { return uint64_t{1}; },
+      [](std::vector<uint8_t>& indices, host::ScreenPalette&) {
+        indices.assign(static_cast<size_t>(host::SCREEN_WIDTH) * host::SCREEN_HEIGHT, 0);
+      }};
+  return {std::move(screen),
           [](uint8_t, uint8_t) {},
           [](bool) {},
           [] {},
           [] {},
           [](const std::string& why) { host::display_lost(why); },
-          [] { return std::optional<std::string>(); }};
+          [] { return std::optional<std::string>(); },
+          [] {}};
 }
 
 // Ends the process with a status the tests look for, saying why.
@@ -93,8 +101,11 @@ class XErrors : public testing::Test {
     // SDL finds the display only there. No thread of the test runs yet, and the session's
     // threads of earlier tests have ended, so nothing reads the environment meanwhile.
     setenv("DISPLAY", server.display().c_str(), 1);  // NOLINT(concurrency-mt-unsafe)
-    ASSERT_TRUE(host::window::start_video("x11", [](const std::string& why) { host::display_lost(why); })) << SDL_GetError();
-    presenter = std::make_unique<WindowPresenter>(quiet_machine(), "");
+    ASSERT_TRUE(host::window::start_video("x11", [](const std::string& why) {
+      host::display_lost(why);
+    })) << SDL_GetError();
+    presenter = std::make_unique<WindowPresenter>(quiet_machine(), host::TextFont{},
+                                                  host::window::WindowLook{}, "");
     host::set_display_lost_handler(end_with_reason);
   }
   void TearDown() override {
@@ -103,9 +114,8 @@ class XErrors : public testing::Test {
     unsetenv("DISPLAY");  // NOLINT(concurrency-mt-unsafe): the presenter's threads have ended
   }
 
-  // Opens the window as the graphics mode does; its X window and SDL's connection.
-  void open_window() {
-    presenter->graphics_mode_changed(true);
+  // The presenter's window, shown; its X window and SDL's connection.
+  void show_window() {
     presenter->pump(0);
     ASSERT_NE(presenter->window(), nullptr);
     SDL_SysWMinfo info;
@@ -114,10 +124,15 @@ class XErrors : public testing::Test {
     x_display = info.info.x11.display;
     x_window = info.info.x11.window;
   }
-  void close_window() {
-    presenter->graphics_mode_changed(false);
-    presenter->pump(0);
-    ASSERT_EQ(presenter->window(), nullptr);
+  // Another window of SDL's, closed as the presenter closes its own; its X window.
+  Window closed_window() {
+    SDL_Window* other = SDL_CreateWindow("closing", 0, 0, 64, 64, 0);
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (other == nullptr || SDL_GetWindowWMInfo(other, &info) != SDL_TRUE) return 0;
+    host::window::window_closing(other);
+    SDL_DestroyWindow(other);
+    return info.info.x11.window;
   }
   // A request on SDL's connection that X refuses for `window`, as SDL's own late ones are.
   void send_event_to(Window window) {
@@ -135,24 +150,25 @@ class XErrors : public testing::Test {
   Window x_window = 0;
 };
 
-TEST_F(XErrors, AnErrorAboutTheClosedWindowPassesAndTheWindowOpensAgain) {
-  open_window();
-  close_window();
-  send_event_to(x_window);
-  open_window();
+TEST_F(XErrors, AnErrorAboutAClosedWindowPassesAndTheWindowGoesOn) {
+  show_window();
+  const Window closed = closed_window();
+  ASSERT_NE(closed, 0u) << SDL_GetError();
+  send_event_to(closed);
+  presenter->pump(0);
   EXPECT_NE(presenter->window(), nullptr);
 }
 
 TEST_F(XErrors, AnyOtherErrorEndsTheRunThroughTheHost) {
   testing::FLAGS_gtest_death_test_style = "threadsafe";
-  open_window();
+  show_window();
   EXPECT_EXIT(send_event_to(x_window + 4096), testing::ExitedWithCode(3),
               "display lost: the X display refused a request \\(BadWindow");
 }
 
 TEST_F(XErrors, TheServerGoingAwayEndsTheRunThroughTheHost) {
   testing::FLAGS_gtest_death_test_style = "threadsafe";
-  open_window();
+  show_window();
   EXPECT_EXIT(
       {
         server.stop();

@@ -1,16 +1,33 @@
 // The window module's entry: SDL's video started and the presenter made inside the module.
-#include <SDL_error.h>
+#include <SDL.h>
 
 #include <string>
 #include <utility>
 
+#include "present/window/scale.h"
 #include "present/window/window_presenter.h"
 
-host::GraphicsPresenter* maze_open_window(host::window::Machine* machine, const char* drivers,
-                                          const char* named_by) {
-  std::string refusal;
-  if (!host::window::start_video(drivers, machine->display_lost))
-    refusal = std::string("cannot open a window: the display cannot be opened (") + named_by +
-              "): " + SDL_GetError();
-  return new host::window::WindowPresenter(std::move(*machine), std::move(refusal));
+host::GraphicsPresenter* maze_open_window(host::window::Machine* machine,
+                                          const host::TextFont* font, int scale, bool fullscreen,
+                                          const char* drivers, const char* named_by,
+                                          std::string* refusal) {
+  using host::SCREEN_HEIGHT;
+  using host::SCREEN_WIDTH;
+  if (!host::window::start_video(drivers, machine->display_lost)) {
+    return new host::window::WindowPresenter(
+        std::move(*machine), *font, {},
+        std::string("cannot open a window: the display cannot be opened (") + named_by +
+            "): " + SDL_GetError());
+  }
+  const SDL_Rect usable = host::window::usable_bounds();
+  const std::optional<int> fitting = host::window::window_scale(scale, usable.w, usable.h);
+  if (!fitting) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    *refusal = "--scale=" + std::to_string(scale) + " makes the window " +
+               std::to_string(SCREEN_WIDTH * scale) + " x " +
+               std::to_string(SCREEN_HEIGHT * scale) + " pixels, but this desktop has " +
+               std::to_string(usable.w) + " x " + std::to_string(usable.h) + " free for it";
+    return nullptr;
+  }
+  return new host::window::WindowPresenter(std::move(*machine), *font, {*fitting, fullscreen}, "");
 }

@@ -6,16 +6,28 @@
 #include <optional>
 #include <string>
 
+#include "options.h"
 #include "present/presenter.h"
+#include "present/screen_frame.h"
+#include "text/psf_font.h"
 
 namespace host {
 
-// The window presenter. Call it on the process's main thread, which must make every later
-// call but can_show() as well: SDL's video is started here and used on this thread only.
-// When no display can be reached (neither DISPLAY nor WAYLAND_DISPLAY is set, SDL's video
-// does not start, or the presenter's module cannot be loaded) it refuses the graphics mode:
-// can_show() is false, and refusal() says why.
-std::unique_ptr<GraphicsPresenter> open_window_presenter();
+struct WindowOpening {
+  // Without a desktop, one that refuses the graphics mode (can_show() is false, refusal()
+  // says why); none when the window cannot be used.
+  std::unique_ptr<GraphicsPresenter> presenter;
+  std::string unusable;  // why the window cannot show the screen: its font cannot be read
+  std::string refusal;   // what the options ask that this desktop cannot give
+};
+
+// The window presenter on the desktop that the environment names (DISPLAY or
+// WAYLAND_DISPLAY), its window open and showing the text screen. Call it on the process's
+// main thread, which must make every later call but can_show() and interrupt() as well:
+// SDL's video is started here and used on this thread only. When no display can be reached
+// (no desktop is named, SDL's video does not start, or the presenter's module cannot be
+// loaded) it refuses the graphics mode.
+WindowOpening open_window_presenter(const Options& options);
 
 }  // namespace host
 
@@ -24,20 +36,26 @@ namespace host::window {
 // What the window needs from the emulated machine (the host's functions in the program;
 // stand-ins in tests).
 struct Machine {
-  std::function<void(uint8_t*)> render_screen_rgb;
-  std::function<uint64_t()> screen_version;
+  ScreenSource screen;
   std::function<void(uint8_t, uint8_t)> keyboard_press;
   std::function<void(bool)> keyboard_window_open;  // the window feeds the keyboard, or no more
   std::function<void()> session_switch_away;
   std::function<void()> session_give_back;
   std::function<void(const std::string& why)> display_lost;  // ends the run in order
   std::function<std::optional<std::string>()> seed_line;     // once the program has read it
+  // The window was closed before the graphics mode: the run ends as on a terminal's hang-up.
+  std::function<void()> hang_up;
 };
 
 }  // namespace host::window
 
 // The window module's entry (maze_window.so, with SDL2): a window presenter on the first of
-// `drivers` (SDL's names, comma separated) whose video starts, taking over the machine.
-// `named_by` names the variables that name those desktops, for the reason of a refusal.
+// `drivers` (SDL's names, comma separated) whose video starts, taking over the machine,
+// drawing the text screen in `font`; its window `scale` times 640 x 480 (0: the largest
+// that fits the desktop), on the whole screen with `fullscreen`. `named_by` names the
+// variables that name those desktops, for the reason of a refusal. Null, with the reason in
+// `refusal`, when the desktop has no room for the scale asked for.
 extern "C" host::GraphicsPresenter* maze_open_window(host::window::Machine* machine,
-                                                     const char* drivers, const char* named_by);
+                                                     const host::TextFont* font, int scale,
+                                                     bool fullscreen, const char* drivers,
+                                                     const char* named_by, std::string* refusal);

@@ -1,4 +1,5 @@
-// The window presenter wired to the emulated machine: its picture, keyboard and session.
+// The window presenter wired to the emulated machine: its screens, keyboard and session.
+#include <csignal>
 #include <cstdlib>
 #include <string>
 
@@ -9,7 +10,7 @@
 #include "present/presenter_choice.h"
 #include "present/presenter_module.h"
 #include "present/window/machine.h"
-#include "vga/picture.h"
+#include "text/console_font.h"
 
 namespace host {
 namespace {
@@ -38,26 +39,42 @@ Desktops named_desktops() {
 
 }  // namespace
 
-std::unique_ptr<GraphicsPresenter> open_window_presenter() {
+WindowOpening open_window_presenter(const Options& options) {
   const Desktops desktops = named_desktops();
   // Without a desktop, SDL is not even loaded. A module that cannot be loaded has said why.
-  if (desktops.drivers.empty())
-    return std::make_unique<HeadlessPresenter>(
-        false, "cannot open a window: no desktop (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+  if (desktops.drivers.empty()) {
+    return {
+        std::make_unique<HeadlessPresenter>(
+            false, "cannot open a window: no desktop (neither DISPLAY nor WAYLAND_DISPLAY is set)"),
+        "", ""};
+  }
+  // Nor is it without the font: the screen is then shown elsewhere.
+  const std::string font_path = options.font.empty() ? CONSOLE_FONT : options.font;
+  std::string why;
+  const std::optional<TextFont> font = read_console_font(font_path, why);
+  if (!font) {
+    const std::string remedy =
+        options.font.empty() ? "install Debian's console-data, or choose a font with --font=FILE"
+                             : "choose an 8 x 16 PC console font in PSF";
+    return {nullptr, "its text font " + font_path + " cannot be read (" + why + "): " + remedy, ""};
+  }
   auto* make_window = presenter_entry_as<decltype(maze_open_window)>("window", "maze_open_window");
-  if (make_window == nullptr) return std::make_unique<HeadlessPresenter>(false);
+  if (make_window == nullptr) return {std::make_unique<HeadlessPresenter>(false), "", ""};
   // clang-format off
-  window::Machine machine{render_screen_rgb,
-                          screen_version,
+  window::Machine machine{machine_screen(),
                           keyboard_press,
                           [](bool open) { keyboard().set_window_open(open); },
                           session_switch_away,
                           session_give_back,
                           [](const std::string& why) { display_lost(why); },
-                          line_read};
+                          line_read,
+                          [] { std::raise(SIGHUP); }};
   // clang-format on
-  return std::unique_ptr<GraphicsPresenter>(
-      make_window(&machine, desktops.drivers.c_str(), desktops.named_by.c_str()));
+  std::string refusal;
+  std::unique_ptr<GraphicsPresenter> window(
+      make_window(&machine, &*font, options.scale, options.fullscreen, desktops.drivers.c_str(),
+                  desktops.named_by.c_str(), &refusal));
+  return {std::move(window), "", refusal};
 }
 
 }  // namespace host

@@ -7,7 +7,12 @@
 
 namespace host::window {
 
-int window_scale(int usable_width, int usable_height) {
+std::optional<int> window_scale(int wanted, int usable_width, int usable_height) {
+  if (wanted > 0) {
+    const bool fits =
+        SCREEN_WIDTH * wanted <= usable_width && SCREEN_HEIGHT * wanted <= usable_height;
+    return fits ? std::optional<int>(wanted) : std::nullopt;
+  }
   const int by_width = (usable_width - FRAME_ROOM) / SCREEN_WIDTH;
   const int by_height = (usable_height - FRAME_ROOM) / SCREEN_HEIGHT;
   return std::max(1, std::min(by_width, by_height));

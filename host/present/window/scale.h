@@ -2,12 +2,16 @@
 #pragma once
 #include <SDL_rect.h>
 
+#include <optional>
+
 namespace host::window {
 
-// The largest whole factor at which the 640 x 480 picture leaves FRAME_ROOM pixels of the
-// desktop's usable width and height free for the window's frame; at least 1.
+// The window's whole factor on a desktop with this much usable room. A factor asked for
+// (`wanted` 1 or more) if the 640 x 480 picture fits there at that size, else nothing;
+// with `wanted` 0, the largest that leaves FRAME_ROOM pixels of the usable width and
+// height free for the window's frame, and at least 1.
 constexpr int FRAME_ROOM = 64;
-int window_scale(int usable_width, int usable_height);
+std::optional<int> window_scale(int wanted, int usable_width, int usable_height);
 
 // Where the picture goes in an area of this many pixels: scaled by the largest whole factor
 // that fits and centred, black bars around it. An area smaller than the picture gets it

@@ -1,4 +1,4 @@
-// The graphics screen in an SDL2 window on the desktop.
+// The emulated screen in an SDL2 window on the desktop: the text screen, then the graphics screen.
 #pragma once
 #include <SDL_events.h>
 #include <SDL_video.h>
@@ -6,12 +6,14 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "present/presenter.h"
 #include "present/pump_wait.h"
+#include "present/screen_frame.h"
 #include "present/session_switcher.h"
 #include "present/window/keys.h"
 #include "present/window/machine.h"
@@ -22,70 +24,74 @@ namespace host::window {
 // characters; control characters and the backslash are written as escapes.
 std::string window_title(const std::optional<std::string>& seed_line);
 
+// How the window opens: its whole scale factor, and whether on the whole screen.
+struct WindowLook {
+  int scale = 1;
+  bool fullscreen = false;
+};
+
 // Starts SDL's video on the calling thread with the first of `drivers` (SDL's names, comma
 // separated) that works, leaving signals to the host; false if none does. X's faults and a
 // lost connection go to `display_lost`.
 bool start_video(const char* drivers, std::function<void(const std::string& why)> display_lost);
+// The desktop's usable width and height for the window.
+SDL_Rect usable_bounds();
 
 class WindowPresenter final : public GraphicsPresenter {
  public:
   // refusal: why start_video() failed, or was not tried, on this thread; empty when it
-  // succeeded.
-  WindowPresenter(Machine machine, std::string refusal);
+  // succeeded, and then the window opens at once, showing the text screen in `font`.
+  WindowPresenter(Machine machine, const TextFont& font, WindowLook look, std::string refusal);
   ~WindowPresenter() override;
 
-  bool can_show() override { return video_started_; }
-  bool seen_by_a_person() override { return video_started_; }
+  bool can_show() override { return window_ != nullptr; }
+  bool seen_by_a_person() override { return window_ != nullptr; }
+  bool shows_text_screen() override { return window_ != nullptr; }
   std::string refusal() const override { return refusal_; }
-  // Any thread: the window follows on the main thread's next pump().
-  void graphics_mode_changed(bool graphics) override { wanted_open_.store(graphics); }
+  // Any thread: the window follows on the main thread's pump(), which it interrupts.
+  void graphics_mode_changed(bool graphics) override;
   void pump(int timeout_ms) override;
-  // Any thread. Only the wait without video is cut short: SDL (2.26) wakes its own wait
-  // through the window, which the main thread may be closing just then, and a wake-up
-  // that reaches a closed window is an X error that ends the process.
-  void interrupt() override { wait_.interrupt(); }
+  // Any thread. With a window, an SDL event ends the pump's wait for events; X's errors
+  // about a message SDL sends for it as the window closes are passed over (x_errors.h).
+  void interrupt() override;
 
-  // The open window (null while the text mode is on) and its whole scale factor.
   SDL_Window* window() const { return window_; }
   int scale() const { return scale_; }
   // Waits until the session model has carried out every minimise and restore so far.
-  void wait_for_session() { switcher_.wait_settled(); }
+  void wait_for_session() { switcher_->wait_settled(); }
 
  private:
   using Clock = std::chrono::steady_clock;
 
-  void handle(const SDL_Event& event);
-  void handle_window_event(const SDL_WindowEvent& event);
+  bool handle(const SDL_Event& event);
+  bool handle_window_event(const SDL_WindowEvent& event);
   void press(KeyPress key);
-  void follow_mode();
+  void open_window(WindowLook look);
   void follow_title();
-  void open_window();
-  void close_window();
   void toggle_fullscreen();
-  void refresh(Clock::time_point now);
-  void present();
-  Clock::time_point next_check(Clock::time_point now);
-  void wake();
+  void refresh(Clock::time_point now, bool at_once);
+  void present(Area changed);
+  Clock::time_point next_look(Clock::time_point now) const;
 
   Machine machine_;
+  ScreenFrame frame_;
   const std::string refusal_;
   const bool video_started_;
-  std::atomic<bool> wanted_open_{false};
-  PumpWait wait_;  // the pump's wait without video
-  SessionSwitcher switcher_;
+  std::atomic<bool> graphics_{false};
+  PumpWait wait_;                          // without a window: the pump's wait
+  std::atomic<uint32_t> wake_event_{0};    // with one: the event that interrupt() sends
+  std::atomic<bool> wake_pending_{false};  // one is sent and not yet handled
+  std::unique_ptr<SessionSwitcher> switcher_;
   KeyTranslator keys_;
 
   SDL_Window* window_ = nullptr;
   std::string title_;  // the open window's
   int scale_ = 1;
-  std::vector<uint8_t> frame_;
-  SDL_Surface* frame_surface_ = nullptr;
+  SDL_Surface* frame_surface_ = nullptr;  // the frame at 640 x 480, in the window's colours
   Clock::duration frame_interval_{};
-  Clock::time_point last_present_{};
-  Clock::time_point last_activity_{};
-  Clock::time_point next_look_{};  // when the adapter's version is next looked at
-  uint64_t shown_version_ = 0;
-  bool stale_ = true;  // the window must be drawn whatever the version says
+  Clock::time_point last_look_{};
+  Clock::time_point last_change_{};
+  bool stale_ = true;  // the whole window must be drawn again
 };
 
 }  // namespace host::window

@@ -6,6 +6,7 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,7 +37,10 @@ int on_error(Display* display, XErrorEvent* error) {
   return 0;
 }
 
+std::atomic<bool> connection_lost{false};
+
 int on_io_error(Display*) {
+  connection_lost = true;
   display_lost()("the connection to the X display was lost");
   return 0;
 }
@@ -48,6 +52,8 @@ void watch_x_errors(std::function<void(const std::string& why)> lost) {
   XSetErrorHandler(on_error);
   XSetIOErrorHandler(on_io_error);
 }
+
+bool x_connection_lost() { return connection_lost; }
 
 void window_closing(SDL_Window* window) {
   SDL_SysWMinfo info;

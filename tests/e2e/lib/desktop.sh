@@ -32,6 +32,25 @@ wait_until() {
   done
 }
 
+# The start of a test of the window: the binary ($1, set as MAZE) and the drawer of text
+# screens ($2, DRAW_TEXT_SCREEN) from the test's command line, the tools every such test
+# needs and any more that follow, and the desktop.
+start_window_test() {
+  MAZE=$(realpath "$1")
+  DRAW_TEXT_SCREEN=$(realpath "$2")
+  shift 2
+  require_tools Xvfb openbox wmctrl xdotool xwd xwininfo convert compare setsid "$@"
+  start_desktop
+}
+
+# The text screen model after the program's texts in $WORK/texts and then `$3` typed, drawn
+# as the window shows it, the cursor `$2` (lit or dark), at twice its size: $WORK/$1.png.
+text_screen() {
+  local name=$1 cursor=$2 typed=$3
+  { cat "$WORK/texts"; printf '%s' "$typed"; } | "$DRAW_TEXT_SCREEN" "$cursor" "$WORK/$name-1.png"
+  convert "$WORK/$name-1.png" -scale 200% "$WORK/$name.png"
+}
+
 # The waits below end as soon as what they wait for is there; they are long because a loaded
 # machine (the sanitizer builds run many tests at once) can take that long to start a desktop.
 # Starts Xvfb on a display number of its own choosing, 1600 x 1200, and openbox on it.
@@ -53,6 +72,11 @@ start_desktop() {
 }
 
 stop_desktop() {
+  # A program still running ends before its display does, even one the test has stopped.
+  if [[ -n "${PROGRAM_PID:-}" ]] && kill "$PROGRAM_PID" 2>/dev/null; then
+    kill -CONT "$PROGRAM_PID" 2>/dev/null
+    wait "$PROGRAM_PID" 2>/dev/null || true
+  fi
   local terminal
   for ((terminal = 1; terminal <= TERMINALS; terminal++)); do
     tmux -L "window-e2e-$$-$terminal" kill-server 2>/dev/null || true
@@ -89,6 +113,25 @@ SCRIPT
     bash "$WORK/run.sh" "$@"
 }
 
+# Starts the program as a desktop's menu does: a session of its own with no terminal,
+# standard input from /dev/null, its output in $WORK/out and $WORK/err. Sets PROGRAM_PID.
+start_from_desktop() {
+  setsid "$@" </dev/null >"$WORK/out" 2>"$WORK/err" &
+  PROGRAM_PID=$!
+}
+
+# Waits for the program started from the desktop to end, and checks its exit status.
+expect_status_from_desktop() {
+  local expected=$1 status=0
+  wait "$PROGRAM_PID" || status=$?
+  PROGRAM_PID=""
+  [[ "$status" == "$expected" ]] || {
+    echo "FAIL: exit status $status, expected $expected"
+    cat "$WORK/err"
+    exit 1
+  }
+}
+
 pane_shows() { tmux -L "$TMUX_SOCKET" capture-pane -p | grep -qF -- "$1"; }
 type_in_terminal() {
   tmux -L "$TMUX_SOCKET" send-keys -l -- "$1"
@@ -103,6 +146,15 @@ window_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 window_minimised() { xwininfo -id "$1" 2>/dev/null | grep -q IsUnMapped; }
 window_width() { xwininfo -id "$1" | awk '/Width:/ {print $2}'; }
 window_width_is() { [[ "$(window_width "$1")" == "$2" ]]; }
+
+# Brings a window to the front with the keyboard's focus, as a click on it does; one that
+# never gets the focus fails the test rather than holding it up.
+activate_window() {
+  timeout 60 xdotool windowactivate --sync "$1" 2>/dev/null || {
+    echo "FAIL: the window $1 never got the focus"
+    exit 1
+  }
+}
 
 # Waits for the program's window to be on the screen; sets WID.
 wait_for_window() {
