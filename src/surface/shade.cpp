@@ -16,10 +16,11 @@ Point point_at(const float* mesh_x, const float* mesh_y, const float* mesh_z, in
 
 // The corner sum over the cycle v[0..3]: at every corner the cross product of the edge to
 // the next corner with the edge to the previous one, added component by component. The edge
-// to the previous corner is the edge that comes into this one, reversed, and a reversed
-// difference is the same difference negated, exactly; so each corner's term is computed as
-// the cross product of the edge coming in with the edge going out, from the four edges.
-// Unrolled, so that the edges stay in registers: every cell of the mesh passes here.
+// to the previous corner is the one coming into this corner reversed, every difference
+// negated, which rounding keeps exact (only a zero may change its sign, and no grey level
+// depends on that); so each corner's term is the cross product of the edge coming in with
+// the edge going out, and the four edges are computed once. Unrolled, so that the edges stay
+// in registers: every cell of the mesh passes here.
 Point cell_normal(const Point (&v)[4]) {
   Point edge[4];  // edge[m] from corner m to corner m + 1
 #pragma GCC unroll 4
