@@ -215,6 +215,8 @@ int run_host(const Options& options, int (*program)()) {
     if (const int signal_number = ending_signal()) {
       abandon_output_files();
       give_back();
+      // The process ends without waiting for the program, wherever it is, even just ended.
+      program_thread.detach();
       _exit(128 + signal_number);
     }
     if (stop_asked()) {

@@ -5,7 +5,7 @@
 set -euo pipefail
 maze=$(realpath "$1")
 source "$(dirname "$0")/lib/desktop.sh"
-require_tools Xvfb openbox wmctrl xdotool xwininfo tmux
+require_tools Xvfb openbox wmctrl xdotool xwininfo xwd convert compare tmux
 
 # stage  what the text screen shows at the end
 cases=(
@@ -20,8 +20,12 @@ for case in "${cases[@]}"; do
   start_in_terminal bash -c "'$maze' 2>'$WORK/errors'"
   wait_until "the seed prompt" 30 pane_shows "Random number seed?"
   if [[ $stage == picture ]]; then
+    # The window is there from the start: the server goes once it shows the picture.
+    printf 'lost\n' | "$maze" --display=none --keys=x --screenshot="$WORK/picture.png" >/dev/null
+    convert "$WORK/picture.png" -scale 200% "$WORK/picture2.png"
     type_in_terminal "lost"
     wait_for_window 240
+    wait_for_picture "$WID" "$WORK/picture2.png" 240 "the picture"
   fi
   kill "$XVFB_PID"
   wait_until "the program to end ($stage)" 30 test -f "$WORK/status"
