@@ -56,7 +56,7 @@ for case in "${cases[@]}"; do
   for output in terminal file; do
     [[ $(cat "$E2E_DIR/$output.png.status") == 0 ]] || fail "'$keys' ($output): exit status"
     same_pixels "$E2E_DIR/$output.png" "$E2E_DIR/piped.png" ||
-      fail "'$keys' with the output on the $output: not the picture of '$line'"
+      fail "'$keys' with the output on the $output: not the picture of '$line' but of '$(identify -format '%[Seed]' "$E2E_DIR/$output.png")'"
   done
   rm -f "$E2E_DIR"/*.png "$E2E_DIR"/*.status
 done
