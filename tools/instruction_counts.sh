@@ -8,7 +8,7 @@
 # Goals: 350 M for the empty line, 800 M for "00010765", printed beside their totals. Where
 # the goals were set: 807 M and 1,971 M; with the inline bus, the flat attempt loop and the
 # one-operation spinner step: 414 M and 802 M; with the cheaper scan fill, pixel path,
-# shading and height field after that: 344.8 M and 731.9 M.
+# shading and height field after that: 345.0 M and 732.0 M.
 set -euo pipefail
 build=${1:-build}
 shift || true
