@@ -32,7 +32,8 @@ void paint_repeatedly(benchmark::State& state, int16_t show_solution) {
 
 // The whole picture, as the driver paints it first: 645,413 pixels. Goal: 15 ms or less.
 // Before the inline bus and the lock word: 47-60 ms where the goal was set, 33.7 ms (52 ns
-// a pixel) on the machine of the change.
+// a pixel) on the machine of the change. Before the scan fill skipped each quad's top line
+// and the lock's services were inline: 10.2 ms there, 9.1 ms after.
 void BM_PaintPicture(benchmark::State& state) { paint_repeatedly(state, 0); }
 BENCHMARK(BM_PaintPicture)->Unit(benchmark::kMillisecond);
 
@@ -43,7 +44,9 @@ BENCHMARK(BM_PaintSolution)->Unit(benchmark::kMillisecond);
 // put_pixel alone over the whole screen, line by line: lock, eight port writes, latch read,
 // write, unlock per pixel. Goal: no slower than BM_LockedByteStoreScreen in the same run.
 // Before the inline bus and the lock word: 8-12 times slower where the goal was set, 4.0
-// times (44 ns against 11 ns) on the machine of the change.
+// times (44 ns against 11 ns) on the machine of the change. Before the register files and
+// the inline lock services: 0.83 times (8.5 ns against 10.4 ns) there, 0.72 times after
+// (7.4 ns against 10.2 ns).
 void BM_PutPixelScreen(benchmark::State& state) {
   picture_on_screen();
   uint64_t pixels = 0;

@@ -5,6 +5,10 @@
 #   slowest line known (5,925 attempts). Each run is `printf 'LINE\n' | maze --display=none
 #   --keys=x`; callgrind (valgrind, from scripts/setup --test) counts every thread's
 #   instructions, so the counts are the same from run to run on one machine.
+# Goals: 350 M for the empty line, 800 M for "00010765", printed beside their totals. Where
+# the goals were set: 807 M and 1,971 M; with the inline bus, the flat attempt loop and the
+# one-operation spinner step: 414 M and 802 M; with the cheaper scan fill, pixel path,
+# shading and height field after that: 345.0 M and 732.0 M.
 set -euo pipefail
 build=${1:-build}
 shift || true
@@ -16,6 +20,14 @@ command -v valgrind >/dev/null || { echo "valgrind is missing: scripts/setup --t
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+
+# The goal for a line, in millions, where it has one.
+goal_of() {
+  case $1 in
+    "") echo 350 ;;
+    00010765) echo 800 ;;
+  esac
+}
 
 # The stages as run_program calls them, with the spinner's share across all of them.
 stages=(generate_maze build_mesh shade_mesh project_mesh sort_quads spin paint_quads)
@@ -29,7 +41,8 @@ for line in "${lines[@]}"; do
       >/dev/null 2>"$work/valgrind.err" || { cat "$work/valgrind.err" >&2; exit 1; }
   report=$(callgrind_annotate --inclusive=yes --threshold=100 "$out")
   total=$(awk '/PROGRAM TOTALS/ { print $1; exit }' <<<"$report")
-  printf 'line "%s": %s instructions\n' "$line" "$(millions "$total")"
+  goal=$(goal_of "$line")
+  printf 'line "%s": %s instructions%s\n' "$line" "$(millions "$total")" "${goal:+ (goal $goal M)}"
   for stage in "${stages[@]}"; do
     # The function's inclusive count, from its line that names the binary it is in.
     count=$(grep -E "[:/]$stage\(.*\[" <<<"$report" | awk '{ print $1; exit }')

@@ -1,7 +1,8 @@
 // The session model: who owns the screen, the screen lock, and the notices to the program.
 #pragma once
-#include <atomic>
 #include <cstdint>
+
+#include "os/session_lock.h"
 
 namespace host {
 
@@ -31,33 +32,7 @@ constexpr int NOTICE_WAITERS = 2;
 
 // The services' side of the model (VioScrLock, VioScrUnLock, VioSavRedrawWait, VioModeWait).
 
-// The screen lock is one word: FREE, HELD, and SLOW, which sends every lock request
-// through the session's mutex. The pixel writer takes the lock for every pixel: while
-// nothing stands in the way, a lock is one compare-and-swap of FREE to HELD, an unlock one
-// store of FREE, and the mutex is not touched. The word goes from FREE to HELD and back on
-// that path only; every other change is made under the mutex, which sets SLOW only when it
-// finds the word FREE (or SLOW already), and clears it again once the screen is shown, no
-// switch or pop-up waits for it and no thread waits for the screen.
-constexpr uint32_t FREE = 0;
-constexpr uint32_t HELD = 1;
-constexpr uint32_t SLOW = 2;
-extern std::atomic<uint32_t> lock_word;
-bool lock_slowly(bool wait);
-void unlock_slowly();
-
-inline bool lock(bool wait) {
-  uint32_t free = FREE;
-  return lock_word.compare_exchange_strong(free, HELD, std::memory_order_acquire,
-                                           std::memory_order_relaxed) ||
-         lock_slowly(wait);
-}
-
-// Unlocking a lock that is not held changes nothing.
-inline void unlock() {
-  if (lock_word.load(std::memory_order_relaxed) == HELD)
-    lock_word.store(FREE, std::memory_order_release);
-  else unlock_slowly();
-}
+// The screen lock's word and its fast path are in os/session_lock.h.
 
 // The next notice for this thread. The first thread to wait is the one told; any other
 // waits until the session ends, and so does the first once a text mode is set.

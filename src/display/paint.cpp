@@ -14,6 +14,8 @@ uint8_t colour;
 int16_t corner;
 int16_t corner_x[4], corner_y[4];
 int16_t y_top, y_bottom;
+// Each edge's upper and lower end line (edge n runs from corner n to corner n + 1).
+int16_t edge_upper[4], edge_lower[4];
 
 // The scan fill: the line, the edge visited, the crossing pending on this line, the span.
 int16_t scan_line;
@@ -48,10 +50,15 @@ void fit_screen(double y_min, double y_max, double z_min, double z_max) {
 // Corner n of the quad at (row, col): 0 at (row, col), 1 at (row + 1, col),
 // 2 at (row + 1, col + 1), 3 at (row, col + 1); its index into the point arrays.
 int32_t corner_point(int16_t cols, int16_t n) {
-  const int32_t corner_row = row + (n == 1 || n == 2 ? 1 : 0);
-  const int32_t corner_col = col + (n >= 2 ? 1 : 0);
+  static constexpr int8_t ROW_STEP[4] = {0, 1, 1, 0};
+  static constexpr int8_t COL_STEP[4] = {0, 0, 1, 1};
+  const int32_t corner_row = row + ROW_STEP[n];
+  const int32_t corner_col = col + COL_STEP[n];
   return corner_row * cols + corner_col;
 }
+
+// The corner after corner n (0..3) around the quad.
+int16_t next_corner(int16_t n) { return static_cast<int16_t>(n == 3 ? 0 : n + 1); }
 
 // Whether all four corners are walls near the solution, tested in corner order.
 bool solution_quad(int16_t cols, const uint8_t* mesh_tag) {
@@ -71,22 +78,28 @@ void place_corners(int16_t cols, const float* mesh_y, const float* mesh_z, doubl
   }
 }
 
-// Each scan line from the top corner's to the bottom corner's: the edges' crossings paired
-// in edge order, each pair's span painted from left to right, both ends included.
+// Each scan line below the top corner's down to the bottom corner's: the edges' crossings
+// paired in edge order, each pair's span painted from left to right, both ends included.
+// An edge crosses the lines below its upper end down to its lower end, that one included;
+// so none crosses the top corner's line, and a level edge crosses none.
 void fill_quad() {
   y_top = y_bottom = corner_y[0];
   for (corner = 1; corner < 4; ++corner) {
     if (corner_y[corner] < y_top) y_top = corner_y[corner];
     if (corner_y[corner] > y_bottom) y_bottom = corner_y[corner];
   }
-  for (scan_line = y_top; scan_line <= y_bottom; ++scan_line) {
+  for (edge_from = 0; edge_from < 4; ++edge_from) {
+    edge_to = next_corner(edge_from);
+    const int16_t ya = corner_y[edge_from], yb = corner_y[edge_to];
+    edge_upper[edge_from] = ya < yb ? ya : yb;
+    edge_lower[edge_from] = ya < yb ? yb : ya;
+  }
+  for (scan_line = static_cast<int16_t>(y_top + 1); scan_line <= y_bottom; ++scan_line) {
     crossing_pending = false;
     for (edge_from = 0; edge_from < 4; ++edge_from) {
-      edge_to = static_cast<int16_t>((edge_from + 1) % 4);
+      if (scan_line <= edge_upper[edge_from] || scan_line > edge_lower[edge_from]) continue;
+      edge_to = next_corner(edge_from);
       const int16_t ya = corner_y[edge_from], yb = corner_y[edge_to];
-      const bool crosses =
-          ya < yb ? (ya < scan_line && scan_line <= yb) : (yb < scan_line && scan_line <= ya);
-      if (!crosses) continue;
       const int16_t xa = corner_x[edge_from], xb = corner_x[edge_to];
       crossing_x = static_cast<int16_t>(xa + static_cast<double>(xb - xa) *
                                                  static_cast<double>(scan_line - ya) /

@@ -1,5 +1,6 @@
 // The wall raster: every join of two walls in the grid drawn as a band of square blocks.
 #include <cstdlib>
+#include <cstring>
 
 #include "base/sizes.h"
 #include "maze/stages.h"
@@ -18,8 +19,10 @@ void join_walls(int16_t col, int16_t row, int16_t row_to) {
 }  // namespace
 
 void raster_walls() {
-  for (int16_t col = 0; col <= gen_wall_max_col; ++col)
-    for (int16_t row = 0; row <= gen_wall_max_row; ++row) gen_wall_map[row][col] = ' ';
+  if (gen_wall_max_col >= 0) {
+    for (int16_t row = 0; row <= gen_wall_max_row; ++row)
+      std::memset(gen_wall_map[row], ' ', static_cast<size_t>(gen_wall_max_col + 1));
+  }
 
   char** const grid = gen_maze_grid;
   for (int16_t y = 0; y <= gen_max_row; ++y) {
@@ -56,6 +59,6 @@ void draw_wall_line(char** wall_map, int16_t x0, int16_t y0, int16_t x1, int16_t
 }
 
 void stamp_wall_block(char** wall_map, int16_t x, int16_t y) {
-  for (int16_t i = 0; i < WALL_SCALE; ++i)
-    for (int16_t j = 0; j < WALL_SCALE; ++j) wall_map[y + j][x + i] = 'W';
+  for (int16_t j = 0; j < WALL_SCALE; ++j)
+    std::memset(wall_map[y + j] + x, 'W', static_cast<size_t>(WALL_SCALE));
 }

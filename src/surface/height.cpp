@@ -1,5 +1,5 @@
 // The height field: floor, wall, or wall close to the solution path, for any raster point.
-#include <cmath>
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/arrays.h"
@@ -9,18 +9,17 @@
 namespace {
 
 // Whether an "S" of maze_grid lies within PATH_REACH positions (|dr| + |dc|) of (gr, gc).
+// The diamond's rows and each row's columns are first clipped to the grid.
 bool near_solution(int gr, int gc) {
-  const int last_row = MAZE_ROWS - 1;
+  const int first_row = std::max(gr - PATH_REACH, 0);
+  const int last_row = std::min(gr + PATH_REACH, MAZE_ROWS - 1);
   const int last_col = MAZE_COLS - 1;
-  for (int dr = -PATH_REACH; dr <= PATH_REACH; ++dr) {
-    const int row = gr + dr;
-    if (row < 0 || row > last_row) continue;
-    // Only the offsets inside the diamond, in the same left-to-right order.
-    const int reach = PATH_REACH - std::abs(dr);
+  for (int row = first_row; row <= last_row; ++row) {
+    const int reach = PATH_REACH - std::abs(row - gr);
+    const int first = std::max(gc - reach, 0);
+    const int last = std::min(gc + reach, last_col);
     const char* grid_row = maze_grid[row];
-    for (int dc = -reach; dc <= reach; ++dc) {
-      const int col = gc + dc;
-      if (col < 0 || col > last_col) continue;
+    for (int col = first; col <= last; ++col) {
       if (grid_row[col] == 'S') return true;
     }
   }
@@ -30,14 +29,13 @@ bool near_solution(int gr, int gc) {
 }  // namespace
 
 double surface_height(double row, double col) {
-  // Truncation toward zero, tested in floating point so that any argument, however far
-  // outside the raster, is answered without an out-of-range conversion.
-  const double row_cell = std::trunc(row);
-  if (!(row_cell >= 0.0 && row_cell <= WALL_ROWS - 1)) return 0.0;
-  const double col_cell = std::trunc(col);
-  if (!(col_cell >= 0.0 && col_cell <= WALL_COLS - 1)) return 0.0;
-  const int r = static_cast<int>(row_cell);
-  const int c = static_cast<int>(col_cell);
+  // Truncation toward zero, the range tested in floating point first so that any argument,
+  // however far outside the raster, is answered without an out-of-range conversion: an
+  // argument truncates into 0 .. n - 1 exactly when it lies above -1 and below n.
+  if (!(row > -1.0 && row < WALL_ROWS)) return 0.0;
+  if (!(col > -1.0 && col < WALL_COLS)) return 0.0;
+  const int r = static_cast<int>(row);
+  const int c = static_cast<int>(col);
   if (wall_map[r][c] != 'W') return 0.0;
   return near_solution(r / WALL_SCALE, c / WALL_SCALE) ? -WALL_HEIGHT : WALL_HEIGHT;
 }

@@ -15,18 +15,28 @@ Point point_at(const float* mesh_x, const float* mesh_y, const float* mesh_z, in
 }
 
 // The corner sum over the cycle v[0..3]: at every corner the cross product of the edge to
-// the next corner with the edge to the previous one, added component by component.
+// the next corner with the edge to the previous one, added component by component. The edge
+// to the previous corner is the one coming into this corner reversed, every difference
+// negated, which rounding keeps exact (only a zero may change its sign, and no grey level
+// depends on that); so each corner's term is the cross product of the edge coming in with
+// the edge going out, and the four edges are computed once. Unrolled, so that the edges stay
+// in registers: every cell of the mesh passes here.
 Point cell_normal(const Point (&v)[4]) {
-  Point n{0.0, 0.0, 0.0};
+  Point edge[4];  // edge[m] from corner m to corner m + 1
+#pragma GCC unroll 4
   for (int m = 0; m < 4; ++m) {
     const Point& here = v[m];
     const Point& next = v[(m + 1) % 4];
-    const Point& prev = v[(m + 3) % 4];
-    const double ax = next.x - here.x, ay = next.y - here.y, az = next.z - here.z;
-    const double bx = prev.x - here.x, by = prev.y - here.y, bz = prev.z - here.z;
-    n.x = n.x + (ay * bz - az * by);
-    n.y = n.y + (az * bx - ax * bz);
-    n.z = n.z + (ax * by - ay * bx);
+    edge[m] = {next.x - here.x, next.y - here.y, next.z - here.z};
+  }
+  Point n{0.0, 0.0, 0.0};
+#pragma GCC unroll 4
+  for (int m = 0; m < 4; ++m) {
+    const Point& in = edge[(m + 3) % 4];
+    const Point& out = edge[m];
+    n.x = n.x + (in.y * out.z - in.z * out.y);
+    n.y = n.y + (in.z * out.x - in.x * out.z);
+    n.z = n.z + (in.x * out.y - in.y * out.x);
   }
   return n;
 }

@@ -27,23 +27,29 @@ constexpr uint8_t READ_MAP_SELECT_INDEX = 4;
 constexpr uint8_t GRAPHICS_MODE_INDEX = 5;
 constexpr uint8_t BIT_MASK_INDEX = 8;
 
-// The sequencer's register file, of which this adapter models the Map Mask.
+// Register files: a write through the data port lands in the register the index selects,
+// one store with no decoding, and the modelled registers are read out with their valid bits.
+// Registers this adapter does not model keep what was written and affect nothing.
+using RegisterFile = std::array<uint8_t, 256>;
+
+// The sequencer's registers, of which this adapter models the Map Mask.
 class Sequencer {
  public:
   void select(uint8_t index) { index_ = index; }
-  // Writes the selected register; registers other than the Map Mask keep no state here.
-  void write(uint8_t value) {
-    if (index_ == MAP_MASK_INDEX) map_mask_ = value & ALL_PLANES;
-  }
+  void write(uint8_t value) { registers_[index_] = value; }
   // Bit p set: processor writes reach plane p.
-  uint8_t map_mask() const { return map_mask_; }
+  uint8_t map_mask() const { return registers_[MAP_MASK_INDEX] & ALL_PLANES; }
   void reset() { *this = Sequencer{}; }
 
   static constexpr uint8_t ALL_PLANES = 0x0F;
 
  private:
   uint8_t index_ = 0;
-  uint8_t map_mask_ = ALL_PLANES;
+  RegisterFile registers_ = [] {
+    RegisterFile r{};
+    r[MAP_MASK_INDEX] = ALL_PLANES;
+    return r;
+  }();
 };
 
 // The graphics controller's registers that this adapter models: Bit Mask, Graphics Mode and
@@ -51,27 +57,22 @@ class Sequencer {
 class GraphicsController {
  public:
   void select(uint8_t index) { index_ = index; }
-  void write(uint8_t value) {
-    switch (index_) {
-      case READ_MAP_SELECT_INDEX: read_map_ = value & 0x03; break;
-      case GRAPHICS_MODE_INDEX: mode_ = value; break;
-      case BIT_MASK_INDEX: bit_mask_ = value; break;
-      default: break;
-    }
-  }
+  void write(uint8_t value) { registers_[index_] = value; }
   // Bits 0 and 1 of the Graphics Mode register.
-  uint8_t write_mode() const { return mode_ & 0x03; }
+  uint8_t write_mode() const { return registers_[GRAPHICS_MODE_INDEX] & 0x03; }
   // Bit set: processor writes may change that bit of each plane; clear: the latch is kept.
-  uint8_t bit_mask() const { return bit_mask_; }
+  uint8_t bit_mask() const { return registers_[BIT_MASK_INDEX]; }
   // The plane a processor read returns.
-  uint8_t read_map() const { return read_map_; }
+  uint8_t read_map() const { return registers_[READ_MAP_SELECT_INDEX] & 0x03; }
   void reset() { *this = GraphicsController{}; }
 
  private:
   uint8_t index_ = 0;
-  uint8_t mode_ = 0;
-  uint8_t bit_mask_ = 0xFF;
-  uint8_t read_map_ = 0;
+  RegisterFile registers_ = [] {
+    RegisterFile r{};
+    r[BIT_MASK_INDEX] = 0xFF;
+    return r;
+  }();
 };
 
 // The four planes side by side: one 32-bit cell per byte offset, whose byte p (bits 8p to

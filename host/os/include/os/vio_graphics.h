@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "os/display_bus.h"
+#include "os/session_lock.h"
 
 // Requests of VioSetState; the type field says which.
 #pragma pack(push, 1)
@@ -105,9 +106,15 @@ class ScreenWindow {
 ScreenWindow window_of(uint16_t selector);
 
 // While the lock is held, the screen is not switched away. A request made while it is
-// away returns once it is back and redrawn.
-uint16_t VioScrLock(uint16_t wait, uint8_t* status, uint16_t handle);
-uint16_t VioScrUnLock(uint16_t handle);
+// away returns once it is back and redrawn. Inline: the pixel writer calls both per pixel.
+inline uint16_t VioScrLock(uint16_t wait, uint8_t* status, uint16_t) {
+  *status = host::session::lock(wait == SCREEN_LOCK_WAIT) ? SCREEN_LOCKED : SCREEN_NOT_LOCKED;
+  return 0;
+}
+inline uint16_t VioScrUnLock(uint16_t) {
+  host::session::unlock();
+  return 0;
+}
 
 // Waits for the next notice: NOTICE_SAVE before the screen is taken away, NOTICE_REDRAW after
 // it is given back. The switch goes on when the thread calls again, so it calls again once
