@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "term/fd_io.h"
+
 namespace host {
 namespace {
 
@@ -69,7 +71,7 @@ std::optional<TextFont> parse_psf_font(const std::vector<uint8_t>& bytes, std::s
 std::optional<TextFont> load_psf_font(const std::string& path, std::string& why) {
   std::ifstream file(path, std::ios::binary);
   if (!file) {
-    why = std::strerror(errno);
+    why = error_text(errno);
     return std::nullopt;
   }
   const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
