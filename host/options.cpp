@@ -51,7 +51,7 @@ constexpr int LARGEST_SCALE = 16;
 
 // An option that takes a value may be given once only: of two values one would be lost
 // without a word, and which one was meant cannot be guessed.
-struct OptionSpec {
+struct KnownOption {
   std::string_view name;  // the long form, after "--"
   char short_name;        // the form after "-", or none
   bool takes_value;
@@ -59,7 +59,7 @@ struct OptionSpec {
   bool (*take)(Options& options, std::string_view value);
 };
 
-constexpr OptionSpec OPTIONS[] = {
+constexpr KnownOption OPTIONS[] = {
     {"help", 'h', false, [](Options& o, std::string_view) { return o.help = true; }},
     {"version", 'V', false, [](Options& o, std::string_view) { return o.version = true; }},
     {"display", 0, true,
@@ -94,11 +94,11 @@ constexpr OptionSpec OPTIONS[] = {
      }},
 };
 
-const OptionSpec* find_option(std::string_view arg) {
-  for (const OptionSpec& spec : OPTIONS) {
-    if (arg.size() == 2 && arg[0] == '-' && spec.short_name != 0 && arg[1] == spec.short_name)
-      return &spec;
-    if (arg.substr(0, 2) == "--" && arg.substr(2) == spec.name) return &spec;
+const KnownOption* find_option(std::string_view arg) {
+  for (const KnownOption& option : OPTIONS) {
+    if (arg.size() == 2 && arg[0] == '-' && option.short_name != 0 && arg[1] == option.short_name)
+      return &option;
+    if (arg.substr(0, 2) == "--" && arg.substr(2) == option.name) return &option;
   }
   return nullptr;
 }
@@ -112,36 +112,36 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     const std::string_view arg = args[i];
     const size_t equals = arg.substr(0, 2) == "--" ? arg.find('=') : std::string_view::npos;
     const std::string_view name = arg.substr(0, equals);
-    const OptionSpec* spec = find_option(name);
-    if (spec == nullptr) {
+    const KnownOption* option = find_option(name);
+    if (option == nullptr) {
       parsed.error = arg.substr(0, 1) == "-" ? "unknown option '" + std::string(arg) + "'"
                                              : "unexpected argument '" + std::string(arg) + "'";
       return parsed;
     }
-    const std::string shown = spec->short_name != 0 && name.size() == 2
+    const std::string shown = option->short_name != 0 && name.size() == 2
                                   ? std::string(name)
-                                  : "--" + std::string(spec->name);
+                                  : "--" + std::string(option->name);
     std::string_view value;
     if (equals != std::string_view::npos) {
-      if (!spec->takes_value) {
+      if (!option->takes_value) {
         parsed.error = "option '" + shown + "' takes no value";
         return parsed;
       }
       value = arg.substr(equals + 1);
-    } else if (spec->takes_value) {
+    } else if (option->takes_value) {
       if (i + 1 == args.size()) {
         parsed.error = "option '" + shown + "' needs a value";
         return parsed;
       }
       value = args[++i];
     }
-    bool& seen = given[spec - OPTIONS];
-    if (spec->takes_value && seen) {
+    bool& seen = given[option - OPTIONS];
+    if (option->takes_value && seen) {
       parsed.error = "option '" + shown + "' given twice";
       return parsed;
     }
     seen = true;
-    if (!spec->take(parsed.options, value)) {
+    if (!option->take(parsed.options, value)) {
       parsed.error = "bad value '" + std::string(value) + "' for '" + shown + "'";
       return parsed;
     }
