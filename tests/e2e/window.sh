@@ -5,17 +5,15 @@
 # in, the program waits for the person at the desktop, taking keys from the window and from
 # the terminal it was started in.
 set -euo pipefail
-maze=$(realpath "$1")
 source "$(dirname "$0")/lib/desktop.sh"
-require_tools Xvfb openbox wmctrl xdotool xwd xwininfo convert compare tmux
-start_desktop
+start_window_test "$@" tmux
 
 seed="window"
-printf '%s\n' "$seed" | "$maze" --display=none --keys=x --screenshot="$WORK/picture.png" >/dev/null
-printf '%s\n' "$seed" | "$maze" --display=none --keys=S --screenshot="$WORK/solution.png" >/dev/null
+printf '%s\n' "$seed" | "$MAZE" --display=none --keys=x --screenshot="$WORK/picture.png" >/dev/null
+printf '%s\n' "$seed" | "$MAZE" --display=none --keys=S --screenshot="$WORK/solution.png" >/dev/null
 
 # No option at all: on a desktop the window is the default.
-start_in_terminal "$maze"
+start_in_terminal "$MAZE"
 wait_until "the seed prompt" 30 pane_shows "Random number seed?"
 type_in_terminal "$seed"
 wait_for_window 240
@@ -58,7 +56,7 @@ expect_ended_in_order
 
 tmux -L "$TMUX_SOCKET" kill-server
 rm -f "$WORK"/{status,stty.before,stty.after}
-start_in_terminal bash -c "printf '%s\\n' '$seed' | '$maze'"
+start_in_terminal bash -c "printf '%s\\n' '$seed' | '$MAZE'"
 wait_for_window 240
 wid=$WID
 wait_for_picture "$wid" "$WORK/picture2.png" 240 "the picture from the piped seed"

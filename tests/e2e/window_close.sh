@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
 # Closing the window while the picture is shown ends the program in order, like Esc.
 set -euo pipefail
-maze=$(realpath "$1")
 source "$(dirname "$0")/lib/desktop.sh"
-require_tools Xvfb openbox wmctrl xdotool xwd convert compare tmux
-start_desktop
+start_window_test "$@" tmux
 
 seed="close me"
-printf '%s\n' "$seed" | "$maze" --display=none --keys=x --screenshot="$WORK/picture.png" >/dev/null
-start_in_terminal "$maze" --display=window
+printf '%s\n' "$seed" | "$MAZE" --display=none --keys=x --screenshot="$WORK/picture.png" >/dev/null
+start_in_terminal "$MAZE" --display=window
 wait_until "the seed prompt" 30 pane_shows "Random number seed?"
 type_in_terminal "$seed"
 wait_for_window 240

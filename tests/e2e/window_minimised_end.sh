@@ -3,17 +3,13 @@
 # once the window is restored), or the window closed from the task bar. Either way the
 # program's own picture is back before the text mode: the screenshot is the maze.
 set -euo pipefail
-maze=$(realpath "$1")
 source "$(dirname "$0")/lib/desktop.sh"
-source "$(dirname "$0")/lib/pictures.sh"
-require_tools Xvfb openbox wmctrl xdotool xwd xwininfo convert compare tmux
-
-start_desktop
+start_window_test "$@" tmux
 seed="minimised"
-printf '%s\n' "$seed" | "$maze" --display=none --keys=x --screenshot="$WORK/picture.png" >/dev/null
+printf '%s\n' "$seed" | "$MAZE" --display=none --keys=x --screenshot="$WORK/picture.png" >/dev/null
 convert "$WORK/picture.png" -scale 200% "$WORK/picture2.png"
 for how in key close; do
-  start_in_terminal "$maze" --screenshot="$WORK/shot.png"
+  start_in_terminal "$MAZE" --screenshot="$WORK/shot.png"
   wait_until "the seed prompt" 30 pane_shows "Random number seed?"
   type_in_terminal "$seed"
   wait_for_window 240

@@ -2,14 +2,12 @@
 # The window's title: "Maze Generator" with the seed line once it is known, as the text screen
 # shows its characters.
 set -euo pipefail
-maze=$(realpath "$1")
 source "$(dirname "$0")/lib/desktop.sh"
-require_tools Xvfb openbox wmctrl xdotool xwd xwininfo convert compare tmux
-start_desktop
+start_window_test "$@" tmux
 
 seed="Käse 1"
-"$maze" --display=none --seed="$seed" --keys=x --screenshot="$WORK/picture.png" >/dev/null
-start_in_terminal "$maze" --display=window --seed="$seed"
+"$MAZE" --display=none --seed="$seed" --keys=x --screenshot="$WORK/picture.png" >/dev/null
+start_in_terminal "$MAZE" --display=window --seed="$seed"
 wait_for_window 240
 title=$(xdotool getwindowname "$WID")
 [[ $title == "Maze Generator - seed \"$seed\"" ]] || { echo "FAIL: the window's title is '$title'"; exit 1; }
