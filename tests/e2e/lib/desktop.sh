@@ -54,10 +54,13 @@ text_screen() {
 # The waits below end as soon as what they wait for is there; they are long because a loaded
 # machine (the sanitizer builds run many tests at once) can take that long to start a desktop.
 # Starts Xvfb on a display number of its own choosing, 1600 x 1200, and openbox on it.
-# Sets DISPLAY, WORK (a scratch folder) and the clean-up on exit.
+# Sets DISPLAY, WORK (a scratch folder), HOME inside it and the clean-up on exit.
 start_desktop() {
   WORK=$(mktemp -d)
   TERMINALS=0
+  # What the window manager keeps in a home folder stays in the desktop's own.
+  mkdir "$WORK/home"
+  export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" XDG_CACHE_HOME="$WORK/home/.cache"
   trap stop_desktop EXIT
   # No reset when the last client goes: a first look by wmctrl before openbox has connected
   # would reset the server under openbox's own connection, which then fails.
