@@ -30,9 +30,8 @@ namespace session {
 // redraws and one for the mode resets.
 constexpr int NOTICE_WAITERS = 2;
 
-// The services' side of the model (VioScrLock, VioScrUnLock, VioSavRedrawWait, VioModeWait).
-
-// The screen lock's word and its fast path are in os/session_lock.h.
+// The services' side of the model: VioSavRedrawWait's and VioModeWait's here, the screen
+// lock's (VioScrLock, VioScrUnLock) word and fast path in os/session_lock.h.
 
 // The next notice for this thread. The first thread to wait is the one told; any other
 // waits until the session ends, and so does the first once a text mode is set.
