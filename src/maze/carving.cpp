@@ -45,15 +45,8 @@ bool template_wall(int16_t row, int16_t col) {
 // All six candidates are looked at together, their bits in ordering position order, and the
 // first one at or after the position is taken.
 bool find_candidate() {
-  const int16_t* const step = candidate_step[walk_ordering];
-  const char* const centre = padded_grid + walk_at;
-  const auto unvisited_at = [&](int k) {
-    return static_cast<unsigned>(centre[step[k]] == 'W') << k;
-  };
-  // Combined in pairs, so that the walk waits on as few steps as possible.
-  const unsigned unvisited = (unvisited_at(0) | unvisited_at(1)) |
-                             (unvisited_at(2) | unvisited_at(3)) |
-                             (unvisited_at(4) | unvisited_at(5));
+  const unsigned unvisited =
+      neighbours_holding(padded_grid + walk_at, candidate_step[walk_ordering], 'W');
   const unsigned ahead = unvisited >> walk_position;
   if (ahead == 0) {
     walk_position = 6;

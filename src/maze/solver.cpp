@@ -9,7 +9,7 @@ int16_t contact_count;
 namespace {
 
 // The steps of the base directions on the padded copy, from a centre to its walls.
-int wall_step[6];
+int16_t wall_step[6];
 
 // The walk in the base order of the directions: current centre on the padded copy,
 // direction index, stack top.
@@ -18,13 +18,7 @@ int16_t walk_dir;
 int16_t stack_top;
 
 // Bit j set when the wall of the cell centred at `at` in base direction j is open.
-unsigned open_walls(int at) {
-  const char* const centre = padded_grid + at;
-  const auto open_at = [&](int j) {
-    return static_cast<unsigned>(centre[wall_step[j]] == ' ') << j;
-  };
-  return (open_at(0) | open_at(1)) | (open_at(2) | open_at(3)) | (open_at(4) | open_at(5));
-}
+unsigned open_walls(int at) { return neighbours_holding(padded_grid + at, wall_step, ' '); }
 
 // Closed walls of the cell centred at `at` that face a path cell or the grid's edge (the
 // margin, which holds "S").
@@ -46,7 +40,8 @@ int row_start(int row) { return padded_at(-PADDING, row); }
 
 void solve_maze(carve_entry* carve_stack, char** maze_grid, int16_t& path_length,
                 int16_t& contact_count, int16_t max_col, int16_t max_row) {
-  for (int j = 0; j < 6; ++j) wall_step[j] = perm_dy[j][0] * PADDED_COLS + perm_dx[j][0];
+  for (int j = 0; j < 6; ++j)
+    wall_step[j] = static_cast<int16_t>(perm_dy[j][0] * PADDED_COLS + perm_dx[j][0]);
   pad_grid(maze_grid, 0, 0, max_col, max_row);
   path_length = 1;
   contact_count = 0;

@@ -62,6 +62,12 @@ constexpr int PADDED_COLS = GRID_COL_ROOM + 2 * PADDING;
 constexpr int PADDED_ROWS = GRID_ROW_ROOM + 2 * PADDING;
 extern char padded_grid[PADDED_ROWS * PADDED_COLS];
 constexpr int padded_at(int col, int row) { return (row + PADDING) * PADDED_COLS + col + PADDING; }
+// Bit k set when the position `step[k]` away from `centre` holds `ch`, for the six steps
+// around a cell. Combined in pairs, so that a walk waits on as few loads as possible.
+inline unsigned neighbours_holding(const char* centre, const int16_t* step, char ch) {
+  const auto holds = [&](int k) { return static_cast<unsigned>(centre[step[k]] == ch) << k; };
+  return (holds(0) | holds(1)) | (holds(2) | holds(3)) | (holds(4) | holds(5));
+}
 // Copies the positions from (first_col, first_row) up to the largest ones from maze_grid into
 // the padded copy, where the positions before them become margin, and back.
 void pad_grid(char** maze_grid, int16_t first_col, int16_t first_row, int16_t max_col,
