@@ -12,6 +12,7 @@
 #include "present/screenshot.h"
 #include "support/read_png.h"
 #include "support/scratch_folder.h"
+#include "text/cp437.h"
 #include "vga/adapter.h"
 #include "vga/picture.h"
 
@@ -81,7 +82,7 @@ TEST(PrintableLine, EscapesEveryByteButPrintableAscii) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);
-    EXPECT_EQ(host::printable_line(c.line), c.shown);
+    EXPECT_EQ(host::printable_line(c.line, host::HighBytes::escaped), c.shown);
   }
 }
 
