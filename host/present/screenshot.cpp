@@ -12,6 +12,7 @@
 #include "input/line_input.h"
 #include "present/output_file.h"
 #include "term/fd_io.h"
+#include "text/cp437.h"
 #include "vga/adapter.h"
 #include "vga/picture.h"
 
@@ -90,7 +91,7 @@ bool write_to(OutputFile& file, bool opened, const std::vector<uint8_t>& indices
   png_color colours[16];
   for (int i = 0; i < 16; ++i) colours[i] = {palette[i][0], palette[i][1], palette[i][2]};
   const std::string software = std::string("maze ") + MAZE_VERSION;
-  const std::string seed = printable_line(seed_line);
+  const std::string seed = printable_line(seed_line, HighBytes::escaped);
   png_text texts[] = {text_entry("Software", software), text_entry("Seed", seed)};
   Encoding encoding{file.stream(), {}};
   const bool encoded = encode(&encoding, indices.data(), colours, texts, 2);
@@ -99,22 +100,6 @@ bool write_to(OutputFile& file, bool opened, const std::vector<uint8_t>& indices
 }
 
 }  // namespace
-
-std::string printable_line(std::string_view line) {
-  static constexpr char HEX[] = "0123456789abcdef";
-  std::string shown;
-  for (const char ch : line) {
-    const auto byte = static_cast<unsigned char>(ch);
-    if (byte == '\\') {
-      shown += "\\\\";
-    } else if (byte >= 0x20 && byte < 0x7F) {
-      shown += ch;
-    } else {
-      shown += {'\\', 'x', HEX[byte >> 4], HEX[byte & 0x0F]};
-    }
-  }
-  return shown;
-}
 
 bool write_screenshot(const std::string& path, const std::vector<uint8_t>& indices,
                       const ScreenPalette& palette, const std::string& seed_line, std::string& why) {

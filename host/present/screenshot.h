@@ -15,10 +15,6 @@ namespace host {
 // The PNG has one palette entry per colour index.
 using ScreenPalette = std::array<std::array<uint8_t, 3>, 16>;
 
-// The seed line as the picture's text shows it: printable ASCII as it is, a backslash
-// doubled, any other byte as \xHH.
-std::string printable_line(std::string_view line);
-
 // Writes the SCREEN_WIDTH x SCREEN_HEIGHT indices (0..15, row by row) with the palette's
 // 8-bit colours, and two texts: "Software", the program's name and version, and "Seed", the
 // seed line. To the file at `path` as OutputFile places it (a failed write leaves no file

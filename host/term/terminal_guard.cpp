@@ -94,11 +94,13 @@ void modes_changed(int fd, const termios& found) {
 void modes_restored() { modes_fd = -1; }
 
 void send(int fd, std::string_view bytes) {
-  write_all(fd, bytes);
+  // What the bytes change is noted before they go: a crash while they are written then
+  // restores it, and restoring what had not yet been sent does no harm.
   screen_fd = fd;
   follow(alternate, bytes, ALTERNATE_ON, ALTERNATE_OFF);
   follow(cursor_hidden, bytes, CURSOR_HIDDEN, CURSOR_SHOWN);
   follow_colours(bytes);
+  write_all(fd, bytes);
 }
 
 void install() {

@@ -59,4 +59,22 @@ std::optional<uint8_t> cp437_from_unicode(char32_t character) {
   return std::nullopt;
 }
 
+std::string printable_line(std::string_view line, HighBytes high) {
+  static constexpr char HEX[] = "0123456789abcdef";
+  std::string shown;
+  for (const char ch : line) {
+    const auto byte = static_cast<uint8_t>(ch);
+    if (byte == '\\') {
+      shown += "\\\\";
+    } else if (byte >= 0x20 && byte < 0x7F) {
+      shown += ch;
+    } else if (byte >= 0x80 && high == HighBytes::pc_characters) {
+      shown += cp437_to_utf8(byte);
+    } else {
+      shown += {'\\', 'x', HEX[byte >> 4], HEX[byte & 0x0F]};
+    }
+  }
+  return shown;
+}
+
 }  // namespace host

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace host {
@@ -11,5 +12,11 @@ namespace host {
 std::string_view cp437_to_utf8(uint8_t code);
 // The code of a Unicode character in code page 437, if it has one.
 std::optional<uint8_t> cp437_from_unicode(char32_t character);
+
+// A line of bytes as a text that shows what it holds: printable ASCII as it is, a backslash
+// doubled, any other byte as \xHH; or, with pc_characters, the bytes from 128 up as the PC's
+// characters they stand for. The picture's text escapes them, the window's title shows them.
+enum class HighBytes { escaped, pc_characters };
+std::string printable_line(std::string_view line, HighBytes high);
 
 }  // namespace host

@@ -26,7 +26,7 @@ TerminalPicture picture_into(Output& out) {
 
 TEST(TerminalPicturePresenter, FollowsTheModeOnPump) {
   Output out;
-  TerminalPicturePresenter presenter(true, picture_into(out));
+  TerminalPicturePresenter presenter(picture_into(out));
   EXPECT_TRUE(presenter.can_show());
   presenter.pump(0);
   EXPECT_EQ(out.sent, "");
@@ -48,18 +48,12 @@ TEST(TerminalPicturePresenter, FollowsTheModeOnPump) {
 TEST(TerminalPicturePresenter, EndedInThePictureGivesTheMainScreenBack) {
   Output out;
   {
-    TerminalPicturePresenter presenter(true, picture_into(out));
+    TerminalPicturePresenter presenter(picture_into(out));
     presenter.graphics_mode_changed(true);
     presenter.pump(0);
     out.sent.clear();
   }
   EXPECT_EQ(out.sent, LEAVE_PICTURE);
-}
-
-TEST(TerminalPicturePresenter, RefusesWithoutATerminal) {
-  Output out;
-  TerminalPicturePresenter presenter(false, picture_into(out));
-  EXPECT_FALSE(presenter.can_show());
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ std::unique_ptr<GraphicsPresenter> open_terminal_picture_presenter(PictureChoice
       screen_version, render_screen_rgb, [] { return query_terminal_size(STDOUT_FILENO); },
       [](const std::string& bytes) { terminal_guard::send(STDOUT_FILENO, bytes); }};
   return std::unique_ptr<GraphicsPresenter>(
-      make_picture(true, choice, locale_is_utf8(), &hooks, environ));
+      make_picture(choice, locale_is_utf8(), &hooks, environ));
 }
 
 }  // namespace host

@@ -34,10 +34,9 @@ struct PictureHooks {
 
 // The terminal picture module's entry (maze_termpic.so, with chafa): a presenter for the
 // terminal that envp (NULL-ended "NAME=value" strings) describes, in the form `choice` asks
-// for, taking over the hooks; `terminal` says whether the output is one, `utf8` whether
-// the locale's characters are UTF-8 (else the symbols are ASCII).
-extern "C" host::GraphicsPresenter* maze_open_terminal_picture(bool terminal,
-                                                               host::PictureChoice choice,
+// for, taking over the hooks; `utf8` says whether the locale's characters are UTF-8 (else
+// the symbols are ASCII).
+extern "C" host::GraphicsPresenter* maze_open_terminal_picture(host::PictureChoice choice,
                                                                bool utf8,
                                                                host::termpic::PictureHooks* hooks,
                                                                char** envp);

@@ -5,8 +5,8 @@
 
 namespace host::termpic {
 
-TerminalPicturePresenter::TerminalPicturePresenter(bool terminal, TerminalPicture picture)
-    : terminal_(terminal), picture_(std::move(picture)) {}
+TerminalPicturePresenter::TerminalPicturePresenter(TerminalPicture picture)
+    : picture_(std::move(picture)) {}
 
 TerminalPicturePresenter::~TerminalPicturePresenter() {
   if (shown_) picture_.leave();

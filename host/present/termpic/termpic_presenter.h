@@ -11,13 +11,13 @@ namespace host::termpic {
 
 class TerminalPicturePresenter final : public GraphicsPresenter {
  public:
-  // terminal: the picture's output is a terminal.
-  TerminalPicturePresenter(bool terminal, TerminalPicture picture);
+  // The picture's output is a terminal: the host makes this presenter for no other.
+  explicit TerminalPicturePresenter(TerminalPicture picture);
   // Gives the main screen back if the picture is still shown (the program was ended).
   ~TerminalPicturePresenter() override;
 
-  bool can_show() override { return terminal_; }
-  bool seen_by_a_person() override { return terminal_; }
+  bool can_show() override { return true; }
+  bool seen_by_a_person() override { return true; }
   // Any thread: the picture follows on the main thread's next pump(), which it interrupts.
   void graphics_mode_changed(bool graphics) override;
   void pump(int timeout_ms) override;
@@ -30,7 +30,6 @@ class TerminalPicturePresenter final : public GraphicsPresenter {
  private:
   void follow_mode();
 
-  const bool terminal_;
   TerminalPicture picture_;
   PumpWait wait_;
   std::atomic<bool> wanted_{false};

@@ -4,7 +4,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <utility>
 
 #include "present/window/scale.h"
@@ -27,20 +26,7 @@ constexpr KeyPress ESCAPE{27, 0x01};
 std::string window_title(const std::optional<std::string>& seed_line) {
   std::string title = TITLE;
   if (!seed_line) return title;
-  title += " - seed \"";
-  for (const char ch : *seed_line) {
-    const auto code = static_cast<uint8_t>(ch);
-    if (code < 32 || code == 127) {
-      char escape[5];
-      std::snprintf(escape, sizeof escape, "\\x%02x", code);
-      title += escape;
-    } else if (ch == '\\') {
-      title += "\\\\";
-    } else {
-      title += cp437_to_utf8(code);
-    }
-  }
-  return title + '"';
+  return title + " - seed \"" + printable_line(*seed_line, HighBytes::pc_characters) + '"';
 }
 
 bool start_video(const char* drivers, std::function<void(const std::string& why)> display_lost) {

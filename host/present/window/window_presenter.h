@@ -56,7 +56,6 @@ class WindowPresenter final : public GraphicsPresenter {
   void interrupt() override;
 
   SDL_Window* window() const { return window_; }
-  int scale() const { return scale_; }
   // Waits until the session model has carried out every minimise and restore so far.
   void wait_for_session() { switcher_->wait_settled(); }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,11 +15,15 @@
 namespace host::window {
 namespace {
 
-// The X windows of every window closed so far: a handful in any run. Main thread only, as
-// are SDL's requests and so Xlib's calls of the handlers.
-std::vector<unsigned long>& closed_windows() {
-  static std::vector<unsigned long> closed;
-  return closed;
+// The X windows of every window closed so far: a handful in any run. SDL's requests come
+// from the main thread, but a wake of the pump sent from another thread is a request too,
+// and Xlib calls the handlers on the thread that made the request.
+std::mutex closed_guard;
+std::vector<unsigned long> closed_windows;  // under closed_guard
+
+bool closed_before(unsigned long window) {
+  std::lock_guard lock(closed_guard);
+  return std::find(closed_windows.begin(), closed_windows.end(), window) != closed_windows.end();
 }
 
 // Where the handlers send what they cannot pass over. Set before SDL's video starts.
@@ -28,8 +33,7 @@ std::function<void(const std::string& why)>& display_lost() {
 }
 
 int on_error(Display* display, XErrorEvent* error) {
-  const std::vector<unsigned long>& closed = closed_windows();
-  if (std::find(closed.begin(), closed.end(), error->resourceid) != closed.end()) return 0;
+  if (closed_before(error->resourceid)) return 0;
   char text[160];
   XGetErrorText(display, error->error_code, text, sizeof text);
   display_lost()("the X display refused a request (" + std::string(text) + ", request " +
@@ -59,7 +63,8 @@ void window_closing(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
-    closed_windows().push_back(info.info.x11.window);
+    std::lock_guard lock(closed_guard);
+    closed_windows.push_back(info.info.x11.window);
   }
 }
 
