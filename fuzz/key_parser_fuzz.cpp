@@ -27,10 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(whole.consumed >= 1 && whole.consumed <= rest.size());
     // A key found before more bytes came is the same key once they have come: a reader
     // that takes its bytes in pieces reads what one that takes them at once reads.
+    const host::ParsedKey later = host::parse_key(rest, false);
     for (size_t cut = 1; cut < rest.size() && cut <= 8; ++cut) {
       const host::ParsedKey early = host::parse_key(rest.substr(0, cut), false);
       if (early.status != host::ParsedKey::key) continue;
-      const host::ParsedKey later = host::parse_key(rest, false);
       check(later.status == host::ParsedKey::key && later.value == early.value &&
             later.consumed == early.consumed);
     }

@@ -46,11 +46,6 @@ activate_window "$WID"
 xdotool key x
 wait_until "the program to end" 60 test -f "$WORK/status"
 
-# Builds from before the window showed the text screen took an empty seed line at once.
-if ! "$maze" --help | grep -q -- --fullscreen; then
-  echo "desktop start: not measured, this build has no seed prompt in the window"
-  exit 0
-fi
 setsid "$maze" </dev/null >/dev/null 2>&1 &
 pid=$!
 wait_for_window 20

@@ -95,6 +95,11 @@ void Keyboard::read_terminal(int fd) {
 
 std::optional<Key> Keyboard::next_typed(bool wait) {
   bool shown = false;
+  // A key may come while the screen is shown: it is looked for again afterwards.
+  const auto show_screen = [&shown] {
+    present_now();
+    shown = true;
+  };
   for (;;) {
     if (const std::optional<Key> key = take_waiting()) return key;
     if (!has_keyboard()) return std::nullopt;
@@ -107,6 +112,10 @@ std::optional<Key> Keyboard::next_typed(bool wait) {
       // Only pressed keys can come, and they need no polling (which not every host's pipes
       // support): wait for one, or for the window to close.
       if (!wait) return std::nullopt;
+      if (show_first) {
+        show_screen();
+        continue;
+      }
       std::unique_lock lock(mutex_);
       pressed_changed_.wait(lock, [this] { return !pressed_.empty() || !window_open_; });
       continue;
@@ -117,9 +126,8 @@ std::optional<Key> Keyboard::next_typed(bool wait) {
     const int ready = poll(sources, count, timeout);
     if (ready == 0) {
       if (show_first) {
-        present_now();
-        shown = true;
-        continue;  // a key may have come while the screen was shown
+        show_screen();
+        continue;
       }
       if (!partial) return std::nullopt;
       const ParsedKey parsed = parse_key(terminal_bytes_, true);

@@ -24,7 +24,8 @@ declare -A KEY=([INT]=C-c [QUIT]='C-\')
 for case in "${cases[@]}"; do
   read -r stage how signal ended <<<"$case"
   what="SIG$signal by $how at the $stage"
-  start_pane 160 50 "bash -c 'echo \$\$ >$E2E_DIR/pid; exec $MAZE --display=terminal'"
+  # The signals that end by the signal leave no core file anywhere.
+  start_pane 160 50 "bash -c 'ulimit -c 0; echo \$\$ >$E2E_DIR/pid; exec $MAZE --display=terminal'"
   reach_stage "$stage"
   if [[ $how == kill ]]; then
     kill -s "$signal" "$(cat "$E2E_DIR/pid")"

@@ -62,6 +62,9 @@ while ((succeeded < 3)); do
   ((limit < start + 1000000)) || fail "no run succeeded up to $limit kB"
 done
 echo "endings seen below $enough kB: $seen"
+for ending in "maze: cannot start the program" "? not enough memory" "? 640 x 480 x 16 VGA mode is not available"; do
+  [[ $seen == *"[$ending]"* ]] || fail "no limit ended the run with '$ending'"
+done
 
 # A seed line of 200 MB, in hardly more address space than the 9-byte line needed: the first
 # characters count, the rest is read and forgotten.

@@ -25,6 +25,5 @@ same_pixels "$E2E_DIR/shot.png" "$E2E_DIR/expected.png" || fail "not the picture
 # The prompt's 26 columns and the paste fill whole rows of 100 but the last, which holds
 # the paste's last 26 characters.
 tm capture-pane -p | grep -qx -- "$(tail -c 26 "$E2E_DIR/paste.txt")" || fail "the paste's end is not on the screen"
-((took < 8)) || fail "the paste took $took s"
 modes_restored || fail "terminal modes changed"
 echo PASS

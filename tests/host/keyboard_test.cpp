@@ -3,11 +3,15 @@
 
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "input/keyboard.h"
 #include "os/crt.h"
 #include "os/kbd.h"
+#include "present/present_requests.h"
 #include "present/presenter.h"
 
 namespace {
@@ -77,6 +81,25 @@ TEST(Keyboard, WithoutAnyKeyboardAReadReturnsAtOnce) {
   EXPECT_FALSE(keyboard.has_keyboard());
   EXPECT_EQ(keyboard.next_key(true), (Key{0, 0}));
   EXPECT_EQ(keyboard.next_typed(true), std::nullopt);
+}
+
+// With the window as the only keyboard, as from a desktop's menu, the screen is shown before
+// a read waits: the host is asked, and the key is pressed once it has been.
+TEST(Keyboard, TheScreenIsShownBeforeAReadWaitsForTheWindow) {
+  Keyboard keyboard;
+  keyboard.set_window_open(true);
+  host::PresentRequests requests;
+  std::atomic<bool> asked{false};
+  std::thread host_side([&] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!(asked = requests.requested()) && std::chrono::steady_clock::now() < deadline)
+      requests.wait(std::chrono::milliseconds(10));
+    keyboard.press({'k', 0});
+    requests.served();
+  });
+  EXPECT_EQ(keyboard.next_typed(true), (Key{'k', 0}));
+  host_side.join();
+  EXPECT_TRUE(asked) << "the read waited without the screen shown";
 }
 
 TEST(KeyRead, AKeyWithoutACharacterReadsInTwoParts) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/scratch_folder.h"
 #include "text/psf_font.h"
 
 namespace {
@@ -88,9 +89,8 @@ TEST(PsfFont, RefusesWhatIsNoWholeEightBySixteenFont) {
 }
 
 TEST(PsfFont, LoadsFromAFileAndSaysWhyOneIsMissing) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                    ("psf_font_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-  std::filesystem::create_directories(dir);
+  const ScratchFolder scratch("psf_font_test");
+  const std::filesystem::path& dir = scratch.path();
   const std::vector<uint8_t> bytes = psf1(0x02, 16, 256);
   std::ofstream(dir / "font.psf", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                           static_cast<std::streamsize>(bytes.size()));
@@ -100,7 +100,6 @@ TEST(PsfFont, LoadsFromAFileAndSaysWhyOneIsMissing) {
   expect_code_page_glyphs(*font);
   EXPECT_FALSE(host::load_psf_font((dir / "missing.psf").string(), why).has_value());
   EXPECT_NE(why.find("No such file"), std::string::npos) << why;
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "present/screenshot.h"
 #include "support/read_png.h"
+#include "support/scratch_folder.h"
 #include "vga/adapter.h"
 #include "vga/picture.h"
 
@@ -20,16 +21,12 @@ namespace fs = std::filesystem;
 
 class Screenshot : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("maze_screenshot_" + std::to_string(getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   long files() const {
     return std::distance(fs::directory_iterator(dir_), fs::directory_iterator());
   }
 
-  fs::path dir_;
+  const ScratchFolder scratch_{"maze_screenshot"};
+  const fs::path& dir_ = scratch_.path();
 };
 
 TEST_F(Screenshot, WritesAnIndexedPictureWithThePaletteShown) {

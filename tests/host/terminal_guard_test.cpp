@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -132,6 +133,8 @@ TEST(TerminalGuard, ModesGivenBackInOrderAreLeftAlone) {
 // An abrupt end with the cursor hidden: the guard shows it, and the process still ends as it
 // would have without the guard.
 void end_abruptly(int screen_fd, void (*how)()) {
+  const rlimit no_core{0, 0};  // the crash is wanted; a core file of it is not
+  setrlimit(RLIMIT_CORE, &no_core);
   guard::install();
   guard::send(screen_fd, "\x1b[?25l");
   how();

@@ -13,6 +13,7 @@
 #include "driver/program.h"
 #include "os/program_threads.h"
 #include "run_host.h"
+#include "support/scratch_folder.h"
 #include "support/threads.h"
 
 namespace {
@@ -44,8 +45,8 @@ std::string read_all(const std::string& path) {
 }
 
 TEST(RunHost, TheProgramEndsWithNoneOfItsThreadsStillRunning) {
-  std::string folder = testing::TempDir() + "run_host_XXXXXX";
-  ASSERT_NE(mkdtemp(folder.data()), nullptr);
+  const ScratchFolder scratch("run_host");
+  const std::string folder = scratch.path().string();
   const std::string seed = folder + "/seed", output = folder + "/output";
   std::ofstream(seed) << "abc\n";
   host::Options options;
@@ -68,9 +69,6 @@ TEST(RunHost, TheProgramEndsWithNoneOfItsThreadsStillRunning) {
   EXPECT_EQ(host::threads_started(), started + 2) << "the picture was shown with its watchers";
   EXPECT_TRUE(threads_fall_to(threads))
       << threads_running() << " threads, " << threads << " before";
-  std::remove(seed.c_str());
-  std::remove(output.c_str());
-  rmdir(folder.c_str());
 }
 
 }  // namespace
