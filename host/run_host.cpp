@@ -108,7 +108,7 @@ int run_host(const Options& options, int (*program)()) {
   const int picture_output = options.screenshot == "-" ? set_aside_standard_output() : -1;
   const bool on_terminal = isatty(STDOUT_FILENO) == 1;
   // A terminal that takes no escape sequences gets plain text, as a file would.
-  const bool screen_on_terminal = on_terminal && why_plain_terminal(std::getenv("TERM")).empty();
+  const bool screen_on_terminal = why_standard_output_plain().empty();
   PresenterChoice choice = choose_graphics_presenter(options);
   if (!choice.refusal.empty()) {
     std::fprintf(stderr, "maze: %s\n", choice.refusal.c_str());

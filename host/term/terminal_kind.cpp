@@ -3,6 +3,7 @@
 
 #include <langinfo.h>
 #include <locale.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -33,6 +34,12 @@ std::string why_plain_terminal(const char* term) {
   if (term == nullptr || *term == '\0') return "TERM is not set";
   if (std::strcmp(term, "dumb") == 0) return "TERM is dumb";
   return "";
+}
+
+std::string why_standard_output_plain() {
+  if (isatty(STDOUT_FILENO) != 1) return "standard output is not a terminal";
+  const std::string plain = why_plain_terminal(std::getenv("TERM"));
+  return plain.empty() ? "" : "the terminal shows plain text only (" + plain + ")";
 }
 
 bool locale_is_utf8() {

@@ -22,10 +22,9 @@ shoot hexagons x "$dir/hexagons.png"
 
 "$ROOT/scripts/serve-web" 0 "$ROOT/build-web/site" >"$dir/server.out" 2>&1 &
 server=$!
-for _ in $(seq 50); do
-  [[ -s $dir/server.out ]] && break
-  sleep 0.1
-done
+# The server prints its address once it listens; a busy machine gets 30 s by the clock.
+deadline=$((SECONDS + 30))
+until [[ -s $dir/server.out ]] || ((SECONDS >= deadline)); do sleep 0.1; done
 url=$(head -1 "$dir/server.out")
 [[ $url == http://127.0.0.1:* ]] || fail "the server did not start: $(cat "$dir/server.out")"
 

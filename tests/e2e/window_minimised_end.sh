@@ -21,6 +21,7 @@ for how in key close; do
   if [[ $how == key ]]; then
     tmux -L "$TMUX_SOCKET" send-keys x
     sleep 1  # the program waits for its screen to leave the graphics mode
+    [[ ! -f "$WORK/status" ]] || { echo "FAIL ($how): the program ended before its screen came back"; exit 1; }
     xdotool windowactivate "$wid"
   else
     wmctrl -i -c "$wid"

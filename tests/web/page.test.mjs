@@ -14,7 +14,8 @@ const FONT = readFileSync(process.env.MAZE_FONT);
 const WIDTH = 640;
 const HEIGHT = 480;
 const TEXT_TOP = 40;
-const PICTURE_LIMIT_MS = 30000;
+// How long any wait for the page lasts, by the clock, however busy the machine is.
+const WAIT_LIMIT_MS = 30000;
 
 const native = (name) => readIndexedPng(join(SHOTS, `${name}.png`));
 
@@ -72,16 +73,26 @@ function mismatches(indices, expected) {
   return count;
 }
 
+// Asks `done` every `pauseMs` until it says yes or WAIT_LIMIT_MS have passed; whether it said yes.
+async function waitUntil(pauseMs, done) {
+  const start = performance.now();
+  for (;;) {
+    if (await done()) return true;
+    if (performance.now() - start >= WAIT_LIMIT_MS) return false;
+    await new Promise((resolve) => setTimeout(resolve, pauseMs));
+  }
+}
+
 // Milliseconds until the canvas shows `expected` index for index.
 async function waitForPicture(page, expected) {
   const start = performance.now();
   let wrong = -1;
-  while (performance.now() - start < PICTURE_LIMIT_MS) {
+  const shown = await waitUntil(5, async () => {
     wrong = mismatches(await canvasIndices(page, expected.palette), expected);
-    if (wrong === 0) return performance.now() - start;
-    await new Promise((resolve) => setTimeout(resolve, 5));
-  }
-  assert.fail(`the canvas still differs from the native picture in ${wrong} pixels`);
+    return wrong === 0;
+  });
+  if (!shown) assert.fail(`the canvas still differs from the native picture in ${wrong} pixels`);
+  return performance.now() - start;
 }
 
 // The text screen read off the canvas: each 8 x 16 cell as the character whose glyph it
@@ -108,12 +119,11 @@ async function canvasText(page) {
 }
 
 async function waitForText(page, row, wanted) {
-  for (let tries = 0; tries < 500; tries++) {
-    const rows = await canvasText(page);
-    if (rows[row].startsWith(wanted)) return rows;
-    await new Promise((resolve) => setTimeout(resolve, 10));
+  let rows = [];
+  if (!await waitUntil(10, async () => (rows = await canvasText(page))[row].startsWith(wanted))) {
+    assert.fail(`row ${row} of the text screen never read "${wanted}": ${JSON.stringify(rows)}`);
   }
-  assert.fail(`row ${row} of the text screen never read "${wanted}": ${JSON.stringify(await canvasText(page))}`);
+  return rows;
 }
 
 async function savedPicture(page) {
@@ -123,7 +133,7 @@ async function savedPicture(page) {
     await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
     await page.click('#save');
     const file = join(folder, 'maze.png');
-    for (let tries = 0; tries < 500 && !existsSync(file); tries++) await new Promise((resolve) => setTimeout(resolve, 10));
+    await waitUntil(10, () => existsSync(file));
     assert.deepEqual(readdirSync(folder), ['maze.png'], 'no picture was downloaded');
     return readIndexedPng(readFileSync(file));
   } finally {
@@ -169,19 +179,21 @@ test('?seed= in the address types the seed', async () => {
   await page.close();
 });
 
-test('hiding and showing the tab while the picture is painted leaves it exact', async () => {
+// Hidden, the tab switches the program's screen away: the program saves the relief, another
+// session's picture takes the adapter, and the solution's painting waits for the screen. Shown
+// again, the program's redraw brings back the relief, and the solution is painted over it; a
+// pixel of the other session's left anywhere shows in the comparison.
+test('hiding the tab before the solution is painted and showing it again leaves the picture exact', async () => {
   const page = await open(`${PAGE}?seed=abc`);
-  const relief = native('abc');
-  await page.waitForFunction(() => !document.getElementById('save').disabled, { polling: 'mutation' });
+  await waitForPicture(page, native('abc'));
   const other = await browser.newPage();
   await other.bringToFront();
   assert.equal(await page.evaluate(() => document.visibilityState), 'hidden');
-  const unfinished = mismatches(await canvasIndices(page, relief.palette), relief);
+  await page.keyboard.press('s');
   await new Promise((resolve) => setTimeout(resolve, 300));
   await page.bringToFront();
   await other.close();
-  assert.ok(unfinished > 0, 'the picture was complete before the tab was hidden');
-  await waitForPicture(page, relief);
+  await waitForPicture(page, native('abc-solution'));
   assertSameOrigin(page);
   await page.close();
 });

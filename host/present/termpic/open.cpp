@@ -1,7 +1,6 @@
 // The terminal picture presenter wired to the emulated adapter and to standard output.
 #include <unistd.h>
 
-#include <cstdlib>
 
 #include "present/presenter_choice.h"
 #include "present/presenter_module.h"
@@ -15,10 +14,8 @@ namespace {
 
 // Why standard output cannot show the picture; empty when it can.
 std::string why_no_picture() {
-  const std::string cannot = "cannot show the picture in the terminal: ";
-  if (isatty(STDOUT_FILENO) != 1) return cannot + "standard output is not a terminal";
-  const std::string plain = why_plain_terminal(std::getenv("TERM"));
-  return plain.empty() ? "" : cannot + "the terminal shows plain text only (" + plain + ")";
+  const std::string plain = why_standard_output_plain();
+  return plain.empty() ? "" : "cannot show the picture in the terminal: " + plain;
 }
 
 }  // namespace
