@@ -146,7 +146,7 @@ int run_host(const Options& options, int (*program)()) {
   // The terminal as found: the text screen's last state shown, then colours, cursor, modes;
   // a plain text on a terminal ends on a fresh line too.
   const auto give_back_terminal = [&] {
-    if (text_shown()) text.refresh(true);
+    if (text_shown()) text.refresh(TerminalText::Clock::now(), true);
     text.give_back();
     if (on_terminal && !screen_on_terminal && !stream_at_line_start())
       write_all(STDOUT_FILENO, "\n");
@@ -183,7 +183,7 @@ int run_host(const Options& options, int (*program)()) {
   // on, the modes in use, the text screen and the picture shown again as they were.
   const auto set_aside = [&] {
     if (presenter) presenter->set_aside(true);
-    if (text_shown()) text.refresh(true);
+    if (text_shown()) text.refresh(TerminalText::Clock::now(), true);
     text.give_back();
     input_modes.set_aside();
     key_modes.set_aside();
@@ -237,15 +237,15 @@ int run_host(const Options& options, int (*program)()) {
     const bool asked = requests.requested();
     const bool text_on_terminal = text_shown();
     if (text_on_terminal) {
-      text.refresh(asked);
-      if (presenter && !text.due()) {
+      text.refresh(TerminalText::Clock::now(), asked);
+      if (presenter && !text.due(TerminalText::Clock::now())) {
         // Caught up, the terminal waits for the text screen's next change; one made before
         // the wait was in place is seen now.
         session_screen().on_next_change(interrupt_presenter);
-        text.refresh(false);
+        text.refresh(TerminalText::Clock::now(), false);
       }
     }
-    text_due = text_on_terminal ? text.due() : std::nullopt;
+    text_due = text_on_terminal ? text.due(TerminalText::Clock::now()) : std::nullopt;
     requests.served();
   }
   program_thread.join();

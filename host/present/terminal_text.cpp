@@ -13,9 +13,8 @@ void TerminalText::send(const std::string& bytes) {
   bytes_sent_ += bytes.size();
 }
 
-void TerminalText::refresh(bool at_once) {
+void TerminalText::refresh(Clock::time_point now, bool at_once) {
   if (!screen_taken()) return;
-  const Clock::time_point now = Clock::now();
   const uint64_t version = screen_.version();
   if (painted_ && version == shown_version_) return;
   if (painted_ && !at_once) {
@@ -35,10 +34,10 @@ TerminalText::Clock::time_point TerminalText::show_at() const {
   return std::max(*seen_at_ + TEXT_GATHER, shown_at_ + TEXT_REFRESH_INTERVAL);
 }
 
-std::optional<std::chrono::milliseconds> TerminalText::due() const {
+std::optional<std::chrono::milliseconds> TerminalText::due(Clock::time_point now) const {
   if (!seen_at_) return std::nullopt;
   return std::max(std::chrono::milliseconds(0),
-                  std::chrono::ceil<std::chrono::milliseconds>(show_at() - Clock::now()));
+                  std::chrono::ceil<std::chrono::milliseconds>(show_at() - now));
 }
 
 void TerminalText::repaint_all() {

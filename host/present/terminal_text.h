@@ -24,10 +24,10 @@ class TerminalText {
 
   // Shows what changed, if anything did, once the last refresh not asked for at once is an
   // interval old and the change has been gathered for a while; or at once with `at_once`.
-  // Nothing is shown before the program takes the screen.
-  void refresh(bool at_once);
-  // How long until a refresh will show a change it has seen; nothing when none waits.
-  std::optional<std::chrono::milliseconds> due() const;
+  // Nothing is shown before the program takes the screen. `now` is the steady clock's time.
+  void refresh(Clock::time_point now, bool at_once);
+  // How long after `now` a refresh will show a change it has seen; nothing when none waits.
+  std::optional<std::chrono::milliseconds> due(Clock::time_point now) const;
   // The terminal lost what it showed (a picture covered it): the next refresh draws the
   // whole screen again.
   void repaint_all();

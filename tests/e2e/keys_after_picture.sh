@@ -11,16 +11,10 @@ printf 'abc\n' | "$MAZE" --display=none --keys=x --screenshot="$SHOTS/relief.png
 printf 'abc\n' | "$MAZE" --display=none --keys=S --screenshot="$SHOTS/solution.png" >/dev/null
 cmp -s "$SHOTS/relief.png" "$SHOTS/solution.png" && fail "the references are the same picture"
 
-# The terminal has had nothing more from the program for a second: painting is done.
-output_settled() {
-  local before
-  before=$(stat -c %s "$E2E_DIR/output" 2>/dev/null || echo 0)
-  sleep 1
-  [[ $before == "$(stat -c %s "$E2E_DIR/output" 2>/dev/null || echo 0)" ]]
-}
+# Waits until the terminal has had nothing more from the program for a second: painting is done.
 wait_until_settled() {
   local deadline=$((SECONDS + 240))
-  until output_settled; do ((SECONDS < deadline)) || fail "$1: the output never settled"; done
+  until output_settled 1; do ((SECONDS < deadline)) || fail "$1: the output never settled"; done
 }
 
 # run_case NAME SEED OPTIONS AHEAD AFTER ENDING

@@ -21,13 +21,9 @@ run_in_pane() {
 # Waits until the picture sent holds the Perl pattern, then until nothing more is sent for
 # a second and a half.
 wait_for_picture_holding() {
-  local deadline=$((SECONDS + 240)) before=-1 now
+  local deadline=$((SECONDS + 240))
   until picture_holds "$1"; do ((SECONDS < deadline)) || fail "no /$1/ in the picture"; sleep 0.2; done
-  while now=$(stat -c %s "$E2E_DIR/output") && ((now != before)); do
-    ((SECONDS < deadline)) || fail "the picture never settled"
-    before=$now
-    sleep 1.5
-  done
+  until output_settled; do ((SECONDS < deadline)) || fail "the picture never settled"; done
 }
 # Whether what was sent from the alternate screen on matches the Perl pattern.
 picture_holds() {

@@ -4,54 +4,31 @@
 set -euo pipefail
 
 MAZE=$(realpath "$1")
+source "$(dirname "$0")/lib/terminal.sh"
 RUNS=0
-WORK=$(mktemp -d)
-# Each run has a tmux server of its own (its socket in WORK): a fresh one never races the
-# last one's exit.
-tm() { tmux -S "$WORK/tmux-$RUNS" -f /dev/null "$@"; }
-cleanup() {
-  for ((RUNS = 1; RUNS <= ${RUNS_STARTED:-0}; RUNS++)); do tm kill-server 2>/dev/null || true; done
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
 
+# Fails showing the pane with its colours: the checks below are about them.
 fail() {
   echo "FAIL: $*"
   echo "--- pane:"
   tm capture-pane -p -e -t maze 2>/dev/null | cat -v | head -60 || true
   exit 1
 }
-wait_for() {  # seconds, what, command...
-  local tenths=$(($1 * 10)) what=$2
-  shift 2
-  for ((i = 0; i < tenths; i++)); do
-    if "$@"; then return 0; fi
-    sleep 0.1
-  done
-  fail "timed out waiting for $what"
-}
 pane_flag() { tm display-message -p -t maze "#{$1}"; }
 in_picture() { [[ $(pane_flag alternate_on) == 1 ]]; }
 pane_shows() { tm capture-pane -p -t maze | grep -qF -- "$1"; }
-exited() { [[ -s $WORK/status ]]; }
-# The typescript has not grown for 1.5 s: painting is done and its last frame drawn.
-output_settled() {
-  local before after
-  before=$(stat -c %s "$WORK/typescript")
-  sleep 1.5
-  after=$(stat -c %s "$WORK/typescript")
-  [[ $before == "$after" ]]
-}
+exited() { [[ -s $E2E_DIR/status ]]; }
 
 # Starts the program in a fresh 160 x 50 pane, recording every byte it sends to its terminal;
 # no display, and the 256 colours tmux declares (no COLORTERM asking for true colour).
 start() {
-  rm -f "$WORK/status" "$WORK/typescript"
+  rm -f "$E2E_DIR/status" "$E2E_DIR/output"
   tm kill-server 2>/dev/null || true
+  # Each run has a tmux server of its own: a fresh one never races the last one's exit.
   RUNS=$((RUNS + 1))
-  RUNS_STARTED=$RUNS
+  E2E_SOCKET="maze-e2e-$$-picture-$RUNS"
   tm new-session -d -s maze -x 160 -y 50 \
-    "script -qfec 'env -u DISPLAY -u WAYLAND_DISPLAY -u COLORTERM $MAZE $*' $WORK/typescript; echo \$? > $WORK/status; sleep 600"
+    "script -qfec 'env -u DISPLAY -u WAYLAND_DISPLAY -u COLORTERM $MAZE $*' $E2E_DIR/output; echo \$? > $E2E_DIR/status; sleep 600"
   wait_for 20 "the seed prompt" pane_shows "Random number seed?"
   tm send-keys -t maze "abc" Enter
   wait_for 240 "the picture" in_picture
@@ -98,9 +75,9 @@ pane_stats() {
 # --- The picture, the solution, the text screen back.
 start --display=terminal
 shown_at=$(date +%s.%N)
-wait_for 120 "painting to end" output_settled
+wait_for 240 "painting to end" output_settled
 painted_for=$(perl -e 'printf "%.2f", $ARGV[0] - $ARGV[1] - 1.5' "$(date +%s.%N)" "$shown_at")
-painting_bytes=$(stat -c %s "$WORK/typescript")
+painting_bytes=$(stat -c %s "$E2E_DIR/output")
 read -r top_black top_lit grey red first last widest <<<"$(pane_stats)"
 echo "picture: rows $first to $last, $widest cells wide; $top_black black and $top_lit lit cells in the top rows, $grey grey cells, $red red cells"
 ((first == 0 && last == 49 && widest == 133)) || fail "the picture is not 133 x 50 cells"
@@ -109,7 +86,7 @@ echo "picture: rows $first to $last, $widest cells wide; $top_black black and $t
 ((red == 0)) || fail "red before the solution was asked for"
 
 tm send-keys -t maze "s"
-wait_for 60 "the solution to be drawn" output_settled
+wait_for 120 "the solution to be drawn" output_settled
 read -r top_black top_lit grey red first last widest <<<"$(pane_stats)"
 echo "solution: $grey grey cells, $red red cells"
 ((red >= 50)) || fail "too few red cells ($red) after s"
@@ -118,7 +95,7 @@ echo "solution: $grey grey cells, $red red cells"
 # Bytes sent while painting, against one full frame (the last drawing of every row): a
 # redraw at most four times a second and once at the end, each at most a frame, never one
 # update per pixel. Painting takes a second or two, many more under a sanitizer.
-head -c "$painting_bytes" "$WORK/typescript" | perl -0777 -ne '
+head -c "$painting_bytes" "$E2E_DIR/output" | perl -0777 -ne '
   BEGIN { $seconds = shift @ARGV }
   my ($pic) = /\e\[\?1049h(.*)/s or die "no alternate screen\n";
   my %row; $row{$1} = length($2) while $pic =~ /\e\[(\d+);\d+H((?:(?!\e\[\d+;\d+H).)*)/gs;
@@ -130,11 +107,9 @@ head -c "$painting_bytes" "$WORK/typescript" | perl -0777 -ne '
 
 tm send-keys -t maze "x"
 wait_for 20 "the program to end" exited
-[[ $(cat "$WORK/status") == 0 ]] || fail "exit status $(cat "$WORK/status"), not 0"
+[[ $(cat "$E2E_DIR/status") == 0 ]] || fail "exit status $(cat "$E2E_DIR/status"), not 0"
 [[ $(pane_flag alternate_on) == 0 ]] || fail "still on the alternate screen"
 [[ $(pane_flag cursor_flag) == 1 ]] || fail "the cursor is hidden"
-screen=$(tm capture-pane -p -t maze)
-row() { sed -n "$(($1 + 1))p" <<<"$screen"; }
 [[ $(row 0) == "                                 Maze Generator" ]] || fail "banner: '$(row 0)'"
 [[ $(row 4) == *'press "S" to see the solution.'* ]] || fail "hint: '$(row 4)'"
 [[ $(row 6) == "     Random number seed?  abc"* ]] || fail "prompt and seed: '$(row 6)'"
@@ -146,20 +121,20 @@ grep -qE '^     Random number seed\?  abc[|/\\-]$|^[|/\\-]$' <<<"$(row 6)"$'\n'"
 # the terminal back.
 start --display=auto
 tm resize-window -t maze -x 100 -y 40
-wait_for 120 "painting to end" output_settled
+wait_for 240 "painting to end" output_settled
 read -r top_black top_lit grey red first last widest <<<"$(pane_stats)"
 echo "resized: rows $first to $last, $widest cells wide"
 ((first == 1 && last == 38 && widest == 100)) || fail "the resized picture is not 100 x 38 cells from row 1"
 tm send-keys -t maze C-c
 wait_for 20 "the program to end" exited
-[[ $(cat "$WORK/status") == 130 ]] || fail "exit status $(cat "$WORK/status") after Ctrl+C, not 130"
+[[ $(cat "$E2E_DIR/status") == 130 ]] || fail "exit status $(cat "$E2E_DIR/status") after Ctrl+C, not 130"
 [[ $(pane_flag alternate_on) == 0 ]] || fail "still on the alternate screen after Ctrl+C"
 [[ $(pane_flag cursor_flag) == 1 ]] || fail "the cursor is hidden after Ctrl+C"
 pane_shows "Random number seed?  abc" || fail "the text screen is not back after Ctrl+C"
 
 # --- Standard output not a terminal: the graphics mode is refused with the driver's message.
 status=0
-printf 'abc\n' | "$MAZE" --display=terminal >"$WORK/piped" || status=$?
-grep -qF "? 640 x 480 x 16 VGA mode is not available" "$WORK/piped" || fail "no refusal message when piped"
+printf 'abc\n' | "$MAZE" --display=terminal >"$E2E_DIR/piped" || status=$?
+grep -qF "? 640 x 480 x 16 VGA mode is not available" "$E2E_DIR/piped" || fail "no refusal message when piped"
 ((status == 1)) || fail "exit status $status when piped, not 1"
 echo "PASS"

@@ -1,6 +1,7 @@
 // The seed line typed key by key, or given as text: echo, Backspace, Enter and the end of input.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "input/keyboard.h"
@@ -27,28 +28,37 @@ struct Editing : testing::Test {
   TextScreen screen{4, 8};
 };
 
-TEST_F(Editing, BackspaceTakesBackTheLastCharacter) {
-  screen.write("> ", 2);
-  type(keyboard, "abx\b1\r");
-  EXPECT_EQ(host::edit_line(keyboard, screen, LONGEST), "ab1");
-  EXPECT_EQ(row_text(screen, 0), "> ab1   ");
-  int row, col;
-  screen.cursor(row, col);
-  EXPECT_EQ(row, 1);
-  EXPECT_EQ(col, 0);
-}
-
-TEST_F(Editing, BackspaceOnAnEmptyLineDoesNothing) {
-  screen.write("> ", 2);
-  type(keyboard, "\b\bz\r");
-  EXPECT_EQ(host::edit_line(keyboard, screen, LONGEST), "z");
-  EXPECT_EQ(row_text(screen, 0), "> z     ");
-}
-
-TEST_F(Editing, BackspaceReturnsOverAWrappedLine) {
-  type(keyboard, "12345678\b\b\r");
-  EXPECT_EQ(host::edit_line(keyboard, screen, LONGEST), "123456");
-  EXPECT_EQ(row_text(screen, 0), "123456  ");
+// Backspace takes back the last character shown, nothing on an empty line, and returns over
+// a line that wrapped; after Enter the cursor starts the next row.
+TEST(Backspace, TakesBackWhatWasShown) {
+  const struct {
+    const char* prompt;
+    const char* keys;
+    size_t kept;
+    const char* line;
+    const char* row;
+  } cases[] = {
+      // clang-format off
+      {"> ", "abx\b1\r", LONGEST, "ab1", "> ab1   "},
+      {"> ", "\b\bz\r", LONGEST, "z", "> z     "},
+      {"", "12345678\b\b\r", LONGEST, "123456", "123456  "},
+      {"> ", "abc\b\r", 2, "ab", "> ab    "},  // the character past the kept ones
+      // clang-format on
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Keyboard keyboard;
+    keyboard.set_window_open(true);
+    TextScreen screen{4, 8};
+    screen.write(c.prompt, std::strlen(c.prompt));
+    type(keyboard, c.keys);
+    EXPECT_EQ(host::edit_line(keyboard, screen, c.kept), c.line);
+    EXPECT_EQ(row_text(screen, 0), c.row);
+    int row, col;
+    screen.cursor(row, col);
+    EXPECT_EQ(row, 1);
+    EXPECT_EQ(col, 0);
+  }
 }
 
 TEST_F(Editing, KeysWithoutCharactersAreNotPartOfTheLine) {

@@ -114,40 +114,41 @@ struct Refreshing : testing::Test {
   ~Refreshing() override { close(sink); }
   uint64_t sent_by(bool at_once) {
     const uint64_t before = text.bytes_sent();
-    text.refresh(at_once);
+    text.refresh(now, at_once);
     return text.bytes_sent() - before;
   }
   host::TextScreen screen{3, 10};
   int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
   TerminalText text{sink, screen};
+  TerminalText::Clock::time_point now{};  // the time the refreshes are given
 };
 
 TEST_F(Refreshing, ChangesWithinAnIntervalWaitUnlessAskedForAtOnce) {
   EXPECT_GT(sent_by(false), 0u);
   screen.write("y", 1);
   EXPECT_EQ(sent_by(false), 0u);
-  ASSERT_TRUE(text.due());
-  EXPECT_GT(*text.due(), host::TEXT_GATHER);  // held back by the interval
+  ASSERT_TRUE(text.due(now));
+  EXPECT_EQ(*text.due(now), host::TEXT_REFRESH_INTERVAL);  // held back by the interval
   EXPECT_GT(sent_by(true), 0u);
   EXPECT_EQ(sent_by(true), 0u);  // nothing changed since
-  EXPECT_FALSE(text.due());
+  EXPECT_FALSE(text.due(now));
 }
 
 TEST_F(Refreshing, AChangeAfterAPauseOrARefreshAskedForIsGatheredForAMomentOnly) {
   EXPECT_GT(sent_by(false), 0u);
-  std::this_thread::sleep_for(host::TEXT_REFRESH_INTERVAL);
+  now += host::TEXT_REFRESH_INTERVAL;
   screen.write("w", 1);
   EXPECT_GT(sent_by(true), 0u);
   for (const char* change : {"v", "u"}) {
     SCOPED_TRACE(change);
     screen.write(change, 1);
     EXPECT_EQ(sent_by(false), 0u);
-    ASSERT_TRUE(text.due());
-    EXPECT_LE(*text.due(), host::TEXT_GATHER);
-    std::this_thread::sleep_for(host::TEXT_GATHER);
+    ASSERT_TRUE(text.due(now));
+    EXPECT_EQ(*text.due(now), host::TEXT_GATHER);
+    now += host::TEXT_GATHER;
     EXPECT_GT(sent_by(false), 0u);
-    EXPECT_FALSE(text.due());
-    std::this_thread::sleep_for(host::TEXT_REFRESH_INTERVAL);
+    EXPECT_FALSE(text.due(now));
+    now += host::TEXT_REFRESH_INTERVAL;
   }
 }
 

@@ -5,7 +5,8 @@
 E2E_DIR=$(mktemp -d)
 E2E_RUNS=0
 E2E_SOCKET="maze-e2e-$$-$E2E_RUNS"
-tm() { tmux -L "$E2E_SOCKET" -f /dev/null "$@"; }
+# The server's socket lies in E2E_DIR and goes with it.
+tm() { tmux -S "$E2E_DIR/$E2E_SOCKET" -f /dev/null "$@"; }
 cleanup_terminal() {
   tm kill-server 2>/dev/null || true
   rm -rf "$E2E_DIR"
@@ -86,11 +87,12 @@ wait_for() {
   done
 }
 
-# The terminal's output has not grown for 1.5 s: painting is done and its last frame drawn.
+# The terminal's output has not grown for SECONDS (1.5 unless given): painting is done and its
+# last frame drawn.
 output_settled() {
-  local before after
+  local quiet=${1:-1.5} before after
   before=$(stat -c %s "$E2E_DIR/output" 2>/dev/null || echo 0)
-  sleep 1.5
+  sleep "$quiet"
   after=$(stat -c %s "$E2E_DIR/output" 2>/dev/null || echo 0)
   [[ $before == "$after" ]]
 }
