@@ -54,7 +54,7 @@ sleep 1
 xdotool windowactivate --sync "$wid" key x
 expect_ended_in_order
 
-tmux -L "$TMUX_SOCKET" kill-server
+tmux -S "$TMUX_SOCKET" kill-server
 rm -f "$WORK"/{status,stty.before,stty.after}
 start_in_terminal bash -c "printf '%s\\n' '$seed' | '$MAZE'"
 wait_for_window 240
@@ -66,6 +66,6 @@ xdotool windowactivate --sync "$wid" key s
 wait_for_picture "$wid" "$WORK/solution2.png" 240 "the solution from the piped seed"
 sleep 1
 [[ ! -f "$WORK/status" ]] || { echo "FAIL: with the seed piped, the program did not wait after s"; exit 1; }
-tmux -L "$TMUX_SOCKET" send-keys x  # the second key from the terminal
+tmux -S "$TMUX_SOCKET" send-keys x  # the second key from the terminal
 expect_ended_in_order
 echo "PASS"

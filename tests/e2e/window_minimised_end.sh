@@ -19,7 +19,7 @@ for how in key close; do
   wait_until "the window to be minimised" 20 window_minimised "$wid"
   sleep 1  # the program's screen switched away, the other session's picture on the adapter
   if [[ $how == key ]]; then
-    tmux -L "$TMUX_SOCKET" send-keys x
+    tmux -S "$TMUX_SOCKET" send-keys x
     sleep 1  # the program waits for its screen to leave the graphics mode
     [[ ! -f "$WORK/status" ]] || { echo "FAIL ($how): the program ended before its screen came back"; exit 1; }
     xdotool windowactivate "$wid"
@@ -29,7 +29,7 @@ for how in key close; do
   expect_ended_in_order
   same_pixels "$WORK/shot.png" "$WORK/picture.png" ||
     { echo "FAIL ($how): the screenshot is not the picture"; exit 1; }
-  tmux -L "$TMUX_SOCKET" kill-server
+  tmux -S "$TMUX_SOCKET" kill-server
   rm -f "$WORK"/{status,stty.before,stty.after,shot.png}
 done
 echo "PASS"

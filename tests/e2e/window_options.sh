@@ -44,11 +44,11 @@ wait_until "the seed prompt in the terminal" 30 pane_shows "Random number seed?"
 window_gone || { echo "FAIL: a window was opened without its font"; exit 1; }
 type_in_terminal "fontless"
 wait_until "the picture in the terminal" 240 bash -c \
-  "tmux -L '$TMUX_SOCKET' display-message -p '#{alternate_on}' | grep -qx 1"
-tmux -L "$TMUX_SOCKET" send-keys x
+  "tmux -S '$TMUX_SOCKET' display-message -p '#{alternate_on}' | grep -qx 1"
+tmux -S "$TMUX_SOCKET" send-keys x
 wait_until "the program to end" 60 test -f "$WORK/status"
 [[ "$(cat "$WORK/status")" == "0" ]] || { echo "FAIL: exit status $(cat "$WORK/status")"; exit 1; }
 message="maze: no window: its text font /usr/share/consolefonts/default8x16.psf.gz cannot be read (No such file or directory): install Debian's console-data"
-tmux -L "$TMUX_SOCKET" capture-pane -p -J | grep -qxF -- "$message, or choose a font with --font=FILE" || {
-  echo "FAIL: no message about the missing font:"; tmux -L "$TMUX_SOCKET" capture-pane -p -J; exit 1; }
+tmux -S "$TMUX_SOCKET" capture-pane -p -J | grep -qxF -- "$message, or choose a font with --font=FILE" || {
+  echo "FAIL: no message about the missing font:"; tmux -S "$TMUX_SOCKET" capture-pane -p -J; exit 1; }
 echo "PASS"

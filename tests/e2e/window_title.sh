@@ -14,8 +14,8 @@ title=$(xdotool getwindowname "$WID")
 convert "$WORK/picture.png" -scale 200% "$WORK/picture2.png"
 wait_for_picture "$WID" "$WORK/picture2.png" 240 "the picture"
 # The key that ends the run comes from the terminal, which the program reads as well.
-tmux -L "$TMUX_SOCKET" send-keys x
+tmux -S "$TMUX_SOCKET" send-keys x
 wait_until "the program to end" 60 test -f "$WORK/status"
-[[ $(cat "$WORK/status") == 0 ]] || tmux -L "$TMUX_SOCKET" capture-pane -p | grep -v "^$" >&2
+[[ $(cat "$WORK/status") == 0 ]] || tmux -S "$TMUX_SOCKET" capture-pane -p | grep -v "^$" >&2
 expect_ended_in_order
 echo PASS

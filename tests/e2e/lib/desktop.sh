@@ -82,7 +82,7 @@ stop_desktop() {
   fi
   local terminal
   for ((terminal = 1; terminal <= TERMINALS; terminal++)); do
-    tmux -L "window-e2e-$$-$terminal" kill-server 2>/dev/null || true
+    tmux -S "$WORK/tmux-$terminal" kill-server 2>/dev/null || true
   done
   # Either may have ended already (a test that takes the server away).
   [[ -n "${WM_PID:-}" ]] && { kill "$WM_PID" 2>/dev/null || true; }
@@ -99,11 +99,12 @@ stop_desktop() {
 
 # Runs the program in a 100 x 30 tmux terminal on the desktop, recording the terminal's modes
 # before and after, and its exit status. The terminal stays as the program left it, for the
-# test to look at, until the test ends. Each run has a tmux server of its own: a fresh one
-# never races the exit of the last one, which a test may just have killed.
+# test to look at, until the test ends. Each run has a tmux server of its own, its socket in
+# the scratch folder: a fresh one never races the exit of the last one, which a test may
+# just have killed.
 start_in_terminal() {
   TERMINALS=$((TERMINALS + 1))
-  TMUX_SOCKET="window-e2e-$$-$TERMINALS"
+  TMUX_SOCKET="$WORK/tmux-$TERMINALS"
   cat >"$WORK/run.sh" <<SCRIPT
 stty -g >"$WORK/stty.before"
 "\$@"
@@ -112,7 +113,7 @@ stty -g >"$WORK/stty.after"
 mv "$WORK/status.tmp" "$WORK/status"
 read -r _
 SCRIPT
-  tmux -L "$TMUX_SOCKET" -f /dev/null new-session -d -x 100 -y 30 -e "DISPLAY=$DISPLAY" \
+  tmux -S "$TMUX_SOCKET" -f /dev/null new-session -d -x 100 -y 30 -e "DISPLAY=$DISPLAY" \
     bash "$WORK/run.sh" "$@"
 }
 
@@ -135,12 +136,12 @@ expect_status_from_desktop() {
   }
 }
 
-pane_shows() { tmux -L "$TMUX_SOCKET" capture-pane -p | grep -qF -- "$1"; }
+pane_shows() { tmux -S "$TMUX_SOCKET" capture-pane -p | grep -qF -- "$1"; }
 type_in_terminal() {
-  tmux -L "$TMUX_SOCKET" send-keys -l -- "$1"
-  tmux -L "$TMUX_SOCKET" send-keys Enter
+  tmux -S "$TMUX_SOCKET" send-keys -l -- "$1"
+  tmux -S "$TMUX_SOCKET" send-keys Enter
 }
-pane_value() { tmux -L "$TMUX_SOCKET" display-message -p "#{$1}"; }
+pane_value() { tmux -S "$TMUX_SOCKET" display-message -p "#{$1}"; }
 
 # The program's window, if it has one.
 program_window() { xdotool search --name '^Maze Generator( - seed .*)?$' 2>/dev/null | head -1; }
