@@ -95,6 +95,29 @@ TEST(WindowKeys, TextOfSeveralCharactersIsOneKeyEach) {
   EXPECT_EQ(keys.text("ab"), (std::vector<KeyPress>{{97, 0x1E}, {98, 0}}));
 }
 
+TEST(WindowKeys, TextIsThePcCharacterATerminalWouldGive) {
+  struct Typed {
+    const char* text;
+    std::vector<uint8_t> codes;
+  };
+  // clang-format off
+  const Typed cases[] = {
+      {"\u00e9t\u00e9", {0x82, 't', 0x82}},
+      {"caf\u00e9 \u00fc \u00bd", {'c', 'a', 'f', 0x82, ' ', 0x81, ' ', 0xAB}},
+      {"\u00ff\u0398\u2592", {0x98, 0xE9, 0xB1}},  // a Latin-1 code is no PC code
+      {"\u20ac\u00e0", {0, 0x85}},                  // no PC character: a key without one
+      {"\xe9", {0xE9}},                              // not UTF-8: the byte as itself
+  };
+  // clang-format on
+  for (const Typed& typed : cases) {
+    SCOPED_TRACE(typed.text);
+    KeyTranslator keys;
+    std::vector<uint8_t> codes;
+    for (KeyPress key : keys.text(typed.text)) codes.push_back(key.char_code);
+    EXPECT_EQ(codes, typed.codes);
+  }
+}
+
 TEST(WindowKeys, F11AndAltEnterToggleFullScreen) {
   using host::window::toggles_fullscreen;
   EXPECT_TRUE(toggles_fullscreen(keysym(SDL_SCANCODE_F11, SDLK_F11)));

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "text/cp437.h"
 #include "text/utf8.h"
 
 namespace host::window {
@@ -145,9 +146,9 @@ std::vector<KeyPress> KeyTranslator::text(const char* utf8) {
   for (std::string_view rest = utf8; !rest.empty();) {
     const Utf8Character character = first_utf8_character(rest);
     rest.remove_prefix(character.length);
-    // Characters beyond one byte have no code on the PC keyboard; they still count as a key.
-    const char32_t code = character.code;
-    keys.push_back({static_cast<uint8_t>(code <= 0xFF ? code : NO_CHAR), pending_scan_});
+    // The PC's code for the character, as a terminal's or a page's typing gives it; one the
+    // PC has no code for still counts as a key.
+    keys.push_back({typed_pc_code(character), pending_scan_});
     pending_scan_ = 0;
   }
   return keys;
