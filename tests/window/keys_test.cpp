@@ -72,10 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"keypad_plus", keysym(SDL_SCANCODE_KP_PLUS, SDLK_KP_PLUS), "+", {{43, 0x4E}}},
         Case{"ctrl_c", keysym(SDL_SCANCODE_C, SDLK_c, KMOD_LCTRL), nullptr, {{3, 0x2E}}},
         Case{"alt_s_drops_its_text", keysym(SDL_SCANCODE_S, SDLK_s, KMOD_LALT), "s", {{0, 0x1F}}},
-        Case{"latin1_character", keysym(SDL_SCANCODE_SEMICOLON, SDLK_SEMICOLON), "\xC3\xA9",
-             {{0xE9, 0x27}}},
+        Case{"pc_character", keysym(SDL_SCANCODE_SEMICOLON, SDLK_SEMICOLON), "\xC3\xA9",
+             {{0x82, 0x27}}},
         Case{"stray_byte", keysym(SDL_SCANCODE_E, SDLK_e), "\xA9", {{0xA9, 0x12}}},
-        Case{"beyond_one_byte", keysym(SDL_SCANCODE_E, SDLK_e), "\xE2\x82\xAC", {{0, 0x12}}},
+        Case{"no_pc_character", keysym(SDL_SCANCODE_E, SDLK_e), "\xE2\x82\xAC", {{0, 0x12}}},
         Case{"shift_alone", keysym(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT), nullptr, {}},
         Case{"caps_lock_alone", keysym(SDL_SCANCODE_CAPSLOCK, SDLK_CAPSLOCK), nullptr, {}}),
     [](const auto& info) { return info.param.name; });
