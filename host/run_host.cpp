@@ -48,7 +48,18 @@ constexpr const char* GRAPHICS_GONE = "? 640 x 480 x 16 VGA mode is not availabl
 void size_screen(bool on_terminal) {
   const TerminalSize size = on_terminal ? query_terminal_size(STDOUT_FILENO) : TerminalSize{};
   const bool known = size.rows > 0 && size.cols > 0;
-  session_screen().reset(known ? size.rows : DEFAULT_ROWS, known ? size.cols : DEFAULT_COLS);
+  fresh_screen(known ? size.rows : DEFAULT_ROWS, known ? size.cols : DEFAULT_COLS);
+}
+
+// --again: the machine as a new process finds it, for another run on the same screen. The
+// program's threads have ended and a new session has begun; the text screen is blank and
+// not yet taken, at the size a new run gives it; no line is read or given and no key half
+// read; the graphics mode has been refused by nobody yet.
+void fresh_machine(bool screen_on_terminal, bool screen_in_window, GraphicsModeObserver& shown) {
+  end_session();
+  size_screen(screen_on_terminal && !screen_in_window);
+  fresh_line_input();
+  set_graphics_mode_observer(&shown);
 }
 
 // Whether standard input brings text of its own, from a file or a pipe, rather than a
@@ -109,6 +120,12 @@ int run_host(const Options& options, int (*program)()) {
   const bool on_terminal = isatty(STDOUT_FILENO) == 1;
   // A terminal that takes no escape sequences gets plain text, as a file would.
   const bool screen_on_terminal = why_standard_output_plain().empty();
+  if (options.again && input_brings_text()) {
+    std::fprintf(stderr,
+                 "maze: option '--again' with the seed line from standard input: "
+                 "the next run would have no keys\n");
+    return 2;
+  }
   PresenterChoice choice = choose_graphics_presenter(options);
   if (!choice.refusal.empty()) {
     std::fprintf(stderr, "maze: %s\n", choice.refusal.c_str());
@@ -198,8 +215,13 @@ int run_host(const Options& options, int (*program)()) {
   std::atomic<int> status{0};
   std::thread program_thread;
   try {
-    program_thread = std::thread([&] {
+    program_thread = std::thread([&, shown_by = presenter.get()] {
       status = program();
+      // Another run follows on the same screen until the person closes it.
+      while (options.again && shown_by != nullptr && !shown_by->closed_by_person()) {
+        fresh_machine(screen_on_terminal, screen_in_window, shown);
+        status = program();
+      }
       requests.program_finished();
     });
   } catch (const std::exception& refused) {

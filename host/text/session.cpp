@@ -24,6 +24,11 @@ ConsoleOutput console_output() { return output; }
 void take_screen() { taken.store(true, std::memory_order_release); }
 bool screen_taken() { return taken.load(std::memory_order_acquire); }
 
+void fresh_screen(int rows, int cols) {
+  session_screen().reset(rows, cols);
+  taken.store(false, std::memory_order_release);
+}
+
 void note_stream_at_line_start(bool at_start) { stream_line_start = at_start; }
 bool stream_at_line_start() { return stream_line_start; }
 

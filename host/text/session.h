@@ -22,6 +22,9 @@ ConsoleOutput console_output();
 // (the workspace refused) leaves the terminal as it was.
 void take_screen();
 bool screen_taken();
+// A new run on the same machine: the screen blank at this size, and not taken, as a new
+// process finds it.
+void fresh_screen(int rows, int cols);
 
 // Whether the plain stream, on a terminal, has left the cursor at the start of a line: its
 // last character ended a line (as the echo of a line typed at the terminal does), or

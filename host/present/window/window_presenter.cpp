@@ -194,6 +194,7 @@ bool WindowPresenter::handle_window_event(const SDL_WindowEvent& event) {
         return true;
       }
       // The program ends its run on this key; a minimised screen must be back for it to do so.
+      closed_ = true;
       switcher_->want_shown(true);
       press(ESCAPE);
       break;
