@@ -5,6 +5,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "present/present_requests.h"
 #include "term/fd_io.h"
 
@@ -153,7 +155,20 @@ std::optional<Key> Keyboard::next_key(bool wait) {
     }
   }
   if (!has_keyboard()) return NO_CHARACTER;
+  if (wait) {
+    std::function<void()> notice;
+    {
+      std::lock_guard lock(mutex_);
+      notice = std::exchange(first_wait_notice_, nullptr);
+    }
+    if (notice) notice();
+  }
   return next_typed(wait);
+}
+
+void Keyboard::before_first_wait(std::function<void()> notice) {
+  std::lock_guard lock(mutex_);
+  first_wait_notice_ = std::move(notice);
 }
 
 Keyboard& keyboard() {

@@ -2,6 +2,7 @@
 #pragma once
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -34,6 +35,9 @@ class Keyboard {
   // The next key as the program's key read sees it: scripted keys first; with no keyboard,
   // at once a key without a character.
   std::optional<Key> next_key(bool wait);
+  // `notice` is called once, as the program first reads a key that it waits for a person to
+  // type.
+  void before_first_wait(std::function<void()> notice);
 
   bool has_keyboard();
 
@@ -51,6 +55,7 @@ class Keyboard {
   std::string terminal_bytes_;  // read from the terminal, not yet a whole key
   std::optional<std::string> script_;
   size_t script_next_ = 0;
+  std::function<void()> first_wait_notice_;
 };
 
 Keyboard& keyboard();

@@ -7,6 +7,7 @@
 #include "input/line_input.h"
 #include "os/session.h"
 #include "present/display_lost.h"
+#include "present/failure_reasons.h"
 #include "present/presenter_choice.h"
 #include "present/presenter_module.h"
 #include "present/window/machine.h"
@@ -37,16 +38,16 @@ Desktops named_desktops() {
   return desktops;
 }
 
+constexpr const char* NO_DESKTOP =
+    "cannot open a window: no desktop (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+
 }  // namespace
 
 WindowOpening open_window_presenter(const Options& options) {
   const Desktops desktops = named_desktops();
   // Without a desktop, SDL is not even loaded. A module that cannot be loaded has said why.
   if (desktops.drivers.empty()) {
-    return {
-        std::make_unique<HeadlessPresenter>(
-            false, "cannot open a window: no desktop (neither DISPLAY nor WAYLAND_DISPLAY is set)"),
-        "", ""};
+    return {std::make_unique<HeadlessPresenter>(false, NO_DESKTOP), "", ""};
   }
   // Nor is it without the font: the screen is then shown elsewhere.
   const std::string font_path = options.font.empty() ? CONSOLE_FONT : options.font;
@@ -75,6 +76,23 @@ WindowOpening open_window_presenter(const Options& options) {
       make_window(&machine, &*font, options.scale, options.fullscreen, desktops.drivers.c_str(),
                   desktops.named_by.c_str(), &refusal));
   return {std::move(window), "", refusal};
+}
+
+std::string window_refused_at_start(const Options& options) {
+  const bool insisted = options.display == Display::window;
+  return insisted && named_desktops().drivers.empty() ? NO_DESKTOP : "";
+}
+
+void show_reasons_on_desktop() {
+  const std::vector<std::string> reasons = reasons_told();
+  if (reasons.empty() || !standard_error_unread()) return;
+  const Desktops desktops = named_desktops();
+  if (desktops.drivers.empty()) return;
+  auto* show = presenter_entry_as<decltype(maze_show_message)>("window", "maze_show_message");
+  if (show == nullptr) return;
+  std::string text;
+  for (const std::string& reason : reasons) text += (text.empty() ? "" : "\n") + reason;
+  show(desktops.drivers.c_str(), "maze", text.c_str());
 }
 
 }  // namespace host
