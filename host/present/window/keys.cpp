@@ -106,6 +106,8 @@ bool toggles_fullscreen(const SDL_Keysym& key) {
   return enter && (key.mod & KMOD_ALT) != 0;
 }
 
+bool saves_screen(const SDL_Keysym& key) { return key.scancode == SDL_SCANCODE_F12; }
+
 std::optional<KeyPress> KeyTranslator::key_down(const SDL_Keysym& key) {
   const Key& pc = KEYS[key.scancode < SDL_NUM_SCANCODES ? key.scancode : SDL_SCANCODE_UNKNOWN];
   const bool ctrl = (key.mod & KMOD_CTRL) != 0;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "options.h"
 #include "present/presenter.h"
@@ -52,6 +53,11 @@ struct Machine {
   std::function<std::optional<std::string>()> seed_line;     // once the program has read it
   // The window was closed before the graphics mode: the run ends as on a terminal's hang-up.
   std::function<void()> hang_up;
+  // The screen as shown (its colour indices and palette) saved as --screenshot would save
+  // it, for the person at the window: the file's path, or empty with why not.
+  std::function<std::string(const std::vector<uint8_t>& indices, const ScreenPalette& palette,
+                            std::string& why)>
+      save_screen;
 };
 
 }  // namespace host::window

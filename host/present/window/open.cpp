@@ -1,4 +1,6 @@
 // The window presenter wired to the emulated machine: its screens, keyboard and session.
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <string>
@@ -10,8 +12,10 @@
 #include "present/failure_reasons.h"
 #include "present/presenter_choice.h"
 #include "present/presenter_module.h"
+#include "present/screenshot.h"
 #include "present/window/machine.h"
 #include "text/console_font.h"
+#include "text/cp437.h"
 
 namespace host {
 namespace {
@@ -36,6 +40,30 @@ Desktops named_desktops() {
   add("x11", "DISPLAY");
   add("wayland", "WAYLAND_DISPLAY");
   return desktops;
+}
+
+// F12 in the window: the screen into the desktop's pictures folder (XDG_PICTURES_DIR, else
+// the home folder) as maze-SEED.png, the seed line as the screenshot's Seed text shows it
+// (a slash as \x2f); a number is added where that name is taken.
+std::string save_screen_to_pictures(const std::vector<uint8_t>& indices,
+                                    const ScreenPalette& palette, std::string& why) {
+  const char* pictures = std::getenv("XDG_PICTURES_DIR");
+  const char* home = std::getenv("HOME");
+  const std::string folder = pictures != nullptr && *pictures != '\0' ? pictures
+                             : home != nullptr && *home != '\0'       ? home
+                                                                      : ".";
+  const std::optional<std::string> seed = line_read();
+  std::string name = "maze";
+  if (seed) {
+    name += '-';
+    for (const char ch : printable_line(*seed, HighBytes::escaped))
+      name += ch == '/' ? std::string("\\x2f") : std::string(1, ch);
+  }
+  std::string path = folder + "/" + name + ".png";
+  for (int number = 2; access(path.c_str(), F_OK) == 0; ++number)
+    path = folder + "/" + name + "-" + std::to_string(number) + ".png";
+  if (!write_screenshot(path, indices, palette, seed.value_or(""), why)) return "";
+  return path;
 }
 
 constexpr const char* NO_DESKTOP =
@@ -69,7 +97,8 @@ WindowOpening open_window_presenter(const Options& options) {
                           session_give_back,
                           [](const std::string& why) { display_lost(why); },
                           line_read,
-                          [] { std::raise(SIGHUP); }};
+                          [] { std::raise(SIGHUP); },
+                          save_screen_to_pictures};
   // clang-format on
   std::string refusal;
   std::unique_ptr<GraphicsPresenter> window(

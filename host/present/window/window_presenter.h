@@ -69,6 +69,7 @@ class WindowPresenter final : public GraphicsPresenter {
   void open_window(WindowLook look);
   void follow_title();
   void toggle_fullscreen();
+  void save_screen();
   void refresh(Clock::time_point now, bool at_once);
   void present(Area changed);
   Clock::time_point next_look(Clock::time_point now) const;
@@ -87,6 +88,8 @@ class WindowPresenter final : public GraphicsPresenter {
 
   SDL_Window* window_ = nullptr;
   std::string title_;  // the open window's
+  std::string note_;   // said in the title for a moment: where the screen was saved
+  Clock::time_point note_until_{};
   int scale_ = 1;
   SDL_Surface* frame_surface_ = nullptr;  // the frame at 640 x 480, in the window's colours
   Clock::duration frame_interval_{};
