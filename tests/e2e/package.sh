@@ -1,13 +1,14 @@
 # The Debian package, built once by scripts/package: lintian finds nothing, it holds what
 # cmake --install lays out in Debian's layout of games (and its documentation), its metadata and
 # desktop entry are valid, the program unpacked from it finds its modules and draws the build's
-# picture, and its bash and fish completions complete the options and their values.
+# picture, and its bash, zsh and fish completions complete the options and their values.
 source "$(dirname "$0")/lib/terminal.sh"
 source "$(dirname "$0")/lib/pictures.sh"
+source "$(dirname "$0")/lib/options.sh"
 MAZE=$(realpath "$1")
 BUILD=$(dirname "$MAZE")
 SOURCE=$(realpath "$(dirname "$0")/../..")
-for tool in dpkg-deb lintian appstreamcli desktop-file-validate compare fish; do
+for tool in dpkg-deb lintian appstreamcli desktop-file-validate compare zsh fish; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup --test installs it)"
 done
 dir=$E2E_DIR
@@ -61,8 +62,8 @@ appstreamcli validate --no-net "$root/$metainfo" >"$dir/appstream" 2>&1 || fail 
 grep -q '<launchable type="desktop-id">maze.desktop</launchable>' "$root/$metainfo" ||
   fail "the metadata does not name the desktop entry"
 grep -q "<release version=\"$version\"" "$root/$metainfo" || fail "the metadata has no release $version"
-desktop-file-validate "$root/usr/share/applications/maze.desktop" >"$dir/validate" 2>&1 &&
-  [[ ! -s $dir/validate ]] || fail "desktop entry: $(cat "$dir/validate")"
+desktop-file-validate "$root/usr/share/applications/maze.desktop" >"$dir/validate" 2>&1 || fail "desktop entry: $(cat "$dir/validate")"
+[[ ! -s $dir/validate ]] || fail "desktop entry: $(cat "$dir/validate")"
 
 # The unpacked program, headless, draws the build's picture; its window's module is found in
 # its own install, and says why it has no display.
@@ -75,66 +76,68 @@ env -u WAYLAND_DISPLAY DISPLAY=:999 "$root/usr/games/maze" --display=window --se
 grep -q '^maze: cannot open a window: the display cannot be opened (DISPLAY=:999)' "$dir/err" ||
   fail "the packaged window module: $(cat "$dir/err")"
 
-# The options --help names, one a line.
-options=$("$MAZE" --help | grep -oE -- '--[a-z][a-z-]*|(^|[^-a-zA-Z])-[hV]\b' | sed 's/^[^-]*//' | LC_ALL=C sort -u)
+options=$("$MAZE" --help | options_in)
 
-# Bash as a user has it, with the completions of bash-completion and the package's; every
-# completion listed one a line.
+# Bash and zsh as a user has them, with the package's completions (and bash-completion's).
 cat >"$dir/bashrc" <<RC
 PS1='$ '
 source /usr/share/bash-completion/bash_completion
 source "$root/usr/share/bash-completion/completions/maze"
 bind 'set show-all-if-ambiguous on'
-bind 'set completion-display-width 0'
 bind 'set bell-style none'
 RC
-start_pane 100 40 "bash --noprofile --rcfile $dir/bashrc -i"
-wait_for_row 0 '^\$ ?$' 10
+mkdir "$dir/zsh"
+cat >"$dir/zsh/.zshrc" <<RC
+PS1='$ '
+fpath=("$root/usr/share/zsh/vendor-completions" \$fpath)
+autoload -U compinit && compinit -u -d "$dir/zsh/compdump"
+LISTMAX=0
+RC
+# The words the shell lists below its line, one a line, and the options among them.
+listed_words() { tm capture-pane -p | grep -v '^\$' | tr -s ' ' '\n' | grep . | LC_ALL=C sort; }
+listed_options() { tm capture-pane -p | grep -v '^\$' | options_in; }
 # Waits for the last prompt's line to read LINE (the screen keeps no spaces at a line's end).
-wait_for_row_text() {
-  local deadline=$((SECONDS + 10))
-  until [[ $(tm capture-pane -p | grep '^\$ ' | tail -1 | sed 's/ *$//') == "\$ $1" ]]; do
-    ((SECONDS < deadline)) || fail "the line never read '$1'"
-    sleep 0.05
-  done
+line_reads() {
+  [[ $(tm capture-pane -p | grep -E '^\$( |$)' | tail -1 | sed 's/ *$//') == "$(sed 's/ *$//' <<<"\$ $1")" ]]
 }
-two_prompts() { [[ $(tm capture-pane -p | grep -c '^\$ ') == 2 ]]; }
-# What bash lists on Tab after TEXT, whose line then reads LINE: the rows between the two prompts.
-completions_of() {
-  local text=$1 line=$2
+# Types TEXT and Tab, and waits for LISTER to show EXPECTED; then empties the line and the screen.
+expect_listed() {
+  local text=$1 lister=$2 expected=$3 deadline=$((SECONDS + 10))
   tm send-keys -l "$text"
   tm send-keys Tab
-  wait_for 10 "Tab after '$text' listed nothing" two_prompts
-  wait_for_row_text "$line"
-  tm capture-pane -p | sed -n '2,/^\$ /p' | sed '$d' | sed 's/ *$//' | LC_ALL=C sort
+  until [[ $($lister) == "$expected" ]]; do
+    ((SECONDS < deadline)) || fail "$shell: Tab after '$text' lists: $($lister)"
+    sleep 0.05
+  done
   tm send-keys C-u C-l
-  wait_for_row 0 '^\$ ?$' 10
+  wait_for 10 "$shell: the screen was not cleared" line_reads ""
 }
-cases=(
-  "maze --display=|maze --display=|auto none terminal window"
-  "maze --display |maze --display|auto none terminal window"
-  "maze --picture=|maze --picture=|auto kitty sixels symbols"
-)
-for case in "${cases[@]}"; do
-  IFS='|' read -r text line values <<<"$case"
-  listed=$(completions_of "$text" "$line") || exit 1
-  listed=$(sed 's/.*=//' <<<"$listed")
-  [[ $listed == "$(tr ' ' '\n' <<<"$values")" ]] || fail "'$text' completes to: $listed"
-done
-listed=$(completions_of "maze -" "maze -") || exit 1
-listed=$(sed 's/=$//' <<<"$listed")
-[[ $listed == "$options" ]] || fail "the options completed differ from --help's: $(diff <(echo "$options") <(echo "$listed"))"
-# One that fits alone is completed on the line.
-tm send-keys -l "maze --disp"
-tm send-keys Tab
-wait_for_row_text "maze --display="
-tm send-keys C-u
-# The font's value is a file.
+# Types TEXT and Tab, and waits for the line to read LINE.
+expect_completed() {
+  tm send-keys -l "$1"
+  tm send-keys Tab
+  wait_for 10 "$shell: Tab after '$1' did not make '$2'" line_reads "$2"
+  tm send-keys C-u C-l
+  wait_for 10 "$shell: the screen was not cleared" line_reads ""
+}
 mkdir "$dir/fonts" && touch "$dir/fonts/a.psf.gz" "$dir/fonts/b.txt"
-tm send-keys -l "maze --font $dir/fonts/"
-tm send-keys Tab
-wait_for_row_text "maze --font $dir/fonts/a.psf.gz"
-end_pane
+displays=$(printf '%s\n' auto none terminal window)
+pictures=$(printf '%s\n' auto kitty sixels symbols)
+for shell in bash zsh; do
+  case $shell in
+    bash) start_pane 100 40 "bash --noprofile --rcfile $dir/bashrc -i" ;;
+    zsh) start_pane 100 40 "ZDOTDIR=$dir/zsh zsh -i" ;;
+  esac
+  wait_for 10 "$shell: no prompt" line_reads ""
+  expect_listed "maze --display=" listed_words "$displays"
+  expect_listed "maze --display " listed_words "$displays"
+  expect_listed "maze --picture=" listed_words "$pictures"
+  expect_listed "maze -" listed_options "$options"
+  expect_completed "maze --disp" "maze --display="
+  # The font's value is a file of a console font's name.
+  expect_completed "maze --font $dir/fonts/" "maze --font $dir/fonts/a.psf.gz"
+  end_pane
+done
 
 # Fish, with the package's completions.
 fish_values=$(fish --no-config -c "source $root/usr/share/fish/vendor_completions.d/maze.fish
