@@ -16,7 +16,7 @@ cd "$dir" || fail "no scratch folder"
 
 "$SOURCE/scripts/package" "$dir/dist" >"$dir/package.log" 2>&1 || fail "scripts/package: $(tail -20 "$dir/package.log")"
 version=$("$MAZE" --version | cut -d' ' -f2)
-deb=$dir/dist/hexmaze_${version}_amd64.deb
+deb=$dir/dist/hexmaze_${version}_$(dpkg --print-architecture).deb
 [[ -f $deb ]] || fail "no package $deb: $(ls "$dir/dist")"
 
 # Neither an error nor a warning, nor an override that hides one.
