@@ -1,10 +1,8 @@
 # --help, the manual page and the README's Options section name the same options, and the
 # licence the README names is there.
 source "$(dirname "$0")/lib/scratch.sh"
+source "$(dirname "$0")/lib/options.sh"
 require man
-
-# The options a text names, one a line: long ones, and the short -h and -V.
-options_in() { grep -oE -- '--[a-z][a-z-]*|(^|[^-a-zA-Z])-[hV]\b' | sed 's/^[^-]*//' | LC_ALL=C sort -u; }
 
 help=$("$MAZE" --help | options_in)
 page=$(MANWIDTH=200 man -E ascii -l "$SOURCE/package/maze.6" 2>/dev/null | options_in)

@@ -1,6 +1,6 @@
 # An install into a temporary prefix: exactly the program, its modules, its manual page, desktop
-# entry and icons; the installed program runs, its page renders without a warning, its entry is
-# valid.
+# entry, AppStream metadata, icons and shell completions; the installed program runs, its page
+# renders without a warning, its entry is valid.
 # The build folder is the one the binary was built in (every executable lands at its top).
 source "$(dirname "$0")/lib/scratch.sh"
 BUILD=$(dirname "$MAZE")
@@ -12,11 +12,19 @@ expected="bin/maze
 lib/maze/maze_termpic.so
 lib/maze/maze_window.so
 share/applications/maze.desktop
+share/bash-completion/completions/maze
+share/fish/vendor_completions.d/maze.fish
 share/icons/hicolor/128x128/apps/maze.png
+share/icons/hicolor/16x16/apps/maze.png
+share/icons/hicolor/24x24/apps/maze.png
+share/icons/hicolor/256x256/apps/maze.png
 share/icons/hicolor/32x32/apps/maze.png
 share/icons/hicolor/48x48/apps/maze.png
 share/icons/hicolor/64x64/apps/maze.png
-share/man/man6/maze.6"
+share/icons/hicolor/scalable/apps/maze.svg
+share/man/man6/maze.6
+share/metainfo/org.example.hexmaze.maze.metainfo.xml
+share/zsh/vendor-completions/_maze"
 installed=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
 [[ $installed == "$expected" ]] || fail "installed files differ:
 $(diff <(echo "$expected") <(echo "$installed"))"
@@ -50,7 +58,7 @@ desktop-file-validate "$entry" >"$dir/validate" 2>&1 || fail "desktop entry: $(c
 grep -qx 'Exec=maze --display=window' "$entry" || fail "the entry does not start the window"
 grep -qx 'Terminal=false' "$entry" || fail "the entry asks for a terminal"
 grep -qx 'Icon=maze' "$entry" || fail "the entry's icon is not the installed one"
-for size in 32 48 64 128; do
+for size in 16 24 32 48 64 128 256; do
   shape=$(identify -format '%m %w %h' "$prefix/share/icons/hicolor/${size}x${size}/apps/maze.png")
   [[ $shape == "PNG $size $size" ]] || fail "the ${size}x${size} icon is $shape"
 done
