@@ -1,5 +1,6 @@
 # maze-print from pipes and files: the seed as maze takes it, each format readable by the
-# tools that read it, the plan's 538 walls, the answer page, the errors, the output's rules.
+# tools that read it, the plan's 538 walls, the answer page, the errors, the output's rules,
+# the README's pictures.
 source "$(dirname "$0")/lib/scratch.sh"
 PRINT=$(dirname "$MAZE")/maze-print
 require xmllint rsvg-convert pdfinfo pdftoppm identify
@@ -98,6 +99,20 @@ cat "$dir/fifo" >"$dir/from_fifo.txt" &
 "$PRINT" --seed=abc --format=text -o "$dir/fifo" || fail "a FIFO: status $?"
 wait
 [[ $(cat "$dir/from_fifo.txt") == "$(grid --seed=abc)" ]] || fail "the FIFO got something else"
+
+# The README's pictures are the ones its commands make; the title's font is the machine's, so
+# a few pixels may differ.
+for page in plan answer; do
+  grep -q "(docs/$page.png)" "$SOURCE/README.md" || fail "the README does not show docs/$page.png"
+done
+grep -qF 'build/maze-print --seed=abc --size=620x877 -o docs/plan.png' "$SOURCE/README.md" &&
+  grep -qF -- '--solution -o docs/answer.png' "$SOURCE/README.md" || fail "the README does not say how its pictures are made"
+"$PRINT" --seed=abc --size=620x877 -o "$dir/readme_plan.png" &&
+  "$PRINT" --seed=abc --size=620x877 --solution -o "$dir/readme_answer.png" || fail "the README's commands failed"
+for page in plan answer; do
+  differing=$(compare -metric AE -fuzz 20% "$SOURCE/docs/$page.png" "$dir/readme_$page.png" null: 2>&1)
+  ((differing < 2000)) || fail "docs/$page.png is not what the README's command makes: $differing pixels differ"
+done
 
 [[ $("$PRINT" --version) == "maze-print "* ]] || fail "--version"
 "$PRINT" --help | grep -q '^Usage: maze-print' || fail "--help"
