@@ -21,8 +21,8 @@ void print_repeatedly(benchmark::State& state, const print::PrintOptions& option
 }
 
 // Goal: 50 ms of CPU or less for a plan in any format. The line takes 5,925 attempts, about
-// 35 ms of it on the machine the goal was set on; text 40 ms, svg and pdf (two pages) 47 ms,
-// and png at A4 300 dpi 105 ms: 26 MB of pixels to draw and encode, over the goal.
+// 35 ms of it on the machine the goal was set on: text 41 ms, svg 39 ms, pdf (two pages)
+// 41 ms; png at A4 300 dpi 112 ms, over the goal: 26 MB of pixels to draw and encode.
 void BM_PrintPlan(benchmark::State& state) {
   print::PrintOptions options;
   options.seed = "00010765";
@@ -37,7 +37,7 @@ BENCHMARK(BM_PrintPlan)
     ->Arg(static_cast<int>(print::Format::png))
     ->Unit(benchmark::kMillisecond);
 
-// Goal: 1 s or less for the relief with its solution at 2560 x 1920 (0.65 s, likewise).
+// Goal: 1 s or less for the relief with its solution at 2560 x 1920 (0.83 s, likewise).
 void BM_PrintRelief(benchmark::State& state) {
   print::PrintOptions options;
   options.seed = "abc";

@@ -9,8 +9,8 @@ namespace print {
 // The plan of the maze in maze_grid, seen from above, centred on a page of width x height
 // (the surface's units) with a margin: the honeycomb's walls, the entrance and the exit
 // marked, `title` over it, and with `solution` the path in red.
-void draw_plan(cairo_t* cr, double width, double height, char** maze_grid,
-               const std::string& title, bool solution);
+void draw_plan(cairo_t* cr, double width, double height, char** maze_grid, const std::string& title,
+               bool solution);
 
 // The relief as the program's picture shows it, from the sorted quads that make_relief left
 // in the working arrays: the 640 x 480 screen scaled to the largest that fits width x height,

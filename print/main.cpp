@@ -31,9 +31,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   const bool to_output = options.output == "-";
-  const std::optional<print::Format> format =
-      options.format ? options.format
-                     : to_output ? print::Format::text : print::format_of_name(options.output);
+  const std::optional<print::Format> format = options.format ? options.format
+                                              : to_output    ? print::Format::text
+                                                          : print::format_of_name(options.output);
   if (!format) return refuse("cannot tell the format of '" + options.output + "': give --format");
   if (const std::string why = print::contradiction(options, *format); !why.empty())
     return refuse(why);

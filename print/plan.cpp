@@ -40,7 +40,8 @@ std::vector<std::pair<int, int>> cell_centres() {
   std::vector<std::pair<int, int>> centres;
   for (int c = 0; c < HEX_COLS; ++c) {
     const int cells = c % 2 == 0 ? HEX_ROWS : HEX_ROWS - 1;
-    for (int r = 0; r < cells; ++r) centres.emplace_back(4 * c + 3, c % 2 == 0 ? 4 * r + 2 : 4 * r + 4);
+    for (int r = 0; r < cells; ++r)
+      centres.emplace_back(4 * c + 3, c % 2 == 0 ? 4 * r + 2 : 4 * r + 4);
   }
   return centres;
 }
@@ -107,8 +108,8 @@ void add_arrow(cairo_t* cr, Point tip) {
 
 }  // namespace
 
-void draw_plan(cairo_t* cr, double width, double height, char** maze_grid,
-               const std::string& title, bool solution) {
+void draw_plan(cairo_t* cr, double width, double height, char** maze_grid, const std::string& title,
+               bool solution) {
   cairo_save(cr);
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_paint(cr);

@@ -39,10 +39,8 @@ bool write_format(Format format, FILE* out, const Drawing& drawing, const PrintO
       if (write_text(out, options.solution)) return true;
       why = "cannot write it";
       return false;
-    case Format::svg:
-      return write_svg(out, drawing, page, why);
-    case Format::pdf:
-      return write_pdf(out, drawing, page, why);
+    case Format::svg: return write_svg(out, drawing, page, why);
+    case Format::pdf: return write_pdf(out, drawing, page, why);
     case Format::png:
       return write_png(out, drawing,
                        options.width.value_or(options.relief ? RELIEF_WIDTH : PLAN_WIDTH),

@@ -24,7 +24,8 @@ bool parse_size(std::string_view text, PrintOptions& options) {
   const auto side = [](std::string_view digits, std::optional<int>& value) {
     int number = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size()) return false;
+    if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size())
+      return false;
     if (number < 1 || number > LARGEST_SIDE) return false;
     value = number;
     return true;
@@ -53,9 +54,9 @@ bool take_value(std::string_view name, std::string_view value, PrintOptions& opt
 
 // Sets a switch; false when `name` is none.
 bool take_switch(std::string_view name, PrintOptions& options) {
-  bool PrintOptions::*const flag = name == "solution" ? &PrintOptions::solution
-                                   : name == "relief" ? &PrintOptions::relief
-                                   : name == "help"   ? &PrintOptions::help
+  bool PrintOptions::*const flag = name == "solution"  ? &PrintOptions::solution
+                                   : name == "relief"  ? &PrintOptions::relief
+                                   : name == "help"    ? &PrintOptions::help
                                    : name == "version" ? &PrintOptions::version
                                                        : nullptr;
   if (flag == nullptr) return false;

@@ -10,13 +10,13 @@ enum class Format { text, svg, pdf, png };
 enum class Paper { a4, letter };
 
 struct PrintOptions {
-  std::optional<std::string> seed;    // the seed line, as if typed; else standard input's first
-  std::optional<Format> format;       // else from the output's extension
-  std::string output = "-";           // - is standard output
-  bool solution = false;              // the path drawn too
-  bool relief = false;                // the program's picture in place of the plan
-  std::optional<Paper> paper;         // else from the locale
-  std::optional<int> width, height;   // a picture's size in pixels
+  std::optional<std::string> seed;   // the seed line, as if typed; else standard input's first
+  std::optional<Format> format;      // else from the output's extension
+  std::string output = "-";          // - is standard output
+  bool solution = false;             // the path drawn too
+  bool relief = false;               // the program's picture in place of the plan
+  std::optional<Paper> paper;        // else from the locale
+  std::optional<int> width, height;  // a picture's size in pixels
   bool help = false;
   bool version = false;
 };

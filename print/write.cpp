@@ -77,7 +77,8 @@ bool encode_png(FILE* out, cairo_surface_t* surface, std::string& why) {
     png_write_info(png, info);
     for (int y = 0; y < height; ++y) {
       // cairo's RGB24: one native 32-bit word per pixel, red in bits 16 to 23.
-      const auto* words = reinterpret_cast<const uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * stride);
+      const auto* words =
+          reinterpret_cast<const uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * stride);
       for (int x = 0; x < width; ++x) {
         row[3 * x] = static_cast<png_byte>(words[x] >> 16);
         row[3 * x + 1] = static_cast<png_byte>(words[x] >> 8);

@@ -40,8 +40,8 @@ double x_max, y_min, y_max, z_min, z_max;
 bool alloc_program_workspace() {
   compute_sizes();
   return alloc_workspace(MESH_POINTS, mesh_x, mesh_y, mesh_z, order_row, order_col, mesh_shade,
-                         mesh_tag, MAZE_COLS, MAZE_ROWS, maze_grid, WALL_COLS, WALL_ROWS,
-                         wall_map, CELL_COUNT, carve_stack);
+                         mesh_tag, MAZE_COLS, MAZE_ROWS, maze_grid, WALL_COLS, WALL_ROWS, wall_map,
+                         CELL_COUNT, carve_stack);
 }
 
 void make_seeded_maze() {

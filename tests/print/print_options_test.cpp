@@ -12,10 +12,10 @@ TEST(PrintOptions, FormatFromTheOutputsName) {
   const struct {
     const char* path;
     std::optional<Format> format;
-  } CASES[] = {{"maze.svg", Format::svg},     {"MAZE.PDF", Format::pdf},
+  } CASES[] = {{"maze.svg", Format::svg},       {"MAZE.PDF", Format::pdf},
                {"a/b.c/maze.png", Format::png}, {"grid.txt", Format::text},
-               {"grid.text", Format::text},   {"maze.bmp", std::nullopt},
-               {"dir.svg/maze", std::nullopt}, {"maze", std::nullopt}};
+               {"grid.text", Format::text},     {"maze.bmp", std::nullopt},
+               {"dir.svg/maze", std::nullopt},  {"maze", std::nullopt}};
   for (const auto& c : CASES) {
     SCOPED_TRACE(c.path);
     EXPECT_EQ(print::format_of_name(c.path), c.format);
@@ -26,9 +26,12 @@ TEST(PrintOptions, LetterOnlyInTheUnitedStatesAndCanada) {
   const struct {
     const char* locale;
     Paper paper;
-  } CASES[] = {{"en_US.UTF-8", Paper::letter}, {"fr_CA.UTF-8", Paper::letter},
-               {"en_GB.UTF-8", Paper::a4},     {"de_DE", Paper::a4},
-               {"C", Paper::a4},               {"POSIX", Paper::a4},
+  } CASES[] = {{"en_US.UTF-8", Paper::letter},
+               {"fr_CA.UTF-8", Paper::letter},
+               {"en_GB.UTF-8", Paper::a4},
+               {"de_DE", Paper::a4},
+               {"C", Paper::a4},
+               {"POSIX", Paper::a4},
                {"es_US@euro", Paper::letter}};
   for (const auto& c : CASES) {
     SCOPED_TRACE(c.locale);

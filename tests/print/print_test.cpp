@@ -130,7 +130,8 @@ TEST_F(MazePrint, PlanHasWallPixelsWhereTheGridHasWalls) {
       for (int r = 0; r < (c % 2 == 0 ? fixed::HEX_ROWS : fixed::HEX_ROWS - 1); ++r) {
         const int col = 4 * c + 3, row = c % 2 == 0 ? 4 * r + 2 : 4 * r + 4;
         EXPECT_FALSE(black(pixel_x(col), pixel_y(row))) << "cell (" << c << ", " << r << ")";
-        for (const auto& [dc, dr] : {std::pair{0, -2}, {2, -1}, {2, 1}, {0, 2}, {-2, 1}, {-2, -1}}) {
+        for (const auto& [dc, dr] :
+             {std::pair{0, -2}, {2, -1}, {2, 1}, {0, 2}, {-2, 1}, {-2, -1}}) {
           const bool wall = held(col + dc, row + dr) == 'W';
           EXPECT_EQ(black(pixel_x(col + dc), pixel_y(row + dr)), wall)
               << "the side (" << dc << ", " << dr << ") of cell (" << c << ", " << r << ")";
