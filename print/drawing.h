@@ -6,6 +6,9 @@
 
 namespace print {
 
+// The margin around what is drawn on a page, as a part of the page's shorter side.
+constexpr double PAGE_MARGIN = 0.06;
+
 // The plan of the maze in maze_grid, seen from above, centred on a page of width x height
 // (the surface's units) with a margin: the honeycomb's walls, the entrance and the exit
 // marked, `title` over it, and with `solution` the path in red.

@@ -1,4 +1,5 @@
 // The plan: the maze grid's honeycomb drawn as hexagons seen from above, for solving with a pen.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -118,7 +119,7 @@ void draw_plan(cairo_t* cr, double width, double height, char** maze_grid, const
   const Point top_left = {on_plan(3, 0).x - 1, 0};
   const Point bottom_right = {on_plan(MAZE_COLS - 4, 0).x + 1, on_plan(0, MAZE_ROWS - 1).y};
   constexpr double ARROW_ROOM = 1.4;
-  const double margin = 0.06 * std::min(width, height);
+  const double margin = PAGE_MARGIN * std::min(width, height);
   const double title_size = 0.022 * std::min(width, height);
   const double room_x = width - 2 * margin, room_y = height - 2 * margin - 2 * title_size;
   const double plan_w = bottom_right.x - top_left.x, plan_h = bottom_right.y + 2 * ARROW_ROOM;

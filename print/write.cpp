@@ -7,6 +7,7 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,6 +29,16 @@ cairo_status_t write_bytes(void* closure, const unsigned char* data, unsigned in
 void draw(cairo_t* cr, const Drawing& drawing, double width, double height, bool solution) {
   if (drawing.relief) draw_relief(cr, width, height, solution);
   else draw_plan(cr, width, height, maze_grid, drawing.title, solution);
+}
+
+// On paper the relief keeps the plan's margin, which printers need; a picture is all frame.
+void draw_on_page(cairo_t* cr, const Drawing& drawing, PageSize page, bool solution) {
+  if (!drawing.relief) return draw(cr, drawing, page.width, page.height, solution);
+  const double margin = PAGE_MARGIN * std::min(page.width, page.height);
+  cairo_save(cr);
+  cairo_translate(cr, margin, margin);
+  draw(cr, drawing, page.width - 2 * margin, page.height - 2 * margin, solution);
+  cairo_restore(cr);
 }
 
 // The relief is as wide as the screen: its page lies on its side.
@@ -117,7 +128,7 @@ bool write_svg(FILE* out, const Drawing& drawing, PageSize page, std::string& wh
   cairo_surface_t* surface =
       cairo_svg_surface_create_for_stream(write_bytes, out, laid.width, laid.height);
   cairo_t* cr = cairo_create(surface);
-  draw(cr, drawing, laid.width, laid.height, drawing.solution);
+  draw_on_page(cr, drawing, laid, drawing.solution);
   const bool drawn = drawn_ok(cr, why);
   return finish(surface, why) && drawn;
 }
@@ -129,10 +140,10 @@ bool write_pdf(FILE* out, const Drawing& drawing, PageSize page, std::string& wh
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, drawing.title.c_str());
   cairo_t* cr = cairo_create(surface);
   const bool answer_page = drawing.solution && !drawing.relief;
-  draw(cr, drawing, laid.width, laid.height, drawing.solution && !answer_page);
+  draw_on_page(cr, drawing, laid, drawing.solution && !answer_page);
   if (answer_page) {
     cairo_show_page(cr);
-    draw(cr, drawing, laid.width, laid.height, true);
+    draw_on_page(cr, drawing, laid, true);
   }
   const bool drawn = drawn_ok(cr, why);
   return finish(surface, why) && drawn;
