@@ -7,6 +7,7 @@
 
 #include "present/output_file.h"
 #include "print/print.h"
+#include "print/write.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
   const bool opened =
       to_output ? file.open_descriptor(STDOUT_FILENO, why) : file.open(options.output, why);
   const bool written = opened && print::print_maze(options, *format, file.stream(), why);
+  print::release_drawing_caches();
   if (!opened || !file.finish(written, why) || !written) {
     std::fprintf(stderr, "maze-print: cannot write %s: %s\n", where.c_str(), why.c_str());
     return 1;

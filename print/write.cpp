@@ -4,6 +4,7 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <png.h>
 #include <zlib.h>
 
@@ -155,6 +156,11 @@ bool write_png(FILE* out, const Drawing& drawing, int width, int height, std::st
   draw(cr, drawing, width, height, drawing.solution);
   const bool written = drawn_ok(cr, why) && encode_png(out, surface, why);
   return finish(surface, why) && written;
+}
+
+void release_drawing_caches() {
+  cairo_debug_reset_static_data();
+  FcFini();
 }
 
 }  // namespace print

@@ -29,4 +29,8 @@ bool write_svg(FILE* out, const Drawing& drawing, PageSize page, std::string& wh
 bool write_pdf(FILE* out, const Drawing& drawing, PageSize page, std::string& why);
 bool write_png(FILE* out, const Drawing& drawing, int width, int height, std::string& why);
 
+// Gives back what cairo and fontconfig keep for the next drawing, so that a process that
+// draws no more ends with nothing held (as leak checkers see it).
+void release_drawing_caches();
+
 }  // namespace print
