@@ -20,9 +20,11 @@ void print_repeatedly(benchmark::State& state, const print::PrintOptions& option
   }
 }
 
-// Goal: 50 ms of CPU or less for a plan in any format. The line takes 5,925 attempts, about
-// 35 ms of it on the machine the goal was set on: text 41 ms, svg 39 ms, pdf (two pages)
-// 41 ms; png at A4 300 dpi 112 ms, over the goal: 26 MB of pixels to draw and encode.
+// Goal: 50 ms of CPU or less for a plan in any format, with its solution. The line takes
+// 5,925 attempts, about 33 ms of it on the machine the goal was set on: text 35 ms, svg 36 ms,
+// pdf (two pages) 38 ms; png at A4 300 dpi 101 ms, over the goal: 26 MB of pixels to draw
+// and encode (85 ms for a whole run without the solution, whose greys take a third of the
+// bytes).
 void BM_PrintPlan(benchmark::State& state) {
   print::PrintOptions options;
   options.seed = "00010765";
@@ -37,7 +39,7 @@ BENCHMARK(BM_PrintPlan)
     ->Arg(static_cast<int>(print::Format::png))
     ->Unit(benchmark::kMillisecond);
 
-// Goal: 1 s or less for the relief with its solution at 2560 x 1920 (0.83 s, likewise).
+// Goal: 1 s or less for the relief with its solution at 2560 x 1920 (0.74 s, likewise).
 void BM_PrintRelief(benchmark::State& state) {
   print::PrintOptions options;
   options.seed = "abc";

@@ -65,10 +65,11 @@ bool drawn_ok(cairo_t* cr, std::string& why) {
   return false;
 }
 
-// The picture as an 8-bit RGB PNG, encoded for speed: no filter and zlib's fastest level,
-// since a page at print resolution is millions of pixels of mostly one colour. Returns
-// false with the reason in `why` when the stream refuses the bytes.
-bool encode_png(FILE* out, cairo_surface_t* surface, std::string& why) {
+// The picture as an 8-bit PNG, encoded for speed: no filter and zlib's fastest level, since a
+// page at print resolution is millions of pixels of mostly one colour; in greys only, a third
+// of the bytes, unless it has `colour` (the red of a solution). Returns false with the reason
+// in `why` when the stream refuses the bytes.
+bool encode_png(FILE* out, cairo_surface_t* surface, bool colour, std::string& why) {
   cairo_surface_flush(surface);
   const int width = cairo_image_surface_get_width(surface);
   const int height = cairo_image_surface_get_height(surface);
@@ -76,25 +77,28 @@ bool encode_png(FILE* out, cairo_surface_t* surface, std::string& why) {
   const unsigned char* pixels = cairo_image_surface_get_data(surface);
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
-  std::vector<png_byte> row(static_cast<size_t>(width) * 3);
+  const int channels = colour ? 3 : 1;
+  std::vector<png_byte> row(static_cast<size_t>(width) * channels);
   bool encoded = false;
   if (setjmp(png_jmpbuf(png)) == 0) {
     png_init_io(png, out);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+                 colour ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level(png, 1);
     png_set_compression_strategy(png, Z_RLE);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y) {
-      // cairo's RGB24: one native 32-bit word per pixel, red in bits 16 to 23.
+      // cairo's RGB24: one native 32-bit word per pixel, red in bits 16 to 23; a grey's
+      // three are equal.
       const auto* words =
           reinterpret_cast<const uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * stride);
+      png_byte* byte = row.data();
       for (int x = 0; x < width; ++x) {
-        row[3 * x] = static_cast<png_byte>(words[x] >> 16);
-        row[3 * x + 1] = static_cast<png_byte>(words[x] >> 8);
-        row[3 * x + 2] = static_cast<png_byte>(words[x]);
+        if (colour) *byte++ = static_cast<png_byte>(words[x] >> 16);
+        *byte++ = static_cast<png_byte>(words[x] >> 8);
+        if (colour) *byte++ = static_cast<png_byte>(words[x]);
       }
       png_write_row(png, row.data());
     }
@@ -154,7 +158,7 @@ bool write_png(FILE* out, const Drawing& drawing, int width, int height, std::st
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
   cairo_t* cr = cairo_create(surface);
   draw(cr, drawing, width, height, drawing.solution);
-  const bool written = drawn_ok(cr, why) && encode_png(out, surface, why);
+  const bool written = drawn_ok(cr, why) && encode_png(out, surface, drawing.solution, why);
   return finish(surface, why) && written;
 }
 
