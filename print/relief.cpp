@@ -1,4 +1,5 @@
 // The relief: the program's sorted quads as filled polygons, at any resolution.
+#include <algorithm>
 #include <cstdint>
 
 #include "base/arrays.h"

@@ -3,7 +3,7 @@
 # the README's pictures.
 source "$(dirname "$0")/lib/scratch.sh"
 PRINT=$(dirname "$MAZE")/maze-print
-require xmllint rsvg-convert pdfinfo pdftoppm identify
+require xmllint rsvg-convert pdfinfo pdftoppm identify script
 
 grid() { "$PRINT" --format=text "$@" || fail "maze-print $*: status $?"; }
 
@@ -28,10 +28,17 @@ grep -q S "$dir/grid.txt" || fail "--solution left no S"
 grep -q S <(grid --seed=abc) && fail "S without --solution"
 [[ $(tr -d 'WS \n' <"$dir/grid.txt" | wc -c) == 0 ]] || fail "the grid holds other bytes"
 
+# On a terminal too: nothing but what was asked for, no dialogue, spinner or escape sequence.
+TERM=xterm script -qec "$PRINT --seed=abc -o $dir/quiet.pdf" /dev/null >"$dir/typescript" || fail "on a terminal: status $?"
+[[ ! -s $dir/typescript ]] || fail "the terminal got: $(od -c "$dir/typescript" | head -3)"
+TERM=xterm script -qec "$PRINT --seed=abc" /dev/null | tr -d '\r' >"$dir/typescript"
+cmp -s "$dir/typescript" <(grid --seed=abc) || fail "the terminal got more than the grid"
+
 # SVG: parses, renders, and its black stroke has one segment per closed wall: of the 777
 # sides of the honeycomb's 238 cells, a perfect maze opens 237 and the entrance and exit 2.
 for seed in abc 00010765; do
-  "$PRINT" --seed=$seed -o "$dir/plan.svg" || fail "svg: status $?"
+  "$PRINT" --seed=$seed -o "$dir/plan.svg" >"$dir/out" 2>&1 || fail "svg: status $?"
+  [[ ! -s $dir/out ]] || fail "a run into a file said: $(cat "$dir/out")"
   xmllint --noout "$dir/plan.svg" || fail "the svg does not parse"
   walls=$(xmllint --xpath 'string(//*[local-name()="path"][contains(@style,"stroke:rgb(0%,0%,0%)")]/@d)' "$dir/plan.svg" | grep -o M | wc -l)
   [[ $walls == 538 ]] || fail "seed $seed: $walls walls in the svg"
