@@ -144,8 +144,8 @@ TEST_F(MazePrint, PlanHasWallPixelsWhereTheGridHasWalls) {
 // The relief at 2560 x 1920, each 4 x 4 block averaged, against the program's screenshot of
 // the same seed: over these lines and three more, with and without the solution, the mean
 // difference is 0.84 to 0.89 % of full scale, and 3.2 to 3.7 % of the pixels differ by more
-// than a tenth of it (anti-aliased edges against hard ones). Half a pixel off in either
-// direction, the mean is over 1 %.
+// than a tenth of it (anti-aliased edges against hard ones). Without the drop of half a row
+// that matches the painter's scan lines, the mean is 1.17 %.
 TEST_F(MazePrint, ReliefShrunkIsCloseToTheScreenshot) {
   for (const std::string& line : {std::string(""), std::string("abc"), std::string("00010765")}) {
     for (const bool solution : {false, true}) {
