@@ -52,16 +52,13 @@ bool take_value(std::string_view name, std::string_view value, PrintOptions& opt
   return parse_size(value, options);
 }
 
-// Sets a switch; false when `name` is none.
-bool take_switch(std::string_view name, PrintOptions& options) {
-  bool PrintOptions::*const flag = name == "solution"  ? &PrintOptions::solution
-                                   : name == "relief"  ? &PrintOptions::relief
-                                   : name == "help"    ? &PrintOptions::help
-                                   : name == "version" ? &PrintOptions::version
-                                                       : nullptr;
-  if (flag == nullptr) return false;
-  options.*flag = true;
-  return true;
+// The switch of that name, or none.
+bool PrintOptions::*switch_named(std::string_view name) {
+  return name == "solution"  ? &PrintOptions::solution
+         : name == "relief"  ? &PrintOptions::relief
+         : name == "help"    ? &PrintOptions::help
+         : name == "version" ? &PrintOptions::version
+                             : nullptr;
 }
 
 constexpr std::string_view VALUED[] = {"seed", "format", "output", "paper", "size"};
@@ -97,14 +94,16 @@ ParsedPrintOptions parse_print_options(const std::vector<std::string>& args) {
       return parsed;
     }
     if (!takes_value(name)) {
-      if (equals != std::string_view::npos && take_switch(name, parsed.options)) {
-        parsed.error = "option '" + shown + "' takes no value";
-        return parsed;
-      }
-      if (!take_switch(name, parsed.options)) {
+      bool PrintOptions::*const flag = switch_named(name);
+      if (flag == nullptr) {
         parsed.error = "unknown option '" + std::string(arg) + "'";
         return parsed;
       }
+      if (equals != std::string_view::npos) {
+        parsed.error = "option '" + shown + "' takes no value";
+        return parsed;
+      }
+      parsed.options.*flag = true;
       continue;
     }
     std::string_view value;
