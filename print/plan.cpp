@@ -22,6 +22,15 @@ struct Point {
 
 Point on_plan(int col, int row) { return {col * COLUMN_STEP, row * ROW_STEP}; }
 
+// The entrance, in the top wall of the first cell (column 3, row 2), and the exit, in the
+// bottom wall of the last.
+constexpr int ENTRANCE_COL = 3;
+int exit_col() { return MAZE_COLS - 4; }
+
+// The walls' and the solution's widths, in R.
+constexpr double WALL_WIDTH = 0.14;
+constexpr double PATH_WIDTH = 0.22;
+
 // The six steps from a cell's centre to its walls, as (column, row), and the two corners of
 // the hexagon that each wall joins, numbered from the right one clockwise (y grows down).
 struct Side {
@@ -69,14 +78,14 @@ void add_walls(cairo_t* cr, char** maze_grid) {
 
 // The solution's marks in order, from the entrance through every path cell to the exit.
 void add_path(cairo_t* cr, char** maze_grid) {
-  const int last_col = MAZE_COLS - 4, last_row = MAZE_ROWS - 3;
-  int came_col = 3, came_row = -2, col = 3, row = 2;
-  Point at = on_plan(3, 0);
+  const int last_row = MAZE_ROWS - 3;
+  int came_col = ENTRANCE_COL, came_row = -2, col = ENTRANCE_COL, row = 2;
+  Point at = on_plan(ENTRANCE_COL, 0);
   cairo_move_to(cr, at.x, at.y);
   for (int cells = 0; cells < CELL_COUNT; ++cells) {
     at = on_plan(col, row);
     cairo_line_to(cr, at.x, at.y);
-    if (col == last_col && row == last_row) {
+    if (col == exit_col() && row == last_row) {
       at = on_plan(col, MAZE_ROWS - 1);
       cairo_line_to(cr, at.x, at.y);
       return;
@@ -116,8 +125,8 @@ void draw_plan(cairo_t* cr, double width, double height, char** maze_grid, const
   cairo_paint(cr);
 
   // The honeycomb's outline in R, with room for the arrows above and below.
-  const Point top_left = {on_plan(3, 0).x - 1, 0};
-  const Point bottom_right = {on_plan(MAZE_COLS - 4, 0).x + 1, on_plan(0, MAZE_ROWS - 1).y};
+  const Point top_left = {on_plan(ENTRANCE_COL, 0).x - 1, 0};
+  const Point bottom_right = {on_plan(exit_col(), 0).x + 1, on_plan(0, MAZE_ROWS - 1).y};
   constexpr double ARROW_ROOM = 1.4;
   const double margin = PAGE_MARGIN * std::min(width, height);
   const double title_size = 0.022 * std::min(width, height);
@@ -137,12 +146,12 @@ void draw_plan(cairo_t* cr, double width, double height, char** maze_grid, const
 
   cairo_translate(cr, left - top_left.x * radius, top + ARROW_ROOM * radius);
   cairo_scale(cr, radius, radius);
-  add_arrow(cr, {on_plan(3, 0).x, -0.25});
-  add_arrow(cr, {on_plan(MAZE_COLS - 4, 0).x, bottom_right.y + 1.35});
+  add_arrow(cr, {on_plan(ENTRANCE_COL, 0).x, -0.25});
+  add_arrow(cr, {on_plan(exit_col(), 0).x, bottom_right.y + 1.35});
   cairo_fill(cr);
 
   cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_set_line_width(cr, 0.14);
+  cairo_set_line_width(cr, WALL_WIDTH);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   add_walls(cr, maze_grid);
@@ -150,7 +159,7 @@ void draw_plan(cairo_t* cr, double width, double height, char** maze_grid, const
 
   if (solution) {
     cairo_set_source_rgb(cr, 0.85, 0, 0);
-    cairo_set_line_width(cr, 0.22);
+    cairo_set_line_width(cr, PATH_WIDTH);
     add_path(cr, maze_grid);
     cairo_stroke(cr);
   }
