@@ -2,10 +2,10 @@
 #include "display/display.h"
 #include "surface/surface.h"
 
-namespace {
-
 // The fit, kept for the whole call: scale, horizontal and vertical offset.
 double fit_scale, fit_x, fit_y;
+
+namespace {
 
 // The entry being painted, its colour and its four corners on the screen.
 int32_t entry;
@@ -23,6 +23,8 @@ int16_t edge_from, edge_to;
 bool crossing_pending;
 int16_t pending_x, crossing_x;
 int16_t span_x, span_end;
+
+}  // namespace
 
 void fit_screen(double y_min, double y_max, double z_min, double z_max) {
   const double extent_y = y_max - y_min;
@@ -46,6 +48,8 @@ void fit_screen(double y_min, double y_max, double z_min, double z_max) {
     fit_y = 0;
   }
 }
+
+namespace {
 
 // Corner n of the quad at (row, col): 0 at (row, col), 1 at (row + 1, col),
 // 2 at (row + 1, col + 1), 3 at (row, col + 1); its index into the point arrays.
