@@ -245,8 +245,9 @@ int run_host(const Options& options, int (*program)()) {
   try {
     program_thread = std::thread([&, shown_by = presenter.get()] {
       status = program();
-      // Another run follows on the same screen until the person closes it.
-      while (options.again && shown_by != nullptr && !shown_by->closed_by_person()) {
+      // Another run follows on the same screen until the person closes it; a run that ends on
+      // a "?" message would end so again at once, and ends the series with its message.
+      while (options.again && status == 0 && shown_by != nullptr && !shown_by->closed_by_person()) {
         fresh_machine(screen_on_terminal, screen_in_window, shown);
         status = program();
       }

@@ -2,7 +2,8 @@
 # --again in a terminal: each run begins again from the banner and the prompt once the last
 # one ends, its picture and screenshot those of a new process; Ctrl+C ends the series with
 # 130 and the terminal given back as it was. A second run without keys of a person (--keys,
-# or the seed line piped in) is refused before anything is shown.
+# or the seed line piped in) is refused before anything is shown, and a run that fails ends
+# the series.
 set -uo pipefail
 MAZE=$(realpath "$1")
 source "$(dirname "$0")/lib/terminal.sh"
@@ -17,6 +18,12 @@ for refused in "--keys=x" "<<<abc"; do
     fail "--again $refused: said '$output'"
   grep -q "Random number seed" <<<"$output" && fail "--again $refused: the program ran"
 done
+
+# A run that ends on a "?" message would end so again at once: it ends the series.
+output=$(timeout 20 "$MAZE" --display=none --again --memory=1000 </dev/null 2>&1)
+status=$?
+[[ $status == 1 ]] || fail "--again --memory=1000: exit status $status, expected 1"
+(($(grep -c "? not enough memory" <<<"$output") == 1)) || fail "--again --memory=1000: said '$output'"
 
 for seed in abc 12345678; do
   printf '%s\n' "$seed" | "$MAZE" --display=none --keys=x --screenshot="fresh-$seed.png" >/dev/null
