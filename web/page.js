@@ -243,6 +243,8 @@ async function start() {
       }
     },
     programEnded() {
+      // The ended screen first (its cursor gone), then the word that it has ended.
+      maze._web_pump();
       enterPhase('ended');
     },
     cannotRun(why) {

@@ -37,6 +37,12 @@ void wait_until_wanted_again() {
   again_wanted = false;
 }
 
+// The program's keyboard, from before its start (the page may type at once) to its end.
+void open_keyboard() {
+  host::keyboard().set_window_open(true);
+  taking_keys = true;
+}
+
 // What a run leaves behind that a fresh page does not have: the text screen as the program
 // left it, a key pressed as it ended.
 void make_machine_fresh() {
@@ -62,9 +68,13 @@ EMSCRIPTEN_KEEPALIVE int web_key(const char* code, int character, int modified) 
   return 1;
 }
 
-// After the program's end: the program runs again, from its start, on a fresh machine.
+// After the program's end: the program runs again, from its start, on a fresh machine whose
+// keyboard takes the page's keys from now on.
 EMSCRIPTEN_KEEPALIVE void web_run_again() {
   std::lock_guard lock(again_mutex);
+  if (again_wanted || taking_keys.load()) return;
+  make_machine_fresh();
+  open_keyboard();
   again_wanted = true;
   again_changed.notify_one();
 }
@@ -112,10 +122,9 @@ int main() {
   // The page may still call in after the program has ended: the presenter stays.
   static host::web::CanvasPresenter presenter(*font);
   host::set_graphics_mode_observer(&presenter);
+  open_keyboard();
   canvas = &presenter;
   for (;;) {
-    host::keyboard().set_window_open(true);
-    taking_keys = true;
     const int status = run_program();
     taking_keys = false;
     // The program's session ends with it, and so do the threads it started.
@@ -127,6 +136,5 @@ int main() {
     host::session_screen().set_shape(hidden);
     MAIN_THREAD_ASYNC_EM_ASM({ Module.programEnded($0); }, status);
     wait_until_wanted_again();
-    make_machine_fresh();
   }
 }
