@@ -242,6 +242,10 @@ async function start() {
         seed = null;
       }
     },
+    // The program waits for a key: the screen as it is now, without waiting for the next frame.
+    pumpNow() {
+      maze?._web_pump();
+    },
     programEnded() {
       // The ended screen first (its cursor gone), then the word that it has ended.
       maze._web_pump();

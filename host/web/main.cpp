@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "driver/program.h"
 #include "input/dom_keys.h"
@@ -13,6 +14,7 @@
 #include "text/cp437.h"
 #include "os/graphics_mode.h"
 #include "os/session.h"
+#include "present/present_requests.h"
 #include "text/psf_font.h"
 #include "text/session.h"
 #include "web/canvas_presenter.h"
@@ -35,6 +37,18 @@ void wait_until_wanted_again() {
   std::unique_lock lock(again_mutex);
   again_changed.wait(lock, [] { return again_wanted; });
   again_wanted = false;
+}
+
+// The program asks for its screen to be shown before it waits for a key (present_now): the page
+// shows it at once rather than at its next animation frame, and the program goes on once it has.
+void serve_present_requests(host::PresentRequests& requests) {
+  constexpr std::chrono::milliseconds LONGEST_WAIT{1000};
+  for (;;) {
+    requests.wait(LONGEST_WAIT);
+    if (!requests.requested()) continue;
+    MAIN_THREAD_EM_ASM({ Module.pumpNow(); });
+    requests.served();
+  }
 }
 
 // The program's keyboard, from before its start (the page may type at once) to its end.
@@ -122,6 +136,8 @@ int main() {
   // The page may still call in after the program has ended: the presenter stays.
   static host::web::CanvasPresenter presenter(*font);
   host::set_graphics_mode_observer(&presenter);
+  static host::PresentRequests requests;
+  std::thread(serve_present_requests, std::ref(requests)).detach();
   open_keyboard();
   canvas = &presenter;
   for (;;) {
