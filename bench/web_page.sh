@@ -4,6 +4,10 @@
 # an upper bound of its stages), measured in the same run, each the median of RUNS.
 # Usage: bench/web_page.sh [BUILD_DIR [SEED [RUNS]]]   (build, abc, 7). Goal: the page within
 # 2 x the native run. Builds the bundle (scripts/web); needs scripts/setup --test's browser.
+# The first page of a fresh browser runs the stages as first compiled (the browser's baseline
+# tier: a stage called once, however long its loops, never gets its optimised code), the later
+# ones from the browser's cache of optimised code: both are given. MAZE_JS_FLAGS passes flags to
+# the browser's JavaScript engine, e.g. --no-wasm-dynamic-tiering (optimised code from the start).
 set -euo pipefail
 build=${1:-build}
 seed=${2:-abc}
@@ -31,9 +35,11 @@ done >"$work/native.txt"
 node "$root/bench/web_page.mjs" "$url" "$seed" "$runs" >"$work/page.txt"
 
 native=$(median <"$work/native.txt")
-page=$(median <"$work/page.txt")
+first=$(head -1 "$work/page.txt")
+page=$(tail -n +2 "$work/page.txt" | median)
 gzipped=$(cat "$root"/build-web/site/maze.{js,wasm,worker.js} | gzip -9 | wc -c)
-echo "seed \"$seed\", median of $runs: the page's Enter to picture $page ms; the native headless run $native ms;" \
-  "ratio $(awk -v p="$page" -v n="$native" 'BEGIN { printf "%.2f", p / n }') (goal 2.00)"
+ratio() { awk -v p="$1" -v n="$native" 'BEGIN { printf "%.2f", p / n }'; }
+echo "seed \"$seed\": the native headless run $native ms (median of $runs); the page's Enter to picture:" \
+  "first page $first ms (ratio $(ratio "$first")), later pages $page ms (median, ratio $(ratio "$page"); goal 2.00)"
 echo "the page's runs: $(tr '\n' ' ' <"$work/page.txt")ms; native: $(tr '\n' ' ' <"$work/native.txt")ms"
 echo "the bundle (maze.js, maze.wasm, maze.worker.js) gzipped: $gzipped bytes (goal under 1 MB)"
