@@ -43,8 +43,9 @@ self.addEventListener('activate', (event) => {
   })());
 });
 
-// The page's own files from the cache (the address's query aside: ?seed= names a maze, not a
-// file), anything else from the network as it is.
+// The folder's files from the cache (the address's query aside: ?seed= names a maze, not a
+// file) or, when it has not kept them, from the network; isolated either way. Other origins'
+// requests are left to the browser.
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;

@@ -1,8 +1,10 @@
-// The web page's process: the program on its own thread, the page's canvas and keys around it.
+// The web page's process: the program on its own thread, again after its end; the page around it.
 #include <emscripten/emscripten.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -11,10 +13,10 @@
 #include "input/dom_keys.h"
 #include "input/keyboard.h"
 #include "input/line_input.h"
-#include "text/cp437.h"
 #include "os/graphics_mode.h"
 #include "os/session.h"
 #include "present/present_requests.h"
+#include "text/cp437.h"
 #include "text/psf_font.h"
 #include "text/session.h"
 #include "web/canvas_presenter.h"
