@@ -52,7 +52,7 @@ void build_perm_table() {
 }
 
 int16_t draw_ordering() {
-  int16_t p = next_random(random_window);
-  while (p > ORDERING_COUNT - 1) p = next_random(random_window);
+  int16_t p = ring_random();
+  while (p > ORDERING_COUNT - 1) p = ring_random();
   return p;
 }
