@@ -1,5 +1,4 @@
 // The honeycomb template and the depth-first carving of a perfect maze in it.
-#include <bit>
 #include <cstring>
 
 #include "maze/maze.h"
@@ -59,33 +58,19 @@ bool template_wall(int16_t row, int16_t col) {
   }
 }
 
-// The next unvisited neighbour of the current cell from the current position on, if any.
-// All six candidates are looked at together, their bits in ordering position order, and the
-// first one at or after the position is taken.
-bool find_candidate() {
-  const unsigned unvisited =
-      neighbours_holding(padded_grid + walk_at, candidate_step[walk_ordering], 'W');
-  const unsigned ahead = unvisited >> walk_position;
-  if (ahead == 0) {
-    walk_position = 6;
-    return false;
-  }
-  walk_position = static_cast<int16_t>(walk_position + std::countr_zero(ahead));
-  return true;
-}
-
-// The cell just entered, at depth `depth`: if it is one of the two end cells, the route
-// between them is known once both are.
-inline void note_end_cell(int16_t depth) {
-  depth_centre[depth] = walk_at;
-  if (walk_at != padded_at(3, 2) && walk_at != padded_at(gen_max_col - 3, gen_max_row - 2)) return;
+// The cell centred at `at` just entered, at depth `depth`, with `lowest` the lowest depth the
+// walk has come back to: if it is one of the two end cells, the route between them is known
+// once both are.
+void note_end_cell(int at, int16_t depth, int16_t& lowest) {
+  depth_centre[depth] = at;
+  if (at != padded_at(3, 2) && at != padded_at(gen_max_col - 3, gen_max_row - 2)) return;
   if (first_end_depth < 0) {
     first_end_depth = depth;
-    lowest_depth = depth;
+    lowest = depth;
     std::memcpy(first_end_line, depth_centre, sizeof(int) * static_cast<size_t>(depth + 1));
     return;
   }
-  carved_path_length = static_cast<int16_t>(first_end_depth + depth - 2 * lowest_depth + 1);
+  carved_path_length = static_cast<int16_t>(first_end_depth + depth - 2 * lowest + 1);
   route_known = true;
 }
 
@@ -108,7 +93,7 @@ void choose_start_cell() {
   first_end_depth = -1;
   route_known = false;
   carved_path_length = 0;
-  note_end_cell(0);
+  note_end_cell(walk_at, 0, lowest_depth);
   enter_cell();
 }
 
@@ -172,30 +157,52 @@ void begin_carving() {
 }
 
 void carve_walk(bool stop_at_route) {
+  // The walk runs on local copies of its state, stored back where it stops: nothing outside
+  // looks at them meanwhile, and the grid's stores cannot be taken for stores to them.
+  int at = walk_at;
+  int16_t ordering = walk_ordering, position = walk_position, top = stack_top;
+  int16_t lowest = lowest_depth;
+  const int first_end = padded_at(3, 2), last_end = padded_at(gen_max_col - 3, gen_max_row - 2);
   for (;;) {
-    if (find_candidate()) {
-      const int16_t step = candidate_step[walk_ordering][walk_position];
-      stack_top = static_cast<int16_t>(stack_top + 1);
-      gen_carve_stack[stack_top].position = static_cast<uint8_t>(walk_position);
-      gen_carve_stack[stack_top].ordering = static_cast<uint16_t>(walk_ordering);
-      padded_grid[walk_at + step / 2] = ' ';
-      walk_at += step;
-      padded_grid[walk_at] = ' ';
-      note_end_cell(static_cast<int16_t>(stack_top + 1));
-      enter_cell();
+    // The next unvisited neighbour of the current cell from the current position on.
+    const int16_t* const steps = candidate_step[ordering];
+    while (position < 6 && padded_grid[at + steps[position]] != 'W')
+      position = static_cast<int16_t>(position + 1);
+    if (position < 6) {
+      const int16_t step = steps[position];
+      top = static_cast<int16_t>(top + 1);
+      gen_carve_stack[top].position = static_cast<uint8_t>(position);
+      gen_carve_stack[top].ordering = static_cast<uint16_t>(ordering);
+      // The steps are even: halved, the step to the wall between.
+      padded_grid[at + (step >> 1)] = ' ';
+      at += step;
+      padded_grid[at] = ' ';
+      position = 0;
+      ordering = draw_ordering();
+      const auto depth = static_cast<int16_t>(top + 1);
+      if (at != first_end && at != last_end) {
+        depth_centre[depth] = at;
+        continue;
+      }
+      note_end_cell(at, depth, lowest);
       if (stop_at_route && route_known) break;
-    } else if (stack_top >= 0) {
+    } else if (top >= 0) {
       // Back to the previous cell, which goes on with the rest of its own ordering.
-      walk_position = gen_carve_stack[stack_top].position;
-      walk_ordering = static_cast<int16_t>(gen_carve_stack[stack_top].ordering);
-      if (stack_top < lowest_depth) lowest_depth = stack_top;
-      stack_top = static_cast<int16_t>(stack_top - 1);
-      walk_at -= candidate_step[walk_ordering][walk_position];
-      walk_position = static_cast<int16_t>(walk_position + 1);
+      position = gen_carve_stack[top].position;
+      ordering = static_cast<int16_t>(gen_carve_stack[top].ordering);
+      if (top < lowest) lowest = top;
+      top = static_cast<int16_t>(top - 1);
+      at -= candidate_step[ordering][position];
+      position = static_cast<int16_t>(position + 1);
     } else {
       break;
     }
   }
+  walk_at = at;
+  walk_ordering = ordering;
+  walk_position = position;
+  stack_top = top;
+  lowest_depth = lowest;
   store_ring(random_window);
 }
 

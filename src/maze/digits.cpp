@@ -76,43 +76,27 @@ int16_t next_random(int16_t* window) {
   return sum;
 }
 
-namespace {
-
-// The carving's ring: the window's values, the place of its oldest, and their sum modulo 727.
-int16_t ring[8];
-int16_t ring_oldest;
-int16_t ring_sum;
-
-}  // namespace
+int16_t draw_ring[8];
+int16_t draw_ring_oldest;
+int16_t draw_ring_sum;
 
 // next_random adds the window's values one by one, taking off 727 whenever the running sum
 // reaches it. With every value in 0..726 each partial sum before that test is below 2 x 727,
 // so one subtraction keeps it in 0..726 and the draw is the window's sum modulo 727; the
 // window then loses its oldest value and gains the draw, so the ring's sum moves by the draw
-// less the oldest value.
+// less the oldest value (ring_random, stages.h).
 void load_ring(const int16_t* window) {
   int sum = 0;
   for (int k = 0; k < 8; ++k) {
-    ring[k] = window[k];
+    draw_ring[k] = window[k];
     sum += window[k];
   }
-  ring_oldest = 0;
-  ring_sum = static_cast<int16_t>(sum % 727);
+  draw_ring_oldest = 0;
+  draw_ring_sum = static_cast<int16_t>(sum % 727);
 }
 
 void store_ring(int16_t* window) {
-  for (int k = 0; k < 8; ++k) window[k] = ring[(ring_oldest + k) % 8];
-}
-
-int16_t ring_random() {
-  const int16_t drawn = ring_sum;
-  int sum = ring_sum + drawn - ring[ring_oldest];
-  sum += 727 * (sum < 0);
-  sum -= 727 * (sum >= 727);
-  ring_sum = static_cast<int16_t>(sum);
-  ring[ring_oldest] = drawn;
-  ring_oldest = static_cast<int16_t>((ring_oldest + 1) % 8);
-  return drawn;
+  for (int k = 0; k < 8; ++k) window[k] = draw_ring[(draw_ring_oldest + k) & 7];
 }
 
 void advance_digits(int16_t& d0, int16_t& d1, int16_t& d2, int16_t& d3, int16_t& d4, int16_t& d5,

@@ -48,16 +48,33 @@ extern int16_t perm_dx[6][ORDERING_COUNT];
 extern int16_t perm_dy[6][ORDERING_COUNT];
 
 void build_perm_table();
-// An ordering number 0..719 drawn from the carving's ring (ring_random).
-int16_t draw_ordering();
 
 // The generator's window as the carving draws from it: a ring of its eight values with their
 // sum, so that a draw costs the same whatever the window's length. load_ring takes the window
 // (values 0..726, as reset_window and every draw leave them), store_ring puts it back in
 // order, and between the two ring_random draws what next_random would draw from the window.
+extern int16_t draw_ring[8];
+extern int16_t draw_ring_oldest;
+extern int16_t draw_ring_sum;
 void load_ring(const int16_t* window);
 void store_ring(int16_t* window);
-int16_t ring_random();
+inline int16_t ring_random() {
+  const int16_t drawn = draw_ring_sum;
+  int sum = draw_ring_sum + drawn - draw_ring[draw_ring_oldest];
+  sum += 727 * (sum < 0);
+  sum -= 727 * (sum >= 727);
+  draw_ring_sum = static_cast<int16_t>(sum);
+  draw_ring[draw_ring_oldest] = drawn;
+  draw_ring_oldest = static_cast<int16_t>((draw_ring_oldest + 1) & 7);
+  return drawn;
+}
+
+// An ordering number 0..719 drawn from the carving's ring.
+inline int16_t draw_ordering() {
+  int16_t p = ring_random();
+  while (p > ORDERING_COUNT - 1) p = ring_random();
+  return p;
+}
 
 // Room for the program's grid: 53 rows of 79 positions, and its 238 cells.
 constexpr int GRID_ROW_ROOM = 53;

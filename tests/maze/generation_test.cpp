@@ -162,7 +162,7 @@ TEST(Generation, KnownLinesAreAcceptedAtTheirAttempt) {
   // The spinner turns once per attempt; with the 3 x 320 mesh rows and the sort's 228,479
   // passes, "abc" turns it 65 + 960 + 228,479 = 229,504 times.
   const std::pair<const char*, long> cases[] = {
-      {"", 291},     {"7", 421},   {"12", 519},    {"12345678", 225}, {"seed", 703},
+      {"", 291},      {"7", 421},    {"12", 519},   {"12345678", 225}, {"seed", 703},
       {"hello", 100}, {"xyz", 2708}, {"Maze", 105}, {"xy", 825},       {"abc", 65},
   };
   MazeRun run;
