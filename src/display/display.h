@@ -2,12 +2,12 @@
 #pragma once
 #include <cstdint>
 
+#include "display/pixel.h"
+
 constexpr uint8_t SOLUTION_COLOUR = 15;
 
 bool enter_graphics();
 void leave_graphics();
-
-void put_pixel(int16_t x, int16_t y, int16_t colour);
 
 void paint_quads(int16_t rows, const int16_t* order_row, int16_t cols, const int16_t* order_col,
                  int32_t count, const float* mesh_y, const float* mesh_z, double y_min,
