@@ -123,6 +123,7 @@ void fill_quad() {
   for (line = static_cast<int16_t>(y_top + 1); line <= y_bottom; ++line) {
     have_pending = false;
     const int32_t lines_down = line - y_top;
+#pragma GCC unroll 4
     for (int16_t edge = 0; edge < 4; ++edge) {
       if (line <= edge_upper[edge] || line > edge_lower[edge]) continue;
       crossing =
@@ -134,7 +135,12 @@ void fill_quad() {
       }
       x = pending < crossing ? pending : crossing;
       end = pending < crossing ? crossing : pending;
-      for (; x <= end; ++x) put_pixel(x, line, pixel_colour);
+      // put_pixel for each, its test of the screen's bounds made once for the span.
+      if (line >= 0 && line < 480) {
+        if (x < 0) x = 0;
+        const int16_t last = end < 639 ? end : 639;
+        for (; x <= last; ++x) write_pixel(x, line, pixel_colour);
+      }
       have_pending = false;
     }
   }
