@@ -76,27 +76,36 @@ void place_corners(int16_t cols, const float* mesh_y, const float* mesh_z, doubl
                    double z_min) {
   const int32_t first = static_cast<int32_t>(row) * cols + col;
   const int32_t points[4] = {first, first + cols, first + cols + 1, first + 1};
-  for (corner = 0; corner < 4; ++corner) {
-    const int32_t k = points[corner];
-    corner_x[corner] = static_cast<int16_t>((mesh_y[k] - y_min) * fit_scale + fit_x);
-    corner_y[corner] = static_cast<int16_t>(479 + fit_y - (mesh_z[k] - z_min) * fit_scale);
+  // On a local index and local copies of the fit, the static index set as the loop leaves
+  // it: nothing outside looks.
+  const double scale = fit_scale, x_offset = fit_x, y_offset = fit_y;
+#pragma GCC unroll 4
+  for (int16_t n = 0; n < 4; ++n) {
+    const int32_t k = points[n];
+    corner_x[n] = static_cast<int16_t>((mesh_y[k] - y_min) * scale + x_offset);
+    corner_y[n] = static_cast<int16_t>(479 + y_offset - (mesh_z[k] - z_min) * scale);
   }
+  corner = 4;
 }
 
 // Each edge's ends, and for one that is not level its crossings as exact fractions
 // (display/edge_crossing.h), counted from the top corner's line.
 void set_up_edges() {
-  for (edge_from = 0; edge_from < 4; ++edge_from) {
-    edge_to = next_corner(edge_from);
-    const int16_t ya = corner_y[edge_from], yb = corner_y[edge_to];
-    const int16_t xa = corner_x[edge_from], xb = corner_x[edge_to];
-    edge_upper[edge_from] = ya < yb ? ya : yb;
-    edge_lower[edge_from] = ya < yb ? yb : ya;
+  // On local indices, the statics set as the loop leaves them: nothing outside looks.
+#pragma GCC unroll 4
+  for (int16_t from = 0; from < 4; ++from) {
+    const int16_t to = next_corner(from);
+    const int16_t ya = corner_y[from], yb = corner_y[to];
+    const int16_t xa = corner_x[from], xb = corner_x[to];
+    edge_upper[from] = ya < yb ? ya : yb;
+    edge_lower[from] = ya < yb ? yb : ya;
     if (ya == yb) continue;  // level: crosses no line
-    edge_denominator[edge_from] = crossing_denominator(ya, yb);
-    edge_step[edge_from] = crossing_step(xa, ya, xb, yb);
-    edge_numerator[edge_from] = crossing_numerator(xa, ya, xb, yb, y_top);
+    edge_denominator[from] = crossing_denominator(ya, yb);
+    edge_step[from] = crossing_step(xa, ya, xb, yb);
+    edge_numerator[from] = crossing_numerator(xa, ya, xb, yb, y_top);
   }
+  edge_from = 4;
+  edge_to = 0;
 }
 
 // Each scan line below the top corner's down to the bottom corner's: the edges' crossings
