@@ -135,4 +135,42 @@ void BM_KittyPictureBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_KittyPictureBytes)->Unit(benchmark::kMillisecond);
 
+// The "abc" line's finished picture in RGB, made after the empty line's frames so that these
+// are drawn on the screen as before.
+const std::vector<uint8_t>& abc_frame() {
+  static const std::vector<uint8_t> frame = [] {
+    painted_frames();
+    std::vector<uint8_t> rgb(host::FRAME_BYTES);
+    RealPicture abc("abc");
+    abc.paint(0);
+    host::render_screen_rgb(rgb.data());
+    return rgb;
+  }();
+  return frame;
+}
+
+// What a sixel terminal of 160 x 50 cells is sent as the graphics mode is entered on a black
+// screen and the finished "abc" picture is then drawn. Goal: 150 kB or less, and 40 M
+// instructions for the draw of the picture (callgrind, --toggle-collect on
+// FrameRenderer::render). Before, when chafa quantised the screen's 16 colours as if it had
+// millions: 700 kB and 711 M instructions; encoded directly: 147 kB, 14 M instructions.
+void BM_SixelPictureBytes(benchmark::State& state) {
+  const std::vector<uint8_t>& picture = abc_frame();
+  const std::vector<uint8_t> black(host::FRAME_BYTES, 0);
+  uint64_t bytes = 0;
+  for (auto _ : state) {
+    FakeTerminal terminal;
+    terminal.show(black);
+    TerminalPicture shown(form_of("TERM=foot"), terminal.hooks({160, 50, 0, 0}));
+    const auto now = TerminalPicture::Clock::now();
+    shown.enter(now);
+    terminal.show(picture);
+    shown.refresh(now + host::termpic::REDRAW_INTERVAL);
+    bytes += terminal.bytes;
+  }
+  state.counters["bytes"] =
+      benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_SixelPictureBytes)->Unit(benchmark::kMillisecond);
+
 }  // namespace
