@@ -131,22 +131,28 @@ std::string sixel_image(const uint8_t* rgb, int width, int height) {
     for (int k = 0; k < band_rows; ++k)
       rows[k] = frame.index.data() +
                 static_cast<size_t>(int64_t{band + k} * SCREEN_HEIGHT / height) * SCREEN_WIDTH;
+    // Each register of the column once, with the rows it covers as bits; kept while the
+    // columns show the same frame column.
+    std::array<uint8_t, 6> registers{};
+    std::array<unsigned, 6> bits{};
+    int count = 0;
+    int last_sx = -1;
     for (int x = 0; x < width; ++x) {
       const int sx = source_col[static_cast<size_t>(x)];
-      // Each register of the column once, with the rows it covers as bits.
-      std::array<uint8_t, 6> registers{};
-      std::array<unsigned, 6> bits{};
-      int count = 0;
-      for (int k = 0; k < band_rows; ++k) {
-        const uint8_t r = rows[k][sx];
-        int m = 0;
-        while (m < count && registers[static_cast<size_t>(m)] != r) ++m;
-        if (m == count) {
-          registers[static_cast<size_t>(count)] = r;
-          bits[static_cast<size_t>(count)] = 0;
-          ++count;
+      if (sx != last_sx) {
+        last_sx = sx;
+        count = 0;
+        for (int k = 0; k < band_rows; ++k) {
+          const uint8_t r = rows[k][sx];
+          int m = 0;
+          while (m < count && registers[static_cast<size_t>(m)] != r) ++m;
+          if (m == count) {
+            registers[static_cast<size_t>(count)] = r;
+            bits[static_cast<size_t>(count)] = 0;
+            ++count;
+          }
+          bits[static_cast<size_t>(m)] |= 1u << k;
         }
-        bits[static_cast<size_t>(m)] |= 1u << k;
       }
       for (int m = 0; m < count; ++m) {
         BandLine& line = lines[registers[static_cast<size_t>(m)]];
