@@ -126,10 +126,11 @@ void fill_quad() {
     return;
   }
   set_up_edges();
-  int16_t line = y_top, pending = 0, crossing = 0, x = 0, end = 0;
+  auto line = static_cast<int16_t>(y_top + 1);
+  int16_t pending = 0, crossing = 0, x = 0, end = 0;
   bool have_pending = false;
   const auto pixel_colour = static_cast<int16_t>(colour);
-  for (line = static_cast<int16_t>(y_top + 1); line <= y_bottom; ++line) {
+  for (; line <= y_bottom; ++line) {
     have_pending = false;
     const int32_t lines_down = line - y_top;
 #pragma GCC unroll 4
@@ -147,7 +148,7 @@ void fill_quad() {
       // put_pixel for each, its test of the screen's bounds made once for the span.
       if (line >= 0 && line < 480) {
         if (x < 0) x = 0;
-        const int16_t last = end < 639 ? end : 639;
+        const auto last = static_cast<int16_t>(end < 639 ? end : 639);
         for (; x <= last; ++x) write_pixel(x, line, pixel_colour);
       }
       have_pending = false;

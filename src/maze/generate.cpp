@@ -69,7 +69,7 @@ void make_attempt() {
   begin_carving();
   carve_walk(true);
   path_length = carved_path_length;
-  contact_count = maze_accepted(path_length, 0, gen_cell_count) ? route_contacts() : 0;
+  contact_count = maze_accepted(path_length, 0, gen_cell_count) ? route_contacts() : int16_t{0};
   if (maze_accepted(path_length, contact_count, gen_cell_count)) {
     carve_walk(false);
     fill_template();

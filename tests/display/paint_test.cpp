@@ -205,8 +205,8 @@ TEST(EdgeCrossing, EqualsTheTruncatedDoubleFormulaOnEveryEdgeAndLineOfTheScreen)
       for (const int xa : {lowest_xa, highest_xa}) {
         const auto xb = static_cast<int16_t>(xa + dx);
         for (const bool downward : {true, false}) {
-          const int16_t ya = downward ? 0 : static_cast<int16_t>(height);
-          const int16_t yb = downward ? static_cast<int16_t>(height) : 0;
+          const auto ya = static_cast<int16_t>(downward ? 0 : height);
+          const auto yb = static_cast<int16_t>(downward ? height : 0);
           const auto x0 = static_cast<int16_t>(xa);
           const int32_t denominator = crossing_denominator(ya, yb);
           const int32_t step = crossing_step(x0, ya, xb, yb);
