@@ -56,11 +56,14 @@ void size_screen(bool on_terminal) {
 // --again: the machine as a new process finds it, for another run on the same screen. The
 // program's threads have ended and a new session has begun; the text screen is blank and
 // not yet taken, at the size a new run gives it; no line is read or given and no key half
-// read; the graphics mode has been refused by nobody yet.
+// read, and the keys typed before it (a key held as the last run ended) are none of its own;
+// the graphics mode has been refused by nobody yet.
 void fresh_machine(bool screen_on_terminal, bool screen_in_window, GraphicsModeObserver& shown) {
   end_session();
   size_screen(screen_on_terminal && !screen_in_window);
   fresh_line_input();
+  while (keyboard().next_typed(false)) {
+  }
   set_graphics_mode_observer(&shown);
 }
 

@@ -2,12 +2,12 @@
 #pragma once
 #include <cstdint>
 
+#include "display/pixel.h"
+
 constexpr uint8_t SOLUTION_COLOUR = 15;
 
 bool enter_graphics();
 void leave_graphics();
-
-void put_pixel(int16_t x, int16_t y, int16_t colour);
 
 // The painter's fit of the projected extents onto the screen: a point (u, v) lands at
 // x = (u - y_min) * fit_scale + fit_x, y = 479 + fit_y - (v - z_min) * fit_scale, before the
