@@ -6,6 +6,8 @@
 
 #include "driver/program.h"
 #include "options.h"
+#include "present/failure_reasons.h"
+#include "present/window/machine.h"
 #include "run_host.h"
 #include "term/fd_io.h"
 
@@ -25,7 +27,9 @@ int main(int argc, char** argv) {
   const host::ParsedOptions parsed =
       host::parse_options(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
-    std::fprintf(stderr, "maze: %s\n%s", parsed.error.c_str(), host::short_usage().c_str());
+    host::tell_reason(parsed.error);
+    std::fputs(host::short_usage().c_str(), stderr);
+    host::show_reasons_on_desktop();
     return 2;
   }
   if (parsed.options.help) {
@@ -36,5 +40,8 @@ int main(int argc, char** argv) {
     std::printf("maze %s\n", MAZE_VERSION);
     return output_written();
   }
-  return host::run_host(parsed.options, run_program);
+  const int status = host::run_host(parsed.options, run_program);
+  // Launched from a desktop's menu, a person sees why the run failed only there.
+  host::show_reasons_on_desktop();
+  return status;
 }

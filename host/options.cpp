@@ -82,6 +82,7 @@ constexpr KnownOption OPTIONS[] = {
        return !v.empty();
      }},
     {"memory", 0, true, [](Options& o, std::string_view v) { return parse_bytes(v, o.memory); }},
+    {"again", 0, false, [](Options& o, std::string_view) { return o.again = true; }},
     {"fullscreen", 0, false, [](Options& o, std::string_view) { return o.fullscreen = true; }},
     {"scale", 0, true,
      [](Options& o, std::string_view v) {
@@ -146,6 +147,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
       return parsed;
     }
   }
+  if (parsed.options.again && parsed.options.keys)
+    parsed.error = "option '--again' with '--keys': the next run would have no keys";
   return parsed;
 }
 
@@ -166,6 +169,10 @@ std::string usage() {
          "  --memory=BYTES     give the program a machine with only BYTES of memory\n"
          "                     (0: no limit; it needs 2900361 to start and\n"
          "                     3053961 for the picture)\n"
+         "  --again            when the program ends, run it again on the same screen,\n"
+         "                     as a new run with a fresh machine, until the window is\n"
+         "                     closed or the program is interrupted; the keys must be\n"
+         "                     typed (not with --keys or a seed line piped in)\n"
          "  --fullscreen       start the window on the whole screen (F11 or Alt+Enter\n"
          "                     toggles it)\n"
          "  --scale=N          make the window N times 640 x 480, N from 1 to 16\n"
@@ -188,7 +195,8 @@ std::string usage() {
 std::string short_usage() {
   return "Usage: maze [--display=auto|window|terminal|none] [--picture=auto|kitty|sixels|symbols]\n"
          "            [--seed=LINE] [--keys=KEYS] [--screenshot=FILE] [--memory=BYTES]\n"
-         "            [--fullscreen] [--scale=N] [--font=FILE] [-h|--help] [-V|--version]\n"
+         "            [--again] [--fullscreen] [--scale=N] [--font=FILE] [-h|--help] "
+         "[-V|--version]\n"
          "Try 'maze --help', or the manual page maze(6), for more.\n";
 }
 

@@ -19,6 +19,7 @@ struct Options {
   std::optional<std::string> seed;  // the seed line, typed in place of the user
   std::optional<std::string> keys;  // typed in place of the keyboard
   std::optional<size_t> memory;     // bytes the machine has for the program; 0: no limit
+  bool again = false;               // another run on the same screen when one ends
   bool fullscreen = false;          // the window starts on the whole screen
   int scale = 0;                    // the window's whole factor; 0: the largest that fits
   std::string font;                 // the window's text font; empty: the console font package's

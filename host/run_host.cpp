@@ -19,11 +19,13 @@
 #include "os/memory_control.h"
 #include "os/session.h"
 #include "present/display_lost.h"
+#include "present/failure_reasons.h"
 #include "present/output_file.h"
 #include "present/present_requests.h"
 #include "present/presenter_choice.h"
 #include "present/screenshot.h"
 #include "present/terminal_text.h"
+#include "present/window/machine.h"
 #include "term/ending_signals.h"
 #include "term/fd_io.h"
 #include "term/job_control.h"
@@ -48,7 +50,21 @@ constexpr const char* GRAPHICS_GONE = "? 640 x 480 x 16 VGA mode is not availabl
 void size_screen(bool on_terminal) {
   const TerminalSize size = on_terminal ? query_terminal_size(STDOUT_FILENO) : TerminalSize{};
   const bool known = size.rows > 0 && size.cols > 0;
-  session_screen().reset(known ? size.rows : DEFAULT_ROWS, known ? size.cols : DEFAULT_COLS);
+  fresh_screen(known ? size.rows : DEFAULT_ROWS, known ? size.cols : DEFAULT_COLS);
+}
+
+// --again: the machine as a new process finds it, for another run on the same screen. The
+// program's threads have ended and a new session has begun; the text screen is blank and
+// not yet taken, at the size a new run gives it; no line is read or given and no key half
+// read, and the keys typed before it (a key held as the last run ended) are none of its own;
+// the graphics mode has been refused by nobody yet.
+void fresh_machine(bool screen_on_terminal, bool screen_in_window, GraphicsModeObserver& shown) {
+  end_session();
+  size_screen(screen_on_terminal && !screen_in_window);
+  fresh_line_input();
+  while (keyboard().next_typed(false)) {
+  }
+  set_graphics_mode_observer(&shown);
 }
 
 // Whether standard input brings text of its own, from a file or a pipe, rather than a
@@ -99,9 +115,40 @@ int open_key_terminal(const Options& options, const TerminalModes& input_modes,
   return terminal;
 }
 
+// A plain-text run that reads its keys from a terminal and shows the picture nowhere would
+// wait for a key with nothing said: once, as the program first waits for one, standard error
+// says what a key does there. Standard output stays as a file's would be.
+void explain_unseen_picture_keys(const Options& options, bool screen_on_terminal,
+                                 const TerminalModes& input_modes, GraphicsPresenter* presenter) {
+  if (screen_on_terminal || options.keys || !input_modes.is_terminal()) return;
+  if (presenter == nullptr || presenter->seen_by_a_person()) return;
+  keyboard().before_first_wait([] {
+    write_all(STDERR_FILENO,
+              "maze: the picture is drawn but cannot be shown here: "
+              "press S to draw its solution, any other key to end\n");
+  });
+}
+
+// What the options ask that cannot be had at all, told before anything is shown: the
+// status to end with, or 0.
+int refused_at_start(const Options& options) {
+  if (options.again && input_brings_text()) {
+    tell_reason(
+        "option '--again' with the seed line from standard input: "
+        "the next run would have no keys");
+    return 2;
+  }
+  if (const std::string refused = window_refused_at_start(options); !refused.empty()) {
+    tell_reason(refused);
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int run_host(const Options& options, int (*program)()) {
+  if (const int refused = refused_at_start(options)) return refused;
   terminal_guard::install();
   catch_ending_signals();
   catch_job_signals();
@@ -111,7 +158,7 @@ int run_host(const Options& options, int (*program)()) {
   const bool screen_on_terminal = why_standard_output_plain().empty();
   PresenterChoice choice = choose_graphics_presenter(options);
   if (!choice.refusal.empty()) {
-    std::fprintf(stderr, "maze: %s\n", choice.refusal.c_str());
+    tell_reason(choice.refusal);
     return 2;
   }
   std::unique_ptr<GraphicsPresenter> presenter = std::move(choice.presenter);
@@ -133,6 +180,7 @@ int run_host(const Options& options, int (*program)()) {
     keyboard().attach_terminal(key_terminal);
     key_modes.single_keys();
   }
+  explain_unseen_picture_keys(options, screen_on_terminal, input_modes, presenter.get());
   TerminalText text(STDOUT_FILENO, session_screen(), locale_is_utf8());
   // While the terminal shows the graphics screen, the text screen waits behind it; once the
   // picture is gone it is drawn again whole, whatever the terminal kept of it.
@@ -157,8 +205,8 @@ int run_host(const Options& options, int (*program)()) {
   const auto interrupt_presenter = [shown_by = presenter.get()] { shown_by->interrupt(); };
   if (presenter) requests.wake_with(interrupt_presenter);
   // The presenter gives back what it took of the terminal or the display first. The terminal
-  // is then told why the graphics mode was refused, if it was, and why the window was not
-  // used, if it was not: the last things on it.
+  // is then told why the window was not used, if it was not, and why the graphics mode was
+  // refused, if it was: the cause first, the last things on it.
   const auto give_back = [&] {
     const std::string refusal =
         graphics_mode_refused() && presenter ? presenter->refusal() : std::string();
@@ -167,8 +215,8 @@ int run_host(const Options& options, int (*program)()) {
     session_screen().on_next_change(nullptr);
     presenter.reset();
     give_back_terminal();
-    if (!refusal.empty()) write_all(STDERR_FILENO, "maze: " + refusal + "\n");
-    if (!choice.notice.empty()) write_all(STDERR_FILENO, "maze: " + choice.notice + "\n");
+    if (!choice.notice.empty()) tell_reason(choice.notice);
+    if (!refusal.empty()) tell_reason(refusal);
   };
   // The display is gone: the presenter cannot be asked for anything more. A program still
   // in the graphics mode has lost it, and hears it as it would have at the mode's start.
@@ -198,13 +246,19 @@ int run_host(const Options& options, int (*program)()) {
   std::atomic<int> status{0};
   std::thread program_thread;
   try {
-    program_thread = std::thread([&] {
+    program_thread = std::thread([&, shown_by = presenter.get()] {
       status = program();
+      // Another run follows on the same screen until the person closes it; a run that ends on
+      // a "?" message would end so again at once, and ends the series with its message.
+      while (options.again && status == 0 && shown_by != nullptr && !shown_by->closed_by_person()) {
+        fresh_machine(screen_on_terminal, screen_in_window, shown);
+        status = program();
+      }
       requests.program_finished();
     });
   } catch (const std::exception& refused) {
     give_back();
-    std::fprintf(stderr, "maze: cannot start the program: %s\n", refused.what());
+    tell_reason(std::string("cannot start the program: ") + refused.what());
     return 1;
   }
   std::optional<std::chrono::milliseconds> text_due;  // when the terminal shows a change it saw
@@ -258,7 +312,7 @@ int run_host(const Options& options, int (*program)()) {
   // A screenshot or text that could not be written has said why; the run did not do what
   // was asked.
   if (const int error = output_error()) {
-    std::fprintf(stderr, "maze: write error: %s\n", error_text(error).c_str());
+    tell_reason("write error: " + error_text(error));
     return 1;
   }
   return shown.failed() ? 1 : status.load();

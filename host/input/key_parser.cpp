@@ -79,11 +79,7 @@ ParsedKey parse_csi(std::string_view bytes) {
 ParsedKey parse_utf8(std::string_view bytes, bool at_end) {
   const Utf8Character character = first_utf8_character(bytes);
   if (character.status == Utf8Character::cut_short && !at_end) return {ParsedKey::incomplete};
-  if (character.status != Utf8Character::whole) {
-    return {ParsedKey::key, {static_cast<uint8_t>(character.code), 0}, 1};
-  }
-  const std::optional<uint8_t> code = cp437_from_unicode(character.code);
-  return {ParsedKey::key, code ? Key{*code, 0} : UNKNOWN_KEY, character.length};
+  return {ParsedKey::key, {typed_pc_code(character), 0}, character.length};
 }
 
 Key plain_key(uint8_t byte) {

@@ -5,6 +5,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "present/present_requests.h"
 #include "term/fd_io.h"
 
@@ -96,9 +98,10 @@ void Keyboard::read_terminal(int fd) {
 std::optional<Key> Keyboard::next_typed(bool wait) {
   bool shown = false;
   // A key may come while the screen is shown: it is looked for again afterwards.
-  const auto show_screen = [&shown] {
+  const auto show_screen = [&shown, this] {
     present_now();
     shown = true;
+    if (program_reads_) tell_first_wait();
   };
   for (;;) {
     if (const std::optional<Key> key = take_waiting()) return key;
@@ -153,7 +156,24 @@ std::optional<Key> Keyboard::next_key(bool wait) {
     }
   }
   if (!has_keyboard()) return NO_CHARACTER;
-  return next_typed(wait);
+  program_reads_ = true;
+  const std::optional<Key> key = next_typed(wait);
+  program_reads_ = false;
+  return key;
+}
+
+void Keyboard::tell_first_wait() {
+  std::function<void()> notice;
+  {
+    std::lock_guard lock(mutex_);
+    notice = std::exchange(first_wait_notice_, nullptr);
+  }
+  if (notice) notice();
+}
+
+void Keyboard::before_first_wait(std::function<void()> notice) {
+  std::lock_guard lock(mutex_);
+  first_wait_notice_ = std::move(notice);
 }
 
 Keyboard& keyboard() {

@@ -2,6 +2,7 @@
 #pragma once
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -34,6 +35,9 @@ class Keyboard {
   // The next key as the program's key read sees it: scripted keys first; with no keyboard,
   // at once a key without a character.
   std::optional<Key> next_key(bool wait);
+  // `notice` is called once, as the program's key read first waits for a person to type a
+  // key (none has come yet).
+  void before_first_wait(std::function<void()> notice);
 
   bool has_keyboard();
 
@@ -41,6 +45,7 @@ class Keyboard {
   std::optional<Key> take_waiting();
   int terminal_fd();
   void read_terminal(int fd);
+  void tell_first_wait();
 
   std::mutex mutex_;
   std::condition_variable pressed_changed_;  // a key pressed, or the window opened or closed
@@ -51,6 +56,9 @@ class Keyboard {
   std::string terminal_bytes_;  // read from the terminal, not yet a whole key
   std::optional<std::string> script_;
   size_t script_next_ = 0;
+  std::function<void()> first_wait_notice_;
+  bool program_reads_ =
+      false;  // the program's own key read, not the line editor's: its thread only
 };
 
 Keyboard& keyboard();

@@ -20,5 +20,8 @@ void give_line(std::string text);
 // The line the program read last, as it received it (no longer than it asked for); nothing
 // before the first. Any thread.
 std::optional<std::string> line_read();
+// A new run on the same machine: no line given or read yet, and no key half read (the scan
+// code of a key without a character), as a new process finds it.
+void fresh_line_input();
 
 }  // namespace host

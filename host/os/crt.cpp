@@ -101,6 +101,13 @@ std::optional<std::string> host::line_read() {
   return last_line;
 }
 
+void host::fresh_line_input() {
+  given_line.reset();
+  pending_scan_code = -1;
+  std::lock_guard lock(last_line_guard);
+  last_line.reset();
+}
+
 void crt_discard_input() { host::stdin_buffer().discard(); }
 
 int crt_getch() {

@@ -39,6 +39,9 @@ class GraphicsPresenter : public GraphicsModeObserver {
   // Whether it shows the text screen as well, from the start (a window does): the text
   // screen then has the size it shows, and the keys typed there drive the dialogue.
   virtual bool shows_text_screen() { return false; }
+  // Any thread: the person has closed what shows the screen; the run under way is the last
+  // one of a series (--again).
+  virtual bool closed_by_person() const { return false; }
 };
 
 }  // namespace host

@@ -10,6 +10,7 @@
 #include <new>
 
 #include "input/line_input.h"
+#include "present/failure_reasons.h"
 #include "present/output_file.h"
 #include "term/fd_io.h"
 #include "text/cp437.h"
@@ -41,13 +42,16 @@ void write_bytes(png_structp png, png_bytep bytes, size_t length) {
   png_error(png, "write failed");
 }
 
-void flush_bytes(png_structp png) { std::fflush(static_cast<Encoding*>(png_get_io_ptr(png))->file); }
+void flush_bytes(png_structp png) {
+  std::fflush(static_cast<Encoding*>(png_get_io_ptr(png))->file);
+}
 
 // Everything between setjmp and the end of libpng's work lives outside this frame, so the
 // jump back skips no destructor.
 bool encode(Encoding* encoding, const uint8_t* indices, const png_color* colours, png_text* texts,
             int text_count) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, encoding, png_failed, png_warned);
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, encoding, png_failed, png_warned);
   if (png == nullptr) {
     encoding->why = "out of memory";
     return false;
@@ -102,7 +106,8 @@ bool write_to(OutputFile& file, bool opened, const std::vector<uint8_t>& indices
 }  // namespace
 
 bool write_screenshot(const std::string& path, const std::vector<uint8_t>& indices,
-                      const ScreenPalette& palette, const std::string& seed_line, std::string& why) {
+                      const ScreenPalette& palette, const std::string& seed_line,
+                      std::string& why) {
   OutputFile file;
   const bool opened = file.open(path, why);
   return write_to(file, opened, indices, palette, seed_line, why);
@@ -133,7 +138,7 @@ void ScreenshotOnLeave::graphics_mode_changed(bool graphics) {
   }
   if (!written) {
     const std::string where = to_output ? "to standard output" : path_;
-    std::fprintf(stderr, "maze: cannot write the screenshot %s: %s\n", where.c_str(), why.c_str());
+    tell_reason("cannot write the screenshot " + where + ": " + why);
     failed_ = true;
   }
 }

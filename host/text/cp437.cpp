@@ -59,6 +59,11 @@ std::optional<uint8_t> cp437_from_unicode(char32_t character) {
   return std::nullopt;
 }
 
+uint8_t typed_pc_code(const Utf8Character& typed) {
+  if (typed.status != Utf8Character::whole) return static_cast<uint8_t>(typed.code);
+  return cp437_from_unicode(typed.code).value_or(0);
+}
+
 std::string printable_line(std::string_view line, HighBytes high) {
   static constexpr char HEX[] = "0123456789abcdef";
   std::string shown;

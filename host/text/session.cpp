@@ -21,6 +21,11 @@ TextScreen& session_screen() {
 void set_console_output(ConsoleOutput mode) { output = mode; }
 ConsoleOutput console_output() { return output; }
 
+void fresh_screen(int rows, int cols) {
+  session_screen().reset(rows, cols);
+  screen_taken_flag.store(false, std::memory_order_release);
+}
+
 void note_stream_at_line_start(bool at_start) { stream_line_start = at_start; }
 bool stream_at_line_start() { return stream_line_start; }
 

@@ -32,7 +32,7 @@ _maze() {
 
   if [[ $cur == -* ]]; then
     mapfile -t COMPREPLY < <(compgen -W '--display= --picture= --seed= --keys= --screenshot=
-      --memory= --fullscreen --scale= --font= -h --help -V --version' -- "$cur")
+      --memory= --again --fullscreen --scale= --font= -h --help -V --version' -- "$cur")
     [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
   fi
 } && complete -F _maze maze

@@ -67,7 +67,7 @@ page_sections maze-print MAZE-PRINT NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STAT
 entry=$prefix/share/applications/maze.desktop
 desktop-file-validate "$entry" >"$dir/validate" 2>&1 || fail "desktop entry: $(cat "$dir/validate")"
 [[ ! -s $dir/validate ]] || fail "desktop entry: $(cat "$dir/validate")"
-grep -qx 'Exec=maze --display=window' "$entry" || fail "the entry does not start the window"
+grep -qx 'Exec=maze --display=window --again' "$entry" || fail "the entry does not start the window, run after run"
 grep -qx 'Terminal=false' "$entry" || fail "the entry asks for a terminal"
 grep -qx 'Icon=maze' "$entry" || fail "the entry's icon is not the installed one"
 for size in 16 24 32 48 64 128 256; do

@@ -16,7 +16,7 @@ reference=$(pixels "$dir/reference.png")
 # run KILOBYTES: the run of "aaaaaaaa" in that much address space; its status.
 run() {
   rm -f "$dir/shot.png"
-  (ulimit -v "$1" && printf 'aaaaaaaa\n' | timeout 120 "$MAZE" --display="$2" --keys=x \
+  (ulimit -v "$1" && printf 'aaaaaaaa\n' | DISPLAY=:999 timeout 120 "$MAZE" --display="$2" --keys=x \
     --screenshot="$dir/shot.png" >"$dir/out" 2>"$dir/err")
 }
 
@@ -32,7 +32,8 @@ reason() {
 
 # Upwards from the least in which the binary starts at all, 1 MB at a time, until three
 # headless runs in a row succeed: each limit ends a different stage, and each ending is in
-# words. The window, without a display, is refused at every limit, but is made first.
+# words. The window, its display named but not there, is refused at every limit, but is made
+# first.
 start=8000
 until (ulimit -v "$start" && "$MAZE" --version >"$dir/version" 2>&1); do
   ((start += 1000))

@@ -1,11 +1,12 @@
 # The seed dialogue in a real terminal, checked cell by cell, and the terminal given back as found.
-# The window is insisted on where there is no desktop, so the graphics mode is refused and
+# The window is insisted on where the desktop named cannot be reached, so the graphics mode is refused and
 # the run ends on the driver's message in text mode; the picture's own path is tested apart.
 set -uo pipefail
 MAZE=$(realpath "$1")
 source "$(dirname "$0")/lib/terminal.sh"
+source "$(dirname "$0")/lib/desktop.sh"  # for its leak suppressions: SDL's video is tried on :999
 
-start_pane 100 30 "env -u DISPLAY -u WAYLAND_DISPLAY $MAZE --display=window"
+start_pane 100 30 "env -u WAYLAND_DISPLAY DISPLAY=:999 $MAZE --display=window"
 PROMPT='     Random number seed?  '
 wait_for_row 6 "^     Random number seed\\?\$"  # a captured row ends at its last non-blank
 

@@ -38,6 +38,8 @@ typed_picture() {
 # keys typed                          the line's PC characters
 cases=(
   "=üab                               \x81ab"
+  "=été                               \x82t\x82"
+  "=café Space =ü Space =½            caf\x82 \x81 \xab"
   "=a Tab =b BTab =c                  abc"
   "=a C-a =b C-u =c C-w =d C-v =e     abcde"
   "=a Left =b Home =c F5 =d           abcd"

@@ -4,6 +4,7 @@
 set -uo pipefail
 MAZE=$(realpath "$1")
 source "$(dirname "$0")/lib/terminal.sh"
+source "$(dirname "$0")/lib/desktop.sh"  # for its leak suppressions: SDL's video is tried on :999
 export LC_ALL=C.UTF-8  # the terminal's own characters; runs below set the program's
 
 # Runs COMMAND alone in a fresh 100 x 30 pane, with no desktop, once everything the pane
@@ -50,8 +51,8 @@ fresh_line() {
   [[ $(row 8) =~ $want_row8 ]] || fail "$command: row 8 is '$(row 8)'"
 }
 fresh_line "$MAZE --display=none --seed=abc --keys=x" "" 0,8 "$SPINNER\$" '^$'
-fresh_line "$MAZE --display=window --seed=abc" "" 0,9 "$SPINNER\\? 640 x 480 x 16 VGA mode is not available\$" \
-  '^maze: cannot open a window: no desktop'
+fresh_line "DISPLAY=:999 $MAZE --display=window --seed=abc" "" 0,9 "$SPINNER\\? 640 x 480 x 16 VGA mode is not available\$" \
+  '^maze: cannot open a window: the display cannot be opened'
 fresh_line "printf 'abc\\n' | TERM=dumb $MAZE --display=none --keys=x" "" 0,7 '^$' '^$'
 fresh_line "TERM=dumb $MAZE --display=none --keys=x" abc 0,7 '^$' '^$'
 fresh_line "TERM=dumb $MAZE --display=none --keys=x" C-d 0,7 '^$' '^$'

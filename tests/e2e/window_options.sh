@@ -9,8 +9,10 @@ printf '\n' | "$MAZE" --display=none --keys=x >"$WORK/texts"
 "$DRAW_TEXT_SCREEN" lit "$WORK/prompt.png" <"$WORK/texts"
 window_size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
 
-# Three times 640 x 480 does not fit on 1600 x 1200: refused before anything is shown.
+# Three times 640 x 480 does not fit on 1600 x 1200: refused before anything is shown, the
+# reason in a message box, since nobody reads standard error.
 start_from_desktop "$MAZE" --scale=3
+dismiss_message_box scale-box
 expect_status_from_desktop 2
 grep -qF -- "--scale=3 makes the window 1920 x 1440 pixels, but this desktop has 1600 x 1200 free for it" "$WORK/err" || {
   echo "FAIL: the refusal does not say why:"; cat "$WORK/err"; exit 1; }

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Without a display, --display=window refuses the graphics mode: the driver's message, status 1.
+# Without a desktop, --display=window is refused at the start, before the banner: one line
+# with the reason, status 1. With a display named that cannot be reached, it refuses the
+# graphics mode: the driver's message, status 1.
 set -euo pipefail
 maze=$(realpath "$1")
 source "$(dirname "$0")/lib/desktop.sh"
@@ -9,8 +11,8 @@ trap 'rm -f "$out"' EXIT
 status=0
 printf 'abc\n' | env -u DISPLAY -u WAYLAND_DISPLAY "$maze" --display=window >"$out" 2>&1 || status=$?
 [[ "$status" == "1" ]] || { echo "FAIL: exit status $status, expected 1"; cat "$out"; exit 1; }
-grep -qF "? 640 x 480 x 16 VGA mode is not available" "$out" || {
-  echo "FAIL: the driver's message is missing:"; cat "$out"; exit 1; }
+[[ "$(cat "$out")" == "maze: cannot open a window: no desktop (neither DISPLAY nor WAYLAND_DISPLAY is set)" ]] || {
+  echo "FAIL: not refused at the start with its reason alone:"; cat "$out"; exit 1; }
 
 # A display that cannot be reached is no display either.
 status=0

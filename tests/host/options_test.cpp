@@ -22,6 +22,7 @@ TEST(Options, NoneGiveTheDefaults) {
   EXPECT_FALSE(parsed.options.keys);
   EXPECT_FALSE(parsed.options.memory);
   EXPECT_FALSE(parsed.options.fullscreen);
+  EXPECT_FALSE(parsed.options.again);
   EXPECT_EQ(parsed.options.scale, 0);
   EXPECT_EQ(parsed.options.font, "");
   EXPECT_FALSE(parsed.options.help);
@@ -50,6 +51,13 @@ TEST(Options, EveryValueIsTakenInEitherForm) {
     EXPECT_EQ(parsed.options.font, "my.psf.gz");
     EXPECT_TRUE(parsed.options.fullscreen);
   }
+}
+
+TEST(Options, AgainMayBeGivenWithTheWindowAndASeed) {
+  const host::ParsedOptions parsed =
+      parse_options({"--display=window", "--again", "--seed=abc", "--again"});
+  EXPECT_EQ(parsed.error, "");
+  EXPECT_TRUE(parsed.options.again);
 }
 
 TEST(Options, ChoiceNamesAndEmptyValues) {
@@ -128,6 +136,10 @@ TEST(Options, WrongCommandLinesAreRefusedWithTheReason) {
       {{"--scale=2", "--scale=2"}, "option '--scale' given twice"},
       {{"--font="}, "bad value '' for '--font'"},
       {{"--font=a", "--font", "b"}, "option '--font' given twice"},
+      {{"--again=1"}, "option '--again' takes no value"},
+      {{"--keys=x", "--again"}, "option '--again' with '--keys': the next run would have no keys"},
+      {{"--again", "--keys", "x"},
+       "option '--again' with '--keys': the next run would have no keys"},
   };
   for (const auto& [args, error] : wrong)
     EXPECT_EQ(parse_options(args).error, error) << args.back();

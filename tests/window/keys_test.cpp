@@ -72,10 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"keypad_plus", keysym(SDL_SCANCODE_KP_PLUS, SDLK_KP_PLUS), "+", {{43, 0x4E}}},
         Case{"ctrl_c", keysym(SDL_SCANCODE_C, SDLK_c, KMOD_LCTRL), nullptr, {{3, 0x2E}}},
         Case{"alt_s_drops_its_text", keysym(SDL_SCANCODE_S, SDLK_s, KMOD_LALT), "s", {{0, 0x1F}}},
-        Case{"latin1_character", keysym(SDL_SCANCODE_SEMICOLON, SDLK_SEMICOLON), "\xC3\xA9",
-             {{0xE9, 0x27}}},
+        Case{"pc_character", keysym(SDL_SCANCODE_SEMICOLON, SDLK_SEMICOLON), "\xC3\xA9",
+             {{0x82, 0x27}}},
         Case{"stray_byte", keysym(SDL_SCANCODE_E, SDLK_e), "\xA9", {{0xA9, 0x12}}},
-        Case{"beyond_one_byte", keysym(SDL_SCANCODE_E, SDLK_e), "\xE2\x82\xAC", {{0, 0x12}}},
+        Case{"no_pc_character", keysym(SDL_SCANCODE_E, SDLK_e), "\xE2\x82\xAC", {{0, 0x12}}},
         Case{"shift_alone", keysym(SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, KMOD_LSHIFT), nullptr, {}},
         Case{"caps_lock_alone", keysym(SDL_SCANCODE_CAPSLOCK, SDLK_CAPSLOCK), nullptr, {}}),
     [](const auto& info) { return info.param.name; });
@@ -93,6 +93,29 @@ TEST(WindowKeys, TextOfSeveralCharactersIsOneKeyEach) {
   KeyTranslator keys;
   EXPECT_FALSE(keys.key_down(keysym(SDL_SCANCODE_A, SDLK_a)).has_value());
   EXPECT_EQ(keys.text("ab"), (std::vector<KeyPress>{{97, 0x1E}, {98, 0}}));
+}
+
+TEST(WindowKeys, TextIsThePcCharacterATerminalWouldGive) {
+  struct Typed {
+    const char* text;
+    std::vector<uint8_t> codes;
+  };
+  // clang-format off
+  const Typed cases[] = {
+      {"\u00e9t\u00e9", {0x82, 't', 0x82}},
+      {"caf\u00e9 \u00fc \u00bd", {'c', 'a', 'f', 0x82, ' ', 0x81, ' ', 0xAB}},
+      {"\u00ff\u0398\u2592", {0x98, 0xE9, 0xB1}},  // a Latin-1 code is no PC code
+      {"\u20ac\u00e0", {0, 0x85}},                  // no PC character: a key without one
+      {"\xe9", {0xE9}},                              // not UTF-8: the byte as itself
+  };
+  // clang-format on
+  for (const Typed& typed : cases) {
+    SCOPED_TRACE(typed.text);
+    KeyTranslator keys;
+    std::vector<uint8_t> codes;
+    for (KeyPress key : keys.text(typed.text)) codes.push_back(key.char_code);
+    EXPECT_EQ(codes, typed.codes);
+  }
 }
 
 TEST(WindowKeys, F11AndAltEnterToggleFullScreen) {

@@ -104,7 +104,8 @@ struct FakeMachine {
               std::lock_guard lock(mutex);
               return seed;
             },
-            [this] { ++hang_ups; }};
+            [this] { ++hang_ups; },
+            nullptr};
   }
   void read_seed(const std::string& line) {
     std::lock_guard lock(mutex);

@@ -84,7 +84,8 @@ host::window::Machine quiet_machine() {
           [] {},
           [](const std::string& why) { host::display_lost(why); },
           [] { return std::optional<std::string>(); },
-          [] {}};
+          [] {},
+          nullptr};
 }
 
 // Ends the process with a status the tests look for, saying why.

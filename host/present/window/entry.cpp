@@ -31,3 +31,8 @@ host::GraphicsPresenter* maze_open_window(host::window::Machine* machine,
   }
   return new host::window::WindowPresenter(std::move(*machine), *font, {*fitting, fullscreen}, "");
 }
+
+void maze_show_message(const char* drivers, const char* title, const char* text) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_DEFAULT);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text, nullptr);
+}

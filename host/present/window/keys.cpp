@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "text/cp437.h"
 #include "text/utf8.h"
 
 namespace host::window {
@@ -105,6 +106,8 @@ bool toggles_fullscreen(const SDL_Keysym& key) {
   return enter && (key.mod & KMOD_ALT) != 0;
 }
 
+bool saves_screen(const SDL_Keysym& key) { return key.scancode == SDL_SCANCODE_F12; }
+
 std::optional<KeyPress> KeyTranslator::key_down(const SDL_Keysym& key) {
   const Key& pc = KEYS[key.scancode < SDL_NUM_SCANCODES ? key.scancode : SDL_SCANCODE_UNKNOWN];
   const bool ctrl = (key.mod & KMOD_CTRL) != 0;
@@ -145,9 +148,9 @@ std::vector<KeyPress> KeyTranslator::text(const char* utf8) {
   for (std::string_view rest = utf8; !rest.empty();) {
     const Utf8Character character = first_utf8_character(rest);
     rest.remove_prefix(character.length);
-    // Characters beyond one byte have no code on the PC keyboard; they still count as a key.
-    const char32_t code = character.code;
-    keys.push_back({static_cast<uint8_t>(code <= 0xFF ? code : NO_CHAR), pending_scan_});
+    // The PC's code for the character, as a terminal's or a page's typing gives it; one the
+    // PC has no code for still counts as a key.
+    keys.push_back({typed_pc_code(character), pending_scan_});
     pending_scan_ = 0;
   }
   return keys;

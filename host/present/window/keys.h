@@ -18,6 +18,8 @@ struct KeyPress {
 
 // F11 and Alt+Enter switch full screen on and off; they belong to the window, not the program.
 bool toggles_fullscreen(const SDL_Keysym& key);
+// F12 saves the screen as a picture; it belongs to the window too.
+bool saves_screen(const SDL_Keysym& key);
 
 // SDL reports a character key twice: a key-down event, then a text event with the character
 // the layout gives it. Keys without a character (Esc, Enter, function and cursor keys, Ctrl

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "options.h"
 #include "present/presenter.h"
@@ -28,6 +29,13 @@ struct WindowOpening {
 // (no desktop is named, SDL's video does not start, or the presenter's module cannot be
 // loaded) it refuses the graphics mode.
 WindowOpening open_window_presenter(const Options& options);
+// Why the window that the options insist on cannot be had at all (no desktop is named), to
+// be told before the run begins; empty when it may be.
+std::string window_refused_at_start(const Options& options);
+// Where nobody reads standard error and a desktop is named, the reasons told so far in a
+// message box there, titled with the program's name, one a line; returns once the person
+// has dismissed it. Nothing is shown when no reason was told, or the box cannot be.
+void show_reasons_on_desktop();
 
 }  // namespace host
 
@@ -45,6 +53,11 @@ struct Machine {
   std::function<std::optional<std::string>()> seed_line;     // once the program has read it
   // The window was closed before the graphics mode: the run ends as on a terminal's hang-up.
   std::function<void()> hang_up;
+  // The screen as shown (its colour indices and palette) saved as --screenshot would save
+  // it, for the person at the window: the file's path, or empty with why not.
+  std::function<std::string(const std::vector<uint8_t>& indices, const ScreenPalette& palette,
+                            std::string& why)>
+      save_screen;
 };
 
 }  // namespace host::window
@@ -59,3 +72,6 @@ extern "C" host::GraphicsPresenter* maze_open_window(host::window::Machine* mach
                                                      const host::TextFont* font, int scale,
                                                      bool fullscreen, const char* drivers,
                                                      const char* named_by, std::string* refusal);
+// The module's message box on the first of `drivers` whose video starts: `text` under
+// `title`, until the person dismisses it.
+extern "C" void maze_show_message(const char* drivers, const char* title, const char* text);

@@ -1,4 +1,6 @@
 // The window presenter wired to the emulated machine: its screens, keyboard and session.
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <string>
@@ -7,10 +9,13 @@
 #include "input/line_input.h"
 #include "os/session.h"
 #include "present/display_lost.h"
+#include "present/failure_reasons.h"
 #include "present/presenter_choice.h"
 #include "present/presenter_module.h"
+#include "present/screenshot.h"
 #include "present/window/machine.h"
 #include "text/console_font.h"
+#include "text/cp437.h"
 
 namespace host {
 namespace {
@@ -37,16 +42,40 @@ Desktops named_desktops() {
   return desktops;
 }
 
+// F12 in the window: the screen into the desktop's pictures folder (XDG_PICTURES_DIR, else
+// the home folder) as maze-SEED.png, the seed line as the screenshot's Seed text shows it
+// (a slash as \x2f); a number is added where that name is taken.
+std::string save_screen_to_pictures(const std::vector<uint8_t>& indices,
+                                    const ScreenPalette& palette, std::string& why) {
+  const char* pictures = std::getenv("XDG_PICTURES_DIR");
+  const char* home = std::getenv("HOME");
+  const std::string folder = pictures != nullptr && *pictures != '\0' ? pictures
+                             : home != nullptr && *home != '\0'       ? home
+                                                                      : ".";
+  const std::optional<std::string> seed = line_read();
+  std::string name = "maze";
+  if (seed) {
+    name += '-';
+    for (const char ch : printable_line(*seed, HighBytes::escaped))
+      name += ch == '/' ? std::string("\\x2f") : std::string(1, ch);
+  }
+  std::string path = folder + "/" + name + ".png";
+  for (int number = 2; access(path.c_str(), F_OK) == 0; ++number)
+    path = folder + "/" + name + "-" + std::to_string(number) + ".png";
+  if (!write_screenshot(path, indices, palette, seed.value_or(""), why)) return "";
+  return path;
+}
+
+constexpr const char* NO_DESKTOP =
+    "cannot open a window: no desktop (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+
 }  // namespace
 
 WindowOpening open_window_presenter(const Options& options) {
   const Desktops desktops = named_desktops();
   // Without a desktop, SDL is not even loaded. A module that cannot be loaded has said why.
   if (desktops.drivers.empty()) {
-    return {
-        std::make_unique<HeadlessPresenter>(
-            false, "cannot open a window: no desktop (neither DISPLAY nor WAYLAND_DISPLAY is set)"),
-        "", ""};
+    return {std::make_unique<HeadlessPresenter>(false, NO_DESKTOP), "", ""};
   }
   // Nor is it without the font: the screen is then shown elsewhere.
   const std::string font_path = options.font.empty() ? CONSOLE_FONT : options.font;
@@ -68,13 +97,31 @@ WindowOpening open_window_presenter(const Options& options) {
                           session_give_back,
                           [](const std::string& why) { display_lost(why); },
                           line_read,
-                          [] { std::raise(SIGHUP); }};
+                          [] { std::raise(SIGHUP); },
+                          save_screen_to_pictures};
   // clang-format on
   std::string refusal;
   std::unique_ptr<GraphicsPresenter> window(
       make_window(&machine, &*font, options.scale, options.fullscreen, desktops.drivers.c_str(),
                   desktops.named_by.c_str(), &refusal));
   return {std::move(window), "", refusal};
+}
+
+std::string window_refused_at_start(const Options& options) {
+  const bool insisted = options.display == Display::window;
+  return insisted && named_desktops().drivers.empty() ? NO_DESKTOP : "";
+}
+
+void show_reasons_on_desktop() {
+  const std::vector<std::string> reasons = reasons_told();
+  if (reasons.empty() || !standard_error_unread()) return;
+  const Desktops desktops = named_desktops();
+  if (desktops.drivers.empty()) return;
+  auto* show = presenter_entry_as<decltype(maze_show_message)>("window", "maze_show_message");
+  if (show == nullptr) return;
+  std::string text;
+  for (const std::string& reason : reasons) text += (text.empty() ? "" : "\n") + reason;
+  show(desktops.drivers.c_str(), "maze", text.c_str());
 }
 
 }  // namespace host

@@ -18,6 +18,8 @@ constexpr int FALLBACK_REFRESH_HZ = 60;
 // While the screen changes, and this long after, the window looks for changes once a frame;
 // then only when woken, when the pump's time is up, or when the cursor blinks.
 constexpr auto STILL_AFTER = std::chrono::seconds(1);
+// How long the title says where the screen was saved.
+constexpr auto NOTE_SHOWN = std::chrono::seconds(4);
 
 constexpr KeyPress ESCAPE{27, 0x01};
 
@@ -147,6 +149,7 @@ WindowPresenter::Clock::time_point WindowPresenter::next_look(Clock::time_point 
   const auto next_frame = std::max(now, last_look_ + frame_interval_);
   auto next = Clock::time_point::max();
   if (stale_ || now - last_change_ < STILL_AFTER) next = next_frame;
+  if (!note_.empty()) next = std::min(next, std::max(note_until_, now));
   if (const auto blink = frame_.next_blink(now))
     next = std::min(next, std::max(*blink, next_frame));
   return next;
@@ -161,6 +164,8 @@ bool WindowPresenter::handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
       if (toggles_fullscreen(event.key.keysym)) {
         if (event.key.repeat == 0) toggle_fullscreen();
+      } else if (saves_screen(event.key.keysym)) {
+        if (event.key.repeat == 0) save_screen();
       } else if (auto key = keys_.key_down(event.key.keysym)) {
         press(*key);
       }
@@ -194,6 +199,7 @@ bool WindowPresenter::handle_window_event(const SDL_WindowEvent& event) {
         return true;
       }
       // The program ends its run on this key; a minimised screen must be back for it to do so.
+      closed_ = true;
       switcher_->want_shown(true);
       press(ESCAPE);
       break;
@@ -209,10 +215,26 @@ void WindowPresenter::press(KeyPress key) {
 }
 
 void WindowPresenter::follow_title() {
-  const std::string title = window_title(machine_.seed_line ? machine_.seed_line() : std::nullopt);
+  std::string title = window_title(machine_.seed_line ? machine_.seed_line() : std::nullopt);
+  if (!note_.empty() && Clock::now() < note_until_) {
+    title = std::string(TITLE) + " - " + note_;
+  } else {
+    note_.clear();
+  }
   if (title == title_) return;
   title_ = title;
   SDL_SetWindowTitle(window_, title_.c_str());
+}
+
+void WindowPresenter::save_screen() {
+  if (!machine_.save_screen) return;
+  // What is saved is what the window shows now.
+  refresh(Clock::now(), true);
+  std::string why;
+  const std::string path = machine_.save_screen(frame_.indices(), frame_.palette(), why);
+  note_ = path.empty() ? "cannot save the screen: " + why : "saved as " + path;
+  note_until_ = Clock::now() + NOTE_SHOWN;
+  follow_title();
 }
 
 void WindowPresenter::toggle_fullscreen() {

@@ -48,6 +48,7 @@ class WindowPresenter final : public GraphicsPresenter {
   bool seen_by_a_person() override { return window_ != nullptr; }
   bool shows_text_screen() override { return window_ != nullptr; }
   std::string refusal() const override { return refusal_; }
+  bool closed_by_person() const override { return closed_.load(); }
   // Any thread: the window follows on the main thread's pump(), which it interrupts.
   void graphics_mode_changed(bool graphics) override;
   void pump(int timeout_ms) override;
@@ -68,6 +69,7 @@ class WindowPresenter final : public GraphicsPresenter {
   void open_window(WindowLook look);
   void follow_title();
   void toggle_fullscreen();
+  void save_screen();
   void refresh(Clock::time_point now, bool at_once);
   void present(Area changed);
   Clock::time_point next_look(Clock::time_point now) const;
@@ -77,7 +79,8 @@ class WindowPresenter final : public GraphicsPresenter {
   const std::string refusal_;
   const bool video_started_;
   std::atomic<bool> graphics_{false};
-  PumpWait wait_;                          // without a window: the pump's wait
+  std::atomic<bool> closed_{false};  // asked to close at the picture: the run's last key follows
+  PumpWait wait_;                    // without a window: the pump's wait
   std::atomic<uint32_t> wake_event_{0};    // with one: the event that interrupt() sends
   std::atomic<bool> wake_pending_{false};  // one is sent and not yet handled
   std::unique_ptr<SessionSwitcher> switcher_;
@@ -85,6 +88,8 @@ class WindowPresenter final : public GraphicsPresenter {
 
   SDL_Window* window_ = nullptr;
   std::string title_;  // the open window's
+  std::string note_;   // said in the title for a moment: where the screen was saved
+  Clock::time_point note_until_{};
   int scale_ = 1;
   SDL_Surface* frame_surface_ = nullptr;  // the frame at 640 x 480, in the window's colours
   Clock::duration frame_interval_{};

@@ -124,6 +124,24 @@ start_from_desktop() {
   PROGRAM_PID=$!
 }
 
+# The program's message box, titled with its name, if one is on the desktop.
+message_box() { wmctrl -l 2>/dev/null | awk '$4 == "maze" && NF == 4 {print $1}' | head -1; }
+message_box_shown() { local box; box=$(message_box) && [[ -n "$box" ]] && window_viewable "$box"; }
+
+# Waits for the program's message box, captures it as $WORK/$1.png and dismisses it as a
+# person would, with Enter.
+dismiss_message_box() {
+  wait_until "the message box" 60 message_box_shown
+  local box
+  box=$(message_box)
+  # The box draws its text once mapped: the capture waits until it shows more than one colour.
+  wait_until "the message box's text" 20 bash -c \
+    "xwd -silent -id $box | convert xwd:- -format '%k' info: | awk '{exit !(\$1 > 2)}'"
+  capture_window "$box" "$WORK/$1.png"
+  activate_window "$box"
+  xdotool key Return
+}
+
 # Waits for the program started from the desktop to end, and checks its exit status.
 expect_status_from_desktop() {
   local expected=$1 status=0
