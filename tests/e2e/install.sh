@@ -45,7 +45,9 @@ TERM=xterm script -qec "$prefix/bin/maze --display=terminal --seed=abc --keys=x 
 grep -q $'\e\[?1049h' "$dir/typescript" || fail "the installed terminal picture showed nothing"
 
 # maze-print, installed beside it, finds nothing missing either.
-"$prefix/bin/maze-print" --seed=abc --format=text | grep -q W || fail "the installed maze-print's grid"
+# The whole grid is read before it is looked at: grep -q would end the pipe early.
+grid=$("$prefix/bin/maze-print" --seed=abc --format=text) || fail "the installed maze-print's grid"
+[[ $(wc -l <<<"$grid") -eq 53 && $grid == *W* ]] || fail "the installed maze-print's grid: $grid"
 "$prefix/bin/maze-print" --seed=abc -o "$dir/plan.pdf" || fail "the installed maze-print's plan"
 
 # The pages, found by their section as a reader looks them up, render without a warning.
