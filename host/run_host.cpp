@@ -102,6 +102,10 @@ int open_key_terminal(const Options& options, const TerminalModes& input_modes,
 }  // namespace
 
 int run_host(const Options& options, int (*program)()) {
+  if (options.screenshot == "-" && standard_descriptor_was_closed(STDOUT_FILENO)) {
+    std::fprintf(stderr, "maze: cannot write the screenshot to standard output: standard output is closed\n");
+    return 1;
+  }
   terminal_guard::install();
   catch_ending_signals();
   catch_job_signals();
