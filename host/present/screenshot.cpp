@@ -132,7 +132,7 @@ void ScreenshotOnLeave::graphics_mode_changed(bool graphics) {
     why = error_text(ENOMEM);
   }
   if (!written) {
-    const std::string where = to_output ? "to standard output" : path_;
+    const std::string where = to_output ? "to standard output" : printable_line(path_, HighBytes::escaped);
     std::fprintf(stderr, "maze: cannot write the screenshot %s: %s\n", where.c_str(), why.c_str());
     failed_ = true;
   }
