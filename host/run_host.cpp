@@ -238,6 +238,10 @@ int run_host(const Options& options, int (*program)()) {
       set_aside();
       go_on();
     }
+    // Gone on in the background (bg), the process sets its keys' modes once it is in the
+    // foreground again (fg).
+    input_modes.catch_up();
+    key_modes.catch_up();
     const bool asked = requests.requested();
     const bool text_on_terminal = text_shown();
     if (text_on_terminal) {

@@ -1,15 +1,42 @@
 // The terminal's modes: set for single keys while the program runs, always given back as found.
 #include "term/terminal_modes.h"
 
+#include <pthread.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include "term/terminal_guard.h"
 
 namespace host {
+namespace {
+
+// For a stop: SIGTTOU held back on this thread, so that modes set as the shell takes the
+// terminal back (under a wrapper the shell sees the job stop first) are set rather than
+// stopping the process for good.
+class TerminalOutputAllowed {
+ public:
+  TerminalOutputAllowed() {
+    sigset_t tty_output;
+    sigemptyset(&tty_output);
+    sigaddset(&tty_output, SIGTTOU);
+    pthread_sigmask(SIG_BLOCK, &tty_output, &earlier_);
+  }
+  ~TerminalOutputAllowed() { pthread_sigmask(SIG_SETMASK, &earlier_, nullptr); }
+  TerminalOutputAllowed(const TerminalOutputAllowed&) = delete;
+  TerminalOutputAllowed& operator=(const TerminalOutputAllowed&) = delete;
+
+ private:
+  sigset_t earlier_{};
+};
+
+}  // namespace
 
 TerminalModes::TerminalModes(int fd) : fd_(fd) {
   found_ = isatty(fd) == 1 && tcgetattr(fd, &saved_) == 0;
 }
+
+bool TerminalModes::in_foreground() const { return tcgetpgrp(fd_) == getpgrp(); }
 
 void TerminalModes::apply_locked(bool keys) {
   if (!keys) {
@@ -44,12 +71,23 @@ void TerminalModes::restore() {
 void TerminalModes::set_aside() {
   if (!found_) return;
   std::lock_guard lock(mutex_);
-  apply_locked(false);
+  waiting_ = false;
+  const TerminalOutputAllowed allowed;
+  if (in_foreground()) apply_locked(false);
 }
 
 void TerminalModes::resume() {
   if (!found_) return;
   std::lock_guard lock(mutex_);
+  waiting_ = !in_foreground();
+  if (!waiting_) apply_locked(single_keys_);
+}
+
+void TerminalModes::catch_up() {
+  if (!found_) return;
+  std::lock_guard lock(mutex_);
+  if (!waiting_ || !in_foreground()) return;
+  waiting_ = false;
   apply_locked(single_keys_);
 }
 

@@ -17,18 +17,24 @@ class TerminalModes {
   // The modes as found, for the terminal's own line editing and echo, and at the end.
   void restore();
   // Any thread. The process stops (Ctrl+Z): the modes as found for the shell, whatever is
-  // in use, until resume() sets the ones in use again.
+  // in use, until resume() sets the ones in use again. Neither touches a terminal that has
+  // another job in its foreground: a shell that already has it back has set its own modes,
+  // and a job gone on in the background (bg) leaves them to the shell; the modes in use
+  // wait for catch_up() to see the process in the foreground again.
   void set_aside();
   void resume();
+  void catch_up();
 
  private:
   void apply_locked(bool keys);
+  bool in_foreground() const;
 
   int fd_;
   bool found_ = false;
   termios saved_{};
   std::mutex mutex_;
   bool single_keys_ = false;  // the modes in use: single keys, or as found
+  bool waiting_ = false;      // resumed in the background: the modes in use not yet set
 };
 
 }  // namespace host
