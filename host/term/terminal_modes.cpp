@@ -36,7 +36,11 @@ TerminalModes::TerminalModes(int fd) : fd_(fd) {
   found_ = isatty(fd) == 1 && tcgetattr(fd, &saved_) == 0;
 }
 
-bool TerminalModes::in_foreground() const { return tcgetpgrp(fd_) == getpgrp(); }
+// A terminal that is not the controlling one has no foreground of ours to lose.
+bool TerminalModes::in_foreground() const {
+  const pid_t foreground = tcgetpgrp(fd_);
+  return foreground < 0 || foreground == getpgrp();
+}
 
 void TerminalModes::apply_locked(bool keys) {
   if (!keys) {
@@ -65,6 +69,12 @@ void TerminalModes::restore() {
   if (!found_) return;
   std::lock_guard lock(mutex_);
   single_keys_ = false;
+  // Ended in the background, the process has left the modes to the shell since its stop.
+  if (waiting_) {
+    waiting_ = false;
+    terminal_guard::modes_restored();
+    return;
+  }
   apply_locked(false);
 }
 

@@ -14,7 +14,8 @@ class TerminalModes {
   // Keys one at a time: no line editing, no echo, Enter as 13. Ctrl+C and Ctrl+\ still
   // interrupt, and Ctrl+Z still suspends.
   void single_keys();
-  // The modes as found, for the terminal's own line editing and echo, and at the end.
+  // The modes as found, for the terminal's own line editing and echo, and at the end; left
+  // to the shell when the process goes on in the background.
   void restore();
   // Any thread. The process stops (Ctrl+Z): the modes as found for the shell, whatever is
   // in use, until resume() sets the ones in use again. Neither touches a terminal that has
