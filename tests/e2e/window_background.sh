@@ -27,7 +27,6 @@ wait_until "the shell to see the stop" 20 pane_shows "Stopped"
 type_in_terminal "bg"
 program_running() { [[ $(ps -o stat= -p "$PROGRAM_PID") != *T* ]]; }
 wait_until "the program to go on" 20 program_running
-tmux -S "$TMUX_SOCKET" capture-pane -p > /tmp/i19-pane.txt
 xdotool windowactivate --sync "$wid" key s
 wait_for_picture "$wid" "$WORK/solution2.png" 60 "the solution after bg"
 program_running || { echo "FAIL: stopped again in the background"; exit 1; }
