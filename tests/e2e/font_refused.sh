@@ -4,6 +4,8 @@
 # screenshot is the picture. The display named (DISPLAY=:999) is never reached: the font is
 # read first.
 source "$(dirname "$0")/lib/scratch.sh"
+# The leaks of the libraries behind the window (which tries the display) are not ours.
+source "$E2E_LIB/desktop.sh"
 require identify gzip mkfifo
 [[ -x /usr/bin/time ]] || fail "GNU time is not installed (scripts/setup --test installs time)"
 if (($(id -u) != 0)); then
