@@ -9,36 +9,22 @@
 #include "term/terminal_guard.h"
 
 namespace host {
-namespace {
-
-// For a stop: SIGTTOU held back on this thread, so that modes set as the shell takes the
-// terminal back (under a wrapper the shell sees the job stop first) are set rather than
-// stopping the process for good.
-class TerminalOutputAllowed {
- public:
-  TerminalOutputAllowed() {
-    sigset_t tty_output;
-    sigemptyset(&tty_output);
-    sigaddset(&tty_output, SIGTTOU);
-    pthread_sigmask(SIG_BLOCK, &tty_output, &earlier_);
-  }
-  ~TerminalOutputAllowed() { pthread_sigmask(SIG_SETMASK, &earlier_, nullptr); }
-  TerminalOutputAllowed(const TerminalOutputAllowed&) = delete;
-  TerminalOutputAllowed& operator=(const TerminalOutputAllowed&) = delete;
-
- private:
-  sigset_t earlier_{};
-};
-
-}  // namespace
 
 TerminalModes::TerminalModes(int fd) : fd_(fd) {
   found_ = isatty(fd) == 1 && tcgetattr(fd, &saved_) == 0;
 }
 
-// A terminal that is not the controlling one has no foreground of ours to lose.
-bool TerminalModes::in_foreground() const {
-  const pid_t foreground = tcgetpgrp(fd_);
+SignalHeld::SignalHeld(int signal_number) {
+  sigset_t held;
+  sigemptyset(&held);
+  sigaddset(&held, signal_number);
+  pthread_sigmask(SIG_BLOCK, &held, &earlier_);
+}
+
+SignalHeld::~SignalHeld() { pthread_sigmask(SIG_SETMASK, &earlier_, nullptr); }
+
+bool holds_foreground(int fd) {
+  const pid_t foreground = tcgetpgrp(fd);
   return foreground < 0 || foreground == getpgrp();
 }
 
@@ -82,21 +68,23 @@ void TerminalModes::set_aside() {
   if (!found_) return;
   std::lock_guard lock(mutex_);
   waiting_ = false;
-  const TerminalOutputAllowed allowed;
-  if (in_foreground()) apply_locked(false);
+  // Under a wrapper the shell sees the job stop first and may have the terminal back
+  // already: the modes are set rather than stopping the process for good with SIGTTOU.
+  const SignalHeld allowed(SIGTTOU);
+  if (holds_foreground(fd_)) apply_locked(false);
 }
 
 void TerminalModes::resume() {
   if (!found_) return;
   std::lock_guard lock(mutex_);
-  waiting_ = !in_foreground();
+  waiting_ = !holds_foreground(fd_);
   if (!waiting_) apply_locked(single_keys_);
 }
 
 void TerminalModes::catch_up() {
   if (!found_) return;
   std::lock_guard lock(mutex_);
-  if (!waiting_ || !in_foreground()) return;
+  if (!waiting_ || !holds_foreground(fd_)) return;
   waiting_ = false;
   apply_locked(single_keys_);
 }

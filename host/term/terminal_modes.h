@@ -2,9 +2,28 @@
 #pragma once
 #include <termios.h>
 
+#include <csignal>
+
 #include <mutex>
 
 namespace host {
+
+// Whether the terminal `fd` has this process's group in its foreground, or is not the
+// controlling terminal, which has no foreground of ours to lose.
+bool holds_foreground(int fd);
+
+// One signal held back on this thread while it lives: a terminal's SIGTTOU or SIGTTIN
+// then fails the call (or lets it be made) instead of stopping the process.
+class SignalHeld {
+ public:
+  explicit SignalHeld(int signal_number);
+  ~SignalHeld();
+  SignalHeld(const SignalHeld&) = delete;
+  SignalHeld& operator=(const SignalHeld&) = delete;
+
+ private:
+  sigset_t earlier_{};
+};
 
 class TerminalModes {
  public:
@@ -28,7 +47,6 @@ class TerminalModes {
 
  private:
   void apply_locked(bool keys);
-  bool in_foreground() const;
 
   int fd_;
   bool found_ = false;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # With the window and a piped seed, run from an interactive shell: Ctrl+Z stops it, and bg
-# lets it go on in its window without touching the terminal's modes (which the shell has):
-# the window still answers its keys, and the last one ends the program.
+# lets it go on in its window without touching the terminal's modes or reading its keys
+# (both the shell's now): the window still answers its keys, and the last one ends it.
 set -euo pipefail
 source "$(dirname "$0")/lib/desktop.sh"
 start_window_test "$@" tmux pgrep
@@ -27,6 +27,9 @@ wait_until "the shell to see the stop" 20 pane_shows "Stopped"
 type_in_terminal "bg"
 program_running() { [[ $(ps -o stat= -p "$PROGRAM_PID") != *T* ]]; }
 wait_until "the program to go on" 20 program_running
+# What is typed now is the shell's, and reading it does not stop the program.
+type_in_terminal "echo typed >$WORK/typed"
+wait_until "the shell to take the line" 20 test -s "$WORK/typed"
 xdotool windowactivate --sync "$wid" key s
 wait_for_picture "$wid" "$WORK/solution2.png" 60 "the solution after bg"
 program_running || { echo "FAIL: stopped again in the background"; exit 1; }
