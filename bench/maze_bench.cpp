@@ -22,6 +22,8 @@ bool prepare_line(const char* line) {
 // Spinner step, template, carving and solving of one attempt, over the empty line's attempts
 // one after another. Goal: 10 us or less. Before the carving and the solver walked a padded
 // copy of the grid: 26-29 us on the machine the goal was set on, 19 us on the one that met it.
+// Before an attempt was decided as soon as its route is known: 6.7 us of processor time an
+// attempt over 100,000 lines (maze_attempts) on a busy machine, 4.2 us after; 4.1 us here.
 void BM_MazeAttempt(benchmark::State& state) {
   if (!prepare_line("")) return state.SkipWithError("no workspace");
   begin_program_maze(seed_digits, maze_grid, wall_map, carve_stack);

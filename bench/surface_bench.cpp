@@ -108,7 +108,9 @@ BENCHMARK(BM_ProjectMesh)->Unit(benchmark::kMillisecond);
 
 // The depth sort on the empty line's keys, its 228,479 spinner steps included. Goal: 8 ms
 // or less. Before a spinner step was one screen operation: 17-18 ms on the machine the goal
-// was set on, 15.4-17.6 ms on the one that met it.
+// was set on, 15.4-17.6 ms on the one that met it. The root's sinking with one comparison a
+// level, for a quarter fewer instructions, in place of three levels at a time: 10.1 ms
+// against 8.9 ms, on a busy machine.
 void BM_SortQuads(benchmark::State& state) {
   repeat_from(state, projected, [] { sort_quads(MESH_POINTS, mesh_x, order_row, order_col); });
 }

@@ -112,18 +112,17 @@ void BM_TerminalPictureRedrawSymbols(benchmark::State& state) {
 }
 BENCHMARK(BM_TerminalPictureRedrawSymbols)->Unit(benchmark::kMillisecond);
 
-// What a kitty terminal of 100 x 35 cells is sent as the graphics mode is entered on a black
-// screen and the finished picture is then drawn: the bytes from the seed line's Enter to the
-// complete picture, but for the few of the text screen. Goal: 100 kB or less. Before the
-// images were compressed: 3.28 MB.
-void BM_KittyPictureBytes(benchmark::State& state) {
-  const std::vector<uint8_t>& picture = painted_frames().relief;
+// What a terminal of `size` whose TERM is `term` is sent as the graphics mode is entered on
+// a black screen and `picture` is then drawn: the bytes from the seed line's Enter to the
+// complete picture, but for the few of the text screen.
+void count_picture_bytes(benchmark::State& state, const char* term, host::TerminalSize size,
+                         const std::vector<uint8_t>& picture) {
   const std::vector<uint8_t> black(host::FRAME_BYTES, 0);
   uint64_t bytes = 0;
   for (auto _ : state) {
     FakeTerminal terminal;
     terminal.show(black);
-    TerminalPicture shown(form_of("TERM=xterm-kitty"), terminal.hooks({100, 35, 0, 0}));
+    TerminalPicture shown(form_of(term), terminal.hooks(size));
     const auto now = TerminalPicture::Clock::now();
     shown.enter(now);
     terminal.show(picture);
@@ -133,6 +132,37 @@ void BM_KittyPictureBytes(benchmark::State& state) {
   state.counters["bytes"] =
       benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
 }
+
+// A kitty terminal of 100 x 35 cells. Goal: 100 kB or less. Before the images were
+// compressed: 3.28 MB.
+void BM_KittyPictureBytes(benchmark::State& state) {
+  count_picture_bytes(state, "TERM=xterm-kitty", {100, 35, 0, 0}, painted_frames().relief);
+}
 BENCHMARK(BM_KittyPictureBytes)->Unit(benchmark::kMillisecond);
+
+// The "abc" line's finished picture in RGB, made after the empty line's frames so that these
+// are drawn on the screen as before.
+const std::vector<uint8_t>& abc_frame() {
+  static const std::vector<uint8_t> frame = [] {
+    painted_frames();
+    std::vector<uint8_t> rgb(host::FRAME_BYTES);
+    RealPicture abc("abc");
+    abc.paint(0);
+    host::render_screen_rgb(rgb.data());
+    return rgb;
+  }();
+  return frame;
+}
+
+// A sixel terminal of 160 x 50 cells, the "abc" picture. Goal: 150 kB or less, and 40 M
+// instructions for the draw of the finished picture (callgrind's --toggle-collect on
+// TerminalPicture::refresh, over one iteration). Before, when chafa quantised the screen's
+// 16 colours as if it had millions: 700 kB and 711 M instructions; with the screen's own
+// colours as registers, run-length encoded: 48.8 kB and 26.4 M instructions, the image
+// 1000 x 748 pixels (the box, 1310 x 980, within xterm's default 1000 x 1000).
+void BM_SixelPictureBytes(benchmark::State& state) {
+  count_picture_bytes(state, "TERM=foot", {160, 50, 0, 0}, abc_frame());
+}
+BENCHMARK(BM_SixelPictureBytes)->Unit(benchmark::kMillisecond);
 
 }  // namespace

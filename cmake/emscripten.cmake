@@ -6,7 +6,10 @@ get_filename_component(EMSCRIPTEN_ROOT_PATH ${MAZE_EMCC_REAL} DIRECTORY)
 include(${EMSCRIPTEN_ROOT_PATH}/cmake/Modules/Platform/Emscripten.cmake)
 # Every object may run on any of the page's threads: shared memory and atomics throughout.
 # The host ends the program's threads by unwinding them with an exception, which emscripten
-# does not catch unless asked (the prebuilt libraries have the JavaScript-based catching).
+# does not catch unless asked (the prebuilt libraries have the JavaScript-based catching). The
+# link asks for it; the objects that catch, or that an exception leaves holding a lock, ask
+# for it in web/CMakeLists.txt: catching costs every call that might throw a trip through
+# JavaScript, which the program's paths to the screen and keyboard cannot afford.
 set(CMAKE_C_FLAGS_INIT "-pthread")
-set(CMAKE_CXX_FLAGS_INIT "-pthread -sDISABLE_EXCEPTION_CATCHING=0")
+set(CMAKE_CXX_FLAGS_INIT "-pthread")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-pthread -sDISABLE_EXCEPTION_CATCHING=0")

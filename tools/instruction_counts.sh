@@ -4,11 +4,14 @@
 #   BUILD_DIR defaults to build; the lines default to the empty line and "00010765", the
 #   slowest line known (5,925 attempts). Each run is `printf 'LINE\n' | maze --display=none
 #   --keys=x`; callgrind (valgrind, from scripts/setup --test) counts every thread's
-#   instructions, so the counts are the same from run to run on one machine.
-# Goals: 350 M for the empty line, 800 M for "00010765", printed beside their totals. Where
-# the goals were set: 807 M and 1,971 M; with the inline bus, the flat attempt loop and the
-# one-operation spinner step: 414 M and 802 M; with the cheaper scan fill, pixel path,
-# shading and height field after that: 345.0 M and 732.0 M.
+#   instructions, so the counts are the same from run to run on one machine. A stage's count
+#   is every instruction run while its function is on the stack (callgrind's
+#   --toggle-collect), so that code inlined into it from another file counts with it.
+# Goals: 240 M for the empty line, 420 M for "00010765", printed beside their totals. Where
+# the goals of 350 M and 800 M were set: 807 M and 1,971 M; with the inline bus, the flat
+# attempt loop and the one-operation spinner step: 414 M and 802 M; with the cheaper scan
+# fill, pixel path, shading and height field after that: 345.0 M and 731.6 M, where the
+# present goals were set.
 set -euo pipefail
 build=${1:-build}
 shift || true
@@ -24,8 +27,8 @@ trap 'rm -rf "$work"' EXIT
 # The goal for a line, in millions, where it has one.
 goal_of() {
   case $1 in
-    "") echo 350 ;;
-    00010765) echo 800 ;;
+    "") echo 240 ;;
+    00010765) echo 420 ;;
   esac
 }
 
@@ -34,18 +37,24 @@ stages=(generate_maze build_mesh shade_mesh project_mesh sort_quads spin paint_q
 
 millions() { awk -v n="${1//,/}" 'BEGIN { printf "%.1f M", n / 1e6 }'; }
 
-for line in "${lines[@]}"; do
-  out="$work/callgrind.out"
+# The instructions of one run of the line; with a function given, only those run while it is
+# on the stack: its own, its callees' and whatever the compiler inlined into it, from
+# whichever file that came.
+count_of() {
+  local line=$1 function=${2:-}
+  local out="$work/callgrind.out"
   printf '%s\n' "$line" |
-    valgrind --tool=callgrind --callgrind-out-file="$out" "$maze" --display=none --keys=x \
-      >/dev/null 2>"$work/valgrind.err" || { cat "$work/valgrind.err" >&2; exit 1; }
-  report=$(callgrind_annotate --inclusive=yes --threshold=100 "$out")
-  total=$(awk '/PROGRAM TOTALS/ { print $1; exit }' <<<"$report")
+    valgrind --tool=callgrind --callgrind-out-file="$out" ${function:+"--toggle-collect=$function(*"} \
+      "$maze" --display=none --keys=x >/dev/null 2>"$work/valgrind.err" ||
+    { cat "$work/valgrind.err" >&2; exit 1; }
+  callgrind_annotate "$out" | awk '/PROGRAM TOTALS/ && !seen++ { gsub(",", "", $1); print $1 }'
+}
+
+for line in "${lines[@]}"; do
+  total=$(count_of "$line")
   goal=$(goal_of "$line")
   printf 'line "%s": %s instructions%s\n' "$line" "$(millions "$total")" "${goal:+ (goal $goal M)}"
   for stage in "${stages[@]}"; do
-    # The function's inclusive count, from its line that names the binary it is in.
-    count=$(grep -E "[:/]$stage\(.*\[" <<<"$report" | awk '{ print $1; exit }')
-    printf '  %-14s %s\n' "$stage" "$(millions "${count:-0}")"
+    printf '  %-14s %s\n' "$stage" "$(millions "$(count_of "$line" "$stage")")"
   done
 done

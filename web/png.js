@@ -1,4 +1,4 @@
-// Indexed PNG files of the screen, written in the page: 8-bit palette colour, no filtering.
+// Indexed PNG files of the screen, written in the page: 8-bit palette colour, no filtering, texts.
 
 const CRC_TABLE = (() => {
   const table = new Uint32Array(256);
@@ -32,8 +32,17 @@ async function deflate(bytes) {
   return new Uint8Array(await new Response(stream).arrayBuffer());
 }
 
-// indices: width x height colour indices, row by row; palette: 3 bytes (red, green, blue) each.
-export async function encodePng(width, height, indices, palette) {
+// A text chunk: its keyword and its text (Latin-1), a zero byte between them.
+function textChunk(keyword, text) {
+  const bytes = new Uint8Array(keyword.length + 1 + text.length);
+  for (let i = 0; i < keyword.length; i++) bytes[i] = keyword.charCodeAt(i);
+  for (let i = 0; i < text.length; i++) bytes[keyword.length + 1 + i] = text.charCodeAt(i);
+  return chunk('tEXt', bytes);
+}
+
+// indices: width x height colour indices, row by row; palette: 3 bytes (red, green, blue) each;
+// texts: [keyword, text] pairs.
+export async function encodePng(width, height, indices, palette, texts = []) {
   const header = new Uint8Array(13);
   const view = new DataView(header.buffer);
   view.setUint32(0, width);
@@ -45,6 +54,7 @@ export async function encodePng(width, height, indices, palette) {
     new Uint8Array([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
     chunk('IHDR', header),
     chunk('PLTE', palette),
+    ...texts.map(([keyword, text]) => textChunk(keyword, text)),
     chunk('IDAT', await deflate(rows)),
     chunk('IEND', new Uint8Array(0)),
   ];

@@ -13,15 +13,20 @@ namespace host {
 // change a few thousand bytes at most.
 class ScreenLock {
  public:
+  // The lock is free far more often than not: the wait is out of line.
   void lock() {
     const uint32_t ticket = next_.fetch_add(1, std::memory_order_relaxed);
-    while (serving_.load(std::memory_order_acquire) != ticket) std::this_thread::yield();
+    if (serving_.load(std::memory_order_acquire) != ticket) wait_for(ticket);
   }
   void unlock() {
     serving_.store(serving_.load(std::memory_order_relaxed) + 1, std::memory_order_release);
   }
 
  private:
+  [[gnu::noinline]] void wait_for(uint32_t ticket) {
+    while (serving_.load(std::memory_order_acquire) != ticket) std::this_thread::yield();
+  }
+
   std::atomic<uint32_t> next_{0};
   std::atomic<uint32_t> serving_{0};
 };

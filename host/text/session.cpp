@@ -7,10 +7,11 @@ namespace host {
 namespace {
 
 std::atomic<ConsoleOutput> output{ConsoleOutput::plain};
-std::atomic<bool> taken{false};
 std::atomic<bool> stream_line_start{true};
 
 }  // namespace
+
+std::atomic<bool> screen_taken_flag{false};
 
 TextScreen& session_screen() {
   static TextScreen screen(DEFAULT_ROWS, DEFAULT_COLS);
@@ -19,10 +20,6 @@ TextScreen& session_screen() {
 
 void set_console_output(ConsoleOutput mode) { output = mode; }
 ConsoleOutput console_output() { return output; }
-
-// A plain store, no read-modify-write: the spinner passes here at every step.
-void take_screen() { taken.store(true, std::memory_order_release); }
-bool screen_taken() { return taken.load(std::memory_order_acquire); }
 
 void note_stream_at_line_start(bool at_start) { stream_line_start = at_start; }
 bool stream_at_line_start() { return stream_line_start; }

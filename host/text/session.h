@@ -1,5 +1,7 @@
 // The one text screen of the session, and how the program's text output reaches this host.
 #pragma once
+#include <atomic>
+
 #include "text/text_screen.h"
 
 namespace host {
@@ -19,9 +21,11 @@ ConsoleOutput console_output();
 
 // The program takes the screen with its first video call that changes it. Until then its
 // text goes out as a plain stream even on a terminal, so that a run that ends before
-// (the workspace refused) leaves the terminal as it was.
-void take_screen();
-bool screen_taken();
+// (the workspace refused) leaves the terminal as it was. Inline, and a plain store with no
+// read-modify-write: the spinner passes here at every step.
+extern std::atomic<bool> screen_taken_flag;
+inline void take_screen() { screen_taken_flag.store(true, std::memory_order_release); }
+inline bool screen_taken() { return screen_taken_flag.load(std::memory_order_acquire); }
 
 // Whether the plain stream, on a terminal, has left the cursor at the start of a line: its
 // last character ended a line (as the echo of a line typed at the terminal does), or

@@ -7,6 +7,12 @@
 
 namespace host {
 
+// Inline here: every spinner step passes through it.
+inline void TextScreen::changed() {
+  ++version_;
+  if (next_change_) std::exchange(next_change_, nullptr)();
+}
+
 TextScreen::TextScreen(int rows, int cols) { reset(rows, cols); }
 
 void TextScreen::reset(int rows, int cols) {
@@ -90,7 +96,13 @@ void TextScreen::set_cursor(int row, int col) {
 void TextScreen::put_at(int row, int col, uint8_t ch) {
   std::lock_guard hold(lock_);
   place_cursor(row, col);
-  put(ch);
+  // A plain character short of the row's end, as every spinner step writes, is put here.
+  if (ch != '\n' && ch != '\r' && ch != '\b' && col_ + 1 < cols_) {
+    cell(row_, col_).ch = ch;
+    ++col_;
+  } else {
+    put(ch);
+  }
   changed();
 }
 
@@ -125,11 +137,6 @@ Cell TextScreen::at(int row, int col) const {
 ScreenSnapshot TextScreen::snapshot() const {
   std::lock_guard hold(lock_);
   return {rows_, cols_, cells_, row_, col_, shape_, version_};
-}
-
-void TextScreen::changed() {
-  ++version_;
-  if (next_change_) std::exchange(next_change_, nullptr)();
 }
 
 void TextScreen::on_next_change(std::function<void()> listener) {

@@ -1,8 +1,13 @@
-// The web page's process: the program on its own thread, the page's canvas and keys around it.
+// The web page's process: the program on its own thread, again after its end; the page around it.
 #include <emscripten/emscripten.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "driver/program.h"
 #include "input/dom_keys.h"
@@ -10,6 +15,8 @@
 #include "input/line_input.h"
 #include "os/graphics_mode.h"
 #include "os/session.h"
+#include "present/present_requests.h"
+#include "text/cp437.h"
 #include "text/psf_font.h"
 #include "text/session.h"
 #include "web/canvas_presenter.h"
@@ -22,6 +29,43 @@ constexpr const char* FONT_PATH = "/default8x16.psf";
 std::atomic<host::web::CanvasPresenter*> canvas{nullptr};
 // From the program's start to its end; the page's keys are the browser's before and after.
 std::atomic<bool> taking_keys{false};
+
+// The page's wish for another run, once the program has ended.
+std::mutex again_mutex;
+std::condition_variable again_changed;
+bool again_wanted = false;
+
+void wait_until_wanted_again() {
+  std::unique_lock lock(again_mutex);
+  again_changed.wait(lock, [] { return again_wanted; });
+  again_wanted = false;
+}
+
+// The program asks for its screen to be shown before it waits for a key (present_now): the page
+// shows it at once rather than at its next animation frame, and the program goes on once it has.
+void serve_present_requests(host::PresentRequests& requests) {
+  constexpr std::chrono::milliseconds LONGEST_WAIT{1000};
+  for (;;) {
+    requests.wait(LONGEST_WAIT);
+    if (!requests.requested()) continue;
+    MAIN_THREAD_EM_ASM({ Module.pumpNow(); });
+    requests.served();
+  }
+}
+
+// The program's keyboard, from before its start (the page may type at once) to its end.
+void open_keyboard() {
+  host::keyboard().set_window_open(true);
+  taking_keys = true;
+}
+
+// What a run leaves behind that a fresh page does not have: the text screen as the program
+// left it, a key pressed as it ended.
+void make_machine_fresh() {
+  host::session_screen().reset(host::DEFAULT_ROWS, host::DEFAULT_COLS);
+  while (host::keyboard().next_typed(false)) {
+  }
+}
 
 }  // namespace
 
@@ -38,6 +82,40 @@ EMSCRIPTEN_KEEPALIVE int web_key(const char* code, int character, int modified) 
   if (!key || !taking_keys.load()) return 0;
   host::keyboard().press(*key);
   return 1;
+}
+
+// After the program's end: the program runs again, from its start, on a fresh machine whose
+// keyboard takes the page's keys from now on.
+EMSCRIPTEN_KEEPALIVE void web_run_again() {
+  std::lock_guard lock(again_mutex);
+  if (again_wanted || taking_keys.load()) return;
+  make_machine_fresh();
+  open_keyboard();
+  again_wanted = true;
+  again_changed.notify_one();
+}
+
+// The saved picture's texts, as the screenshot has them: the program's name and version, and
+// the line the program read last, its bytes from 128 up escaped.
+EMSCRIPTEN_KEEPALIVE const char* web_software() {
+  static const std::string software = std::string("maze ") + MAZE_VERSION;
+  return software.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* web_seed_text() {
+  static std::string text;
+  text = host::printable_line(host::line_read().value_or(""), host::HighBytes::escaped);
+  return text.c_str();
+}
+
+// The same line as the characters that type it again (for the page's address), in UTF-8.
+EMSCRIPTEN_KEEPALIVE const char* web_seed_characters() {
+  static std::string characters;
+  characters.clear();
+  for (const char byte : host::line_read().value_or("")) {
+    characters += host::cp437_to_utf8(static_cast<uint8_t>(byte));
+  }
+  return characters.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void web_page_shown(int shown) {
@@ -57,17 +135,24 @@ int main() {
   }
   host::set_console_output(host::ConsoleOutput::screen);
   host::set_line_input(host::LineInput::editor, -1);
-  host::keyboard().set_window_open(true);
   // The page may still call in after the program has ended: the presenter stays.
   static host::web::CanvasPresenter presenter(*font);
   host::set_graphics_mode_observer(&presenter);
+  static host::PresentRequests requests;
+  std::thread(serve_present_requests, std::ref(requests)).detach();
+  open_keyboard();
   canvas = &presenter;
-  taking_keys = true;
-  const int status = run_program();
-  taking_keys = false;
-  // The program's session ends with it, and so do the threads it started.
-  host::end_session();
-  host::keyboard().set_window_open(false);
-  MAIN_THREAD_ASYNC_EM_ASM({ Module.programEnded($0); }, status);
-  return status;
+  for (;;) {
+    const int status = run_program();
+    taking_keys = false;
+    // The program's session ends with it, and so do the threads it started.
+    host::end_session();
+    host::keyboard().set_window_open(false);
+    // The ended screen shows no cursor waiting for anything.
+    host::CursorShape hidden = host::session_screen().shape();
+    hidden.attr = -1;
+    host::session_screen().set_shape(hidden);
+    MAIN_THREAD_ASYNC_EM_ASM({ Module.programEnded($0); }, status);
+    wait_until_wanted_again();
+  }
 }

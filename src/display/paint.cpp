@@ -1,11 +1,12 @@
 // The quad painter: fits the projected mesh to the screen and scan-fills every visible quad.
 #include "display/display.h"
+#include "display/edge_crossing.h"
 #include "surface/surface.h"
-
-namespace {
 
 // The fit, kept for the whole call: scale, horizontal and vertical offset.
 double fit_scale, fit_x, fit_y;
+
+namespace {
 
 // The entry being painted, its colour and its four corners on the screen.
 int32_t entry;
@@ -14,8 +15,10 @@ uint8_t colour;
 int16_t corner;
 int16_t corner_x[4], corner_y[4];
 int16_t y_top, y_bottom;
-// Each edge's upper and lower end line (edge n runs from corner n to corner n + 1).
+// Each edge's upper and lower end line (edge n runs from corner n to corner n + 1), and its
+// crossings set up from the top corner's line (display/edge_crossing.h).
 int16_t edge_upper[4], edge_lower[4];
+int32_t edge_numerator[4], edge_step[4], edge_denominator[4];
 
 // The scan fill: the line, the edge visited, the crossing pending on this line, the span.
 int16_t scan_line;
@@ -23,6 +26,8 @@ int16_t edge_from, edge_to;
 bool crossing_pending;
 int16_t pending_x, crossing_x;
 int16_t span_x, span_end;
+
+}  // namespace
 
 void fit_screen(double y_min, double y_max, double z_min, double z_max) {
   const double extent_y = y_max - y_min;
@@ -46,6 +51,8 @@ void fit_screen(double y_min, double y_max, double z_min, double z_max) {
     fit_y = 0;
   }
 }
+
+namespace {
 
 // Corner n of the quad at (row, col): 0 at (row, col), 1 at (row + 1, col),
 // 2 at (row + 1, col + 1), 3 at (row, col + 1); its index into the point arrays.
@@ -71,50 +78,92 @@ bool solution_quad(int16_t cols, const uint8_t* mesh_tag) {
 // The corners on the screen, truncated toward zero.
 void place_corners(int16_t cols, const float* mesh_y, const float* mesh_z, double y_min,
                    double z_min) {
-  for (corner = 0; corner < 4; ++corner) {
-    const int32_t k = corner_point(cols, corner);
-    corner_x[corner] = static_cast<int16_t>((mesh_y[k] - y_min) * fit_scale + fit_x);
-    corner_y[corner] = static_cast<int16_t>(479 + fit_y - (mesh_z[k] - z_min) * fit_scale);
+  const int32_t first = static_cast<int32_t>(row) * cols + col;
+  const int32_t points[4] = {first, first + cols, first + cols + 1, first + 1};
+  // On a local index and local copies of the fit, the static index set as the loop leaves
+  // it: nothing outside looks.
+  const double scale = fit_scale, x_offset = fit_x, y_offset = fit_y;
+#pragma GCC unroll 4
+  for (int16_t n = 0; n < 4; ++n) {
+    const int32_t k = points[n];
+    corner_x[n] = static_cast<int16_t>((mesh_y[k] - y_min) * scale + x_offset);
+    corner_y[n] = static_cast<int16_t>(479 + y_offset - (mesh_z[k] - z_min) * scale);
   }
+  corner = 4;
+}
+
+// Each edge's ends, and for one that is not level its crossings as exact fractions
+// (display/edge_crossing.h), counted from the top corner's line.
+void set_up_edges() {
+  // On local indices, the statics set as the loop leaves them: nothing outside looks.
+#pragma GCC unroll 4
+  for (int16_t from = 0; from < 4; ++from) {
+    const int16_t to = next_corner(from);
+    const int16_t ya = corner_y[from], yb = corner_y[to];
+    const int16_t xa = corner_x[from], xb = corner_x[to];
+    edge_upper[from] = ya < yb ? ya : yb;
+    edge_lower[from] = ya < yb ? yb : ya;
+    if (ya == yb) continue;  // level: crosses no line
+    edge_denominator[from] = crossing_denominator(ya, yb);
+    edge_step[from] = crossing_step(xa, ya, xb, yb);
+    edge_numerator[from] = crossing_numerator(xa, ya, xb, yb, y_top);
+  }
+  edge_from = 4;
+  edge_to = 0;
 }
 
 // Each scan line below the top corner's down to the bottom corner's: the edges' crossings
 // paired in edge order, each pair's span painted from left to right, both ends included.
 // An edge crosses the lines below its upper end down to its lower end, that one included;
 // so none crosses the top corner's line, and a level edge crosses none.
+// The lines and the spans run on local copies of the fill state, stored back when the quad
+// is done: nothing outside the painter looks at them meanwhile.
 void fill_quad() {
-  y_top = y_bottom = corner_y[0];
-  for (corner = 1; corner < 4; ++corner) {
-    if (corner_y[corner] < y_top) y_top = corner_y[corner];
-    if (corner_y[corner] > y_bottom) y_bottom = corner_y[corner];
+  const int16_t y0 = corner_y[0], y1 = corner_y[1], y2 = corner_y[2], y3 = corner_y[3];
+  const int16_t top01 = y1 < y0 ? y1 : y0, top23 = y3 < y2 ? y3 : y2;
+  const int16_t bottom01 = y1 > y0 ? y1 : y0, bottom23 = y3 > y2 ? y3 : y2;
+  y_top = top23 < top01 ? top23 : top01;
+  y_bottom = bottom23 > bottom01 ? bottom23 : bottom01;
+  if (y_top == y_bottom) {
+    // Level from end to end: no line to fill, and no edge to set up.
+    scan_line = static_cast<int16_t>(y_top + 1);
+    return;
   }
-  for (edge_from = 0; edge_from < 4; ++edge_from) {
-    edge_to = next_corner(edge_from);
-    const int16_t ya = corner_y[edge_from], yb = corner_y[edge_to];
-    edge_upper[edge_from] = ya < yb ? ya : yb;
-    edge_lower[edge_from] = ya < yb ? yb : ya;
-  }
-  for (scan_line = static_cast<int16_t>(y_top + 1); scan_line <= y_bottom; ++scan_line) {
-    crossing_pending = false;
-    for (edge_from = 0; edge_from < 4; ++edge_from) {
-      if (scan_line <= edge_upper[edge_from] || scan_line > edge_lower[edge_from]) continue;
-      edge_to = next_corner(edge_from);
-      const int16_t ya = corner_y[edge_from], yb = corner_y[edge_to];
-      const int16_t xa = corner_x[edge_from], xb = corner_x[edge_to];
-      crossing_x = static_cast<int16_t>(xa + static_cast<double>(xb - xa) *
-                                                 static_cast<double>(scan_line - ya) /
-                                                 static_cast<double>(yb - ya));
-      if (!crossing_pending) {
-        pending_x = crossing_x;
-        crossing_pending = true;
+  set_up_edges();
+  auto line = static_cast<int16_t>(y_top + 1);
+  int16_t pending = 0, crossing = 0, x = 0, end = 0;
+  bool have_pending = false;
+  const auto pixel_colour = static_cast<int16_t>(colour);
+  for (; line <= y_bottom; ++line) {
+    have_pending = false;
+    const int32_t lines_down = line - y_top;
+#pragma GCC unroll 4
+    for (int16_t edge = 0; edge < 4; ++edge) {
+      if (line <= edge_upper[edge] || line > edge_lower[edge]) continue;
+      crossing =
+          crossing_at(edge_numerator[edge], edge_step[edge], edge_denominator[edge], lines_down);
+      if (!have_pending) {
+        pending = crossing;
+        have_pending = true;
         continue;
       }
-      span_x = pending_x < crossing_x ? pending_x : crossing_x;
-      span_end = pending_x < crossing_x ? crossing_x : pending_x;
-      for (; span_x <= span_end; ++span_x) put_pixel(span_x, scan_line, colour);
-      crossing_pending = false;
+      x = pending < crossing ? pending : crossing;
+      end = pending < crossing ? crossing : pending;
+      // put_pixel for each, its test of the screen's bounds made once for the span.
+      if (line >= 0 && line < 480) {
+        if (x < 0) x = 0;
+        const auto last = static_cast<int16_t>(end < 639 ? end : 639);
+        for (; x <= last; ++x) write_pixel(x, line, pixel_colour);
+      }
+      have_pending = false;
     }
   }
+  scan_line = line;
+  crossing_pending = have_pending;
+  pending_x = pending;
+  crossing_x = crossing;
+  span_x = x;
+  span_end = end;
 }
 
 }  // namespace

@@ -18,9 +18,6 @@ double row_start, row_end, col_start, col_end;
 double turn_deg, tilt_deg;
 double light_dir[3];
 
-// Extents of the rotated mesh: x_max, y_min, y_max, z_min, z_max.
-double x_max, y_min, y_max, z_min, z_max;
-
 int16_t last_key;
 
 // Paints the picture, with or without the solution walls.
@@ -38,24 +35,23 @@ void read_key() {
 
 }  // namespace
 
-int run_program() {
+double x_max, y_min, y_max, z_min, z_max;
+
+bool alloc_program_workspace() {
   compute_sizes();
-  if (!alloc_workspace(MESH_POINTS, mesh_x, mesh_y, mesh_z, order_row, order_col, mesh_shade,
-                       mesh_tag, MAZE_COLS, MAZE_ROWS, maze_grid, WALL_COLS, WALL_ROWS, wall_map,
-                       CELL_COUNT, carve_stack)) {
-    crt_print("? not enough memory\n");
-    return 1;
-  }
+  return alloc_workspace(MESH_POINTS, mesh_x, mesh_y, mesh_z, order_row, order_col, mesh_shade,
+                         mesh_tag, MAZE_COLS, MAZE_ROWS, maze_grid, WALL_COLS, WALL_ROWS, wall_map,
+                         CELL_COUNT, carve_stack);
+}
 
-  clear_screen();
-  crt_print("                                 Maze Generator\n\n\n\n");
-  crt_print("     After the maze is displayed, press \"S\" to see the solution.\n");
-
+void make_seeded_maze() {
   generate_maze(seed_digits, maze_grid, wall_map, static_cast<int16_t>(MAZE_COLS - 1),
                 static_cast<int16_t>(MAZE_ROWS - 1), carve_stack,
                 static_cast<int16_t>(WALL_COLS - 1), static_cast<int16_t>(WALL_ROWS - 1),
                 CELL_COUNT, HEX_COLS, HEX_ROWS);
+}
 
+void make_relief() {
   row_start = -1.0;
   row_end = static_cast<double>(WALL_ROWS);
   col_start = -1.0;
@@ -71,6 +67,25 @@ int run_program() {
   shade_mesh(MESH_ROWS, MESH_COLS, mesh_x, mesh_y, mesh_z, mesh_shade, light_dir);
   project_mesh(MESH_ROWS, MESH_COLS, mesh_x, mesh_y, mesh_z, x_max, y_min, y_max, z_min, z_max);
   sort_quads(MESH_POINTS, mesh_x, order_row, order_col);
+}
+
+void free_program_workspace() {
+  free_workspace(mesh_x, mesh_y, mesh_z, order_row, order_col, mesh_shade, mesh_tag, MAZE_ROWS,
+                 maze_grid, WALL_ROWS, wall_map, CELL_COUNT, carve_stack);
+}
+
+int run_program() {
+  if (!alloc_program_workspace()) {
+    crt_print("? not enough memory\n");
+    return 1;
+  }
+
+  clear_screen();
+  crt_print("                                 Maze Generator\n\n\n\n");
+  crt_print("     After the maze is displayed, press \"S\" to see the solution.\n");
+
+  make_seeded_maze();
+  make_relief();
 
   int status = 0;
   if (enter_graphics()) {
@@ -87,7 +102,6 @@ int run_program() {
   }
 
   set_cursor_type(saved_cursor);
-  free_workspace(mesh_x, mesh_y, mesh_z, order_row, order_col, mesh_shade, mesh_tag, MAZE_ROWS,
-                 maze_grid, WALL_ROWS, wall_map, CELL_COUNT, carve_stack);
+  free_program_workspace();
   return status;
 }

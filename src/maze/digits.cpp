@@ -76,6 +76,29 @@ int16_t next_random(int16_t* window) {
   return sum;
 }
 
+int16_t draw_ring[8];
+int16_t draw_ring_oldest;
+int16_t draw_ring_sum;
+
+// next_random adds the window's values one by one, taking off 727 whenever the running sum
+// reaches it. With every value in 0..726 each partial sum before that test is below 2 x 727,
+// so one subtraction keeps it in 0..726 and the draw is the window's sum modulo 727; the
+// window then loses its oldest value and gains the draw, so the ring's sum moves by the draw
+// less the oldest value (ring_random, stages.h).
+void load_ring(const int16_t* window) {
+  int sum = 0;
+  for (int k = 0; k < 8; ++k) {
+    draw_ring[k] = window[k];
+    sum += window[k];
+  }
+  draw_ring_oldest = 0;
+  draw_ring_sum = static_cast<int16_t>(sum % 727);
+}
+
+void store_ring(int16_t* window) {
+  for (int k = 0; k < 8; ++k) window[k] = draw_ring[(draw_ring_oldest + k) & 7];
+}
+
 void advance_digits(int16_t& d0, int16_t& d1, int16_t& d2, int16_t& d3, int16_t& d4, int16_t& d5,
                     int16_t& d6, int16_t& d7) {
   int16_t* const counter[8] = {&d0, &d1, &d2, &d3, &d4, &d5, &d6, &d7};

@@ -62,15 +62,20 @@ void make_maze(int16_t* seed_digits, char** maze_grid, char** wall_map, int16_t 
 void make_attempt() {
   spin();
   reset_window(random_window);
-  fill_template();
-  carve_maze();
-  // A path that fails even with no contacts needs no walk: its length is all the test reads.
-  if (maze_accepted(carved_path_length, 0, gen_cell_count)) {
+  // Once both end cells are carved the route between them is fixed, and with it the test's
+  // verdict: the rest of the walk, the copy to maze_grid and the solver's walk are needed only
+  // for a maze that passes. Its template goes to maze_grid for the first row and column, which
+  // the copy leaves out.
+  begin_carving();
+  carve_walk(true);
+  path_length = carved_path_length;
+  contact_count = maze_accepted(path_length, 0, gen_cell_count) ? route_contacts() : int16_t{0};
+  if (maze_accepted(path_length, contact_count, gen_cell_count)) {
+    carve_walk(false);
+    fill_template();
+    finish_carving();
     solve_maze(gen_carve_stack, gen_maze_grid, path_length, contact_count, gen_max_col,
                gen_max_row);
-  } else {
-    path_length = carved_path_length;
-    contact_count = 0;
   }
   advance_digits(attempt_digits[0], attempt_digits[1], attempt_digits[2], attempt_digits[3],
                  attempt_digits[4], attempt_digits[5], attempt_digits[6], attempt_digits[7]);

@@ -50,9 +50,3 @@ void build_perm_table() {
   count = 0;
   enumerate(0);
 }
-
-int16_t draw_ordering() {
-  int16_t p = next_random(random_window);
-  while (p > ORDERING_COUNT - 1) p = next_random(random_window);
-  return p;
-}

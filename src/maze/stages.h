@@ -34,10 +34,12 @@ void make_maze(int16_t* seed_digits, char** maze_grid, char** wall_map, int16_t 
                int16_t wall_max_row, int16_t cell_count, int16_t hex_cols, int16_t hex_rows);
 
 // One attempt on the held storage: spinner step, window reset, template, carving, solving,
-// and the attempt counter moved on; the acceptance test is the caller's. A path too short to
-// pass with no contacts at all is known from the carving: the solver's walk is left out, so
-// path_length is exact, contact_count is 0 and the grid carries no path marks. The next
-// attempt starts from a fresh template either way.
+// and the attempt counter moved on; the acceptance test is the caller's. The carving stops
+// as soon as the route between the end cells is known, which is as soon as both are carved,
+// and the route is measured there: path_length is exact, and so is contact_count, except
+// that a path too short to pass even with no contacts gets 0. Only a route that passes is
+// carved to the end, copied to maze_grid and solved there; a rejected attempt leaves
+// maze_grid as it was. The next attempt starts from a fresh template either way.
 void make_attempt();
 
 // The 720 orderings of the six directions, as column and row steps: [position][ordering].
@@ -46,12 +48,38 @@ extern int16_t perm_dx[6][ORDERING_COUNT];
 extern int16_t perm_dy[6][ORDERING_COUNT];
 
 void build_perm_table();
-// An ordering number 0..719 drawn from the current window.
-int16_t draw_ordering();
 
-// Room for the program's grid: 53 rows of 79 positions.
+// The generator's window as the carving draws from it: a ring of its eight values with their
+// sum, so that a draw costs the same whatever the window's length. load_ring takes the window
+// (values 0..726, as reset_window and every draw leave them), store_ring puts it back in
+// order, and between the two ring_random draws what next_random would draw from the window.
+extern int16_t draw_ring[8];
+extern int16_t draw_ring_oldest;
+extern int16_t draw_ring_sum;
+void load_ring(const int16_t* window);
+void store_ring(int16_t* window);
+inline int16_t ring_random() {
+  const int16_t drawn = draw_ring_sum;
+  int sum = draw_ring_sum + drawn - draw_ring[draw_ring_oldest];
+  sum += 727 * (sum < 0);
+  sum -= 727 * (sum >= 727);
+  draw_ring_sum = static_cast<int16_t>(sum);
+  draw_ring[draw_ring_oldest] = drawn;
+  draw_ring_oldest = static_cast<int16_t>((draw_ring_oldest + 1) & 7);
+  return drawn;
+}
+
+// An ordering number 0..719 drawn from the carving's ring.
+inline int16_t draw_ordering() {
+  int16_t p = ring_random();
+  while (p > ORDERING_COUNT - 1) p = ring_random();
+  return p;
+}
+
+// Room for the program's grid: 53 rows of 79 positions, and its 238 cells.
 constexpr int GRID_ROW_ROOM = 53;
 constexpr int GRID_COL_ROOM = 79;
+constexpr int CELL_ROOM = 238;
 // The padded copy of maze_grid on which the carving and the solver walk: a margin of four
 // positions on every side, so that every step twice from any position the carving may take,
 // and every step of the solver's walk and of its counting, stays inside and the walks test
@@ -80,7 +108,19 @@ void prepare_carving();
 // Every wall closed and every cell unvisited.
 void fill_template();
 // A perfect maze by a depth-first walk from a random cell, then the entrance and the exit.
+// The template is read from maze_grid and the maze written back there.
 void carve_maze();
+// The carving in its parts, for an attempt that is decided before the walk ends:
+// begin_carving takes a fresh template on the padded copy (maze_grid is not read) and
+// chooses the start cell; carve_walk carves on the padded copy until the walk is complete
+// or, with stop_at_route, until the route between the end cells is known; route_contacts
+// counts that route's contacts as the solver will on the finished maze; finish_carving
+// copies the padded copy to maze_grid, past its first row and column, with the entrance and
+// the exit.
+void begin_carving();
+void carve_walk(bool stop_at_route);
+int16_t route_contacts();
+void finish_carving();
 // The number of cells on the route from cell (0, 0) to the last cell in the latest carving,
 // found from the depths of the two end cells and of their deepest common ancestor in the
 // walk: the path length that solve_maze will measure.

@@ -1,6 +1,7 @@
 // The height field: floor, wall, or wall close to the solution path, for any raster point.
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "base/arrays.h"
 #include "base/sizes.h"
@@ -26,7 +27,26 @@ bool near_solution(int gr, int gc) {
   return false;
 }
 
+// Each grid position's answer of near_solution, kept while a pass over the field is on (0
+// while not yet asked, then 1 + the answer): every wall point of a position asks the same.
+constexpr int ANSWER_ROWS = 53;
+constexpr int ANSWER_COLS = 79;
+uint8_t near_answers[ANSWER_ROWS][ANSWER_COLS];
+bool answers_kept;
+
+bool near_solution_kept(int gr, int gc) {
+  if (!answers_kept) return near_solution(gr, gc);
+  uint8_t& answer = near_answers[gr][gc];
+  if (answer == 0) answer = static_cast<uint8_t>(1 + near_solution(gr, gc));
+  return answer == 2;
+}
+
 }  // namespace
+
+void keep_height_answers(bool keep) {
+  std::memset(near_answers, 0, sizeof near_answers);
+  answers_kept = keep && MAZE_ROWS <= ANSWER_ROWS && MAZE_COLS <= ANSWER_COLS;
+}
 
 double surface_height(double row, double col) {
   // Truncation toward zero, the range tested in floating point first so that any argument,
@@ -37,5 +57,5 @@ double surface_height(double row, double col) {
   const int r = static_cast<int>(row);
   const int c = static_cast<int>(col);
   if (wall_map[r][c] != 'W') return 0.0;
-  return near_solution(r / WALL_SCALE, c / WALL_SCALE) ? -WALL_HEIGHT : WALL_HEIGHT;
+  return near_solution_kept(r / WALL_SCALE, c / WALL_SCALE) ? -WALL_HEIGHT : WALL_HEIGHT;
 }

@@ -60,37 +60,14 @@ void sift_down(const Entries& entries, const Entry& held, Position top, Position
 // while the entry above it is not smaller. Along the path the keys never decrease (the
 // heap's order), so the entries moved up for good are exactly those sift_down moves, and
 // every entry ends where sift_down would put it. An entry taken from the end of the heap
-// nearly always sinks to the bottom, so this saves its comparisons on the way; and the
-// path is found three levels at a time, all fourteen keys of a step compared before any
-// choice is made, so that the walk waits on memory once per three levels.
+// nearly always sinks to the bottom, so this saves its comparisons on the way: one
+// comparison a level, between the two children. (Finding the path three levels at a time,
+// all fourteen keys of a step compared before any choice, waits on memory less often but
+// runs half as many instructions again.)
 // Needs keys that are all ordered (no NaN).
 void sift_through(const Entries& entries, const Entry& held, Position last) {
   Position i = 0;
   Position c = 1;
-  while (4 * c + 10 <= last) {
-    const Position second_row = 2 * c + 1;          // the children of c and c + 1
-    const Position third_row = 2 * second_row + 1;  // and theirs
-    const int first_pick = entries.right_smaller(c);
-    int second_picks = 0, third_picks = 0;
-    // Unrolled: each of the 152,319 take-out passes makes about five of these steps.
-#pragma GCC unroll 2
-    for (int pair = 0; pair < 2; ++pair)
-      second_picks |= entries.right_smaller(second_row + 2 * pair) << pair;
-#pragma GCC unroll 4
-    for (int pair = 0; pair < 4; ++pair)
-      third_picks |= entries.right_smaller(third_row + 2 * pair) << pair;
-    // Offsets of the chosen entries within their rows of the path.
-    const int second_at = 2 * first_pick + ((second_picks >> first_pick) & 1);
-    const int third_at = 2 * second_at + ((third_picks >> second_at) & 1);
-    const Position first = c + first_pick;
-    const Position second = second_row + second_at;
-    const Position third = third_row + third_at;
-    entries.copy(i, first);
-    entries.copy(first, second);
-    entries.copy(second, third);
-    i = third;
-    c = 2 * third + 1;
-  }
   while (c < last) {
     c = c + entries.right_smaller(c);
     entries.copy(i, c);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "display/edge_crossing.h"
 #include "graphics_fixture.h"
 #include "surface/surface.h"
 #include "vga/picture.h"
@@ -186,6 +187,42 @@ TEST_F(QuadPainter, TheSolutionPassPaintsOnlyQuadsTaggedAtAllFourCornersInRed) {
     for (int x = s.first; x <= s.last; ++x)
       EXPECT_EQ(picture[s.y * 640 + x], x == 30 ? SOLUTION_COLOUR : 3);
   }
+}
+
+// The painter's crossings in integers against the formula in doubles, for every edge within
+// the screen and every line it crosses. Both depend on the line only through y - ya, so each
+// edge is placed with its upper end on line 0; for each of the two directions along it, xa
+// is taken at both ends of the range the edge leaves it on the screen.
+TEST(EdgeCrossing, EqualsTheTruncatedDoubleFormulaOnEveryEdgeAndLineOfTheScreen) {
+  const auto by_doubles = [](int xa, int ya, int xb, int yb, int y) {
+    return static_cast<int16_t>(xa + static_cast<double>(xb - xa) * static_cast<double>(y - ya) /
+                                         static_cast<double>(yb - ya));
+  };
+  long mismatches = 0;
+  for (int height = 1; height <= 479; ++height) {
+    for (int dx = -639; dx <= 639; ++dx) {
+      const int lowest_xa = dx < 0 ? -dx : 0, highest_xa = dx < 0 ? 639 : 639 - dx;
+      for (const int xa : {lowest_xa, highest_xa}) {
+        const auto xb = static_cast<int16_t>(xa + dx);
+        for (const bool downward : {true, false}) {
+          const auto ya = static_cast<int16_t>(downward ? 0 : height);
+          const auto yb = static_cast<int16_t>(downward ? height : 0);
+          const auto x0 = static_cast<int16_t>(xa);
+          const int32_t denominator = crossing_denominator(ya, yb);
+          const int32_t step = crossing_step(x0, ya, xb, yb);
+          const int32_t numerator = crossing_numerator(x0, ya, xb, yb, 0);
+          for (int y = 1; y <= height; ++y) {
+            const int16_t expected = by_doubles(xa, ya, xb, yb, y);
+            if (crossing_at(numerator, step, denominator, y) == expected) continue;
+            if (++mismatches <= 5)
+              ADD_FAILURE() << "edge (" << xa << ", " << ya << ") to (" << xb << ", " << yb
+                            << "), line " << y << ": " << expected;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
 }
 
 }  // namespace

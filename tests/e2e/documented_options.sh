@@ -1,10 +1,8 @@
-# --help, the manual page and the README's Options section name the same options, and the
-# licence the README names is there.
+# --help, the manual page and the README's Options section name the same options, maze-print's
+# too, and the licence the README names is there.
 source "$(dirname "$0")/lib/scratch.sh"
+source "$(dirname "$0")/lib/options.sh"
 require man
-
-# The options a text names, one a line: long ones, and the short -h and -V.
-options_in() { grep -oE -- '--[a-z][a-z-]*|(^|[^-a-zA-Z])-[hV]\b' | sed 's/^[^-]*//' | LC_ALL=C sort -u; }
 
 help=$("$MAZE" --help | options_in)
 page=$(MANWIDTH=200 man -E ascii -l "$SOURCE/package/maze.6" 2>/dev/null | options_in)
@@ -14,6 +12,14 @@ for option in -h -V --help --version --display --seed; do
 done
 [[ $page == "$help" ]] || fail "the manual page and --help differ: $(diff <(echo "$help") <(echo "$page"))"
 [[ $readme == "$help" ]] || fail "the README and --help differ: $(diff <(echo "$help") <(echo "$readme"))"
+
+# maze-print's likewise: its --help, its page and its README section.
+PRINT=$(dirname "$MAZE")/maze-print
+help=$("$PRINT" --help | options_in)
+page=$(MANWIDTH=200 man -E ascii -l "$SOURCE/package/maze-print.6" 2>/dev/null | options_in)
+readme=$(sed -n '/^## Printing the maze/,/^## /p' "$SOURCE/README.md" | options_in)
+[[ $page == "$help" ]] || fail "maze-print's page and --help differ: $(diff <(echo "$help") <(echo "$page"))"
+[[ $readme == "$help" ]] || fail "the README and maze-print --help differ: $(diff <(echo "$help") <(echo "$readme"))"
 
 grep -q '^MIT License$' "$SOURCE/LICENSE" || fail "LICENSE is not the MIT licence"
 copyright=$(grep -o 'Copyright (c) [0-9]* [^.]*' "$SOURCE/LICENSE")

@@ -4,8 +4,10 @@
 #include <array>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "maze/maze.h"
+#include "maze/stages.h"
 
 namespace {
 
@@ -90,6 +92,35 @@ TEST(NextRandom, ReducesAfterEverySingleAddition) {
     EXPECT_EQ(next_random(window.data()), c.drawn);
     EXPECT_EQ(window[7], c.drawn);
     for (int i = 0; i < 7; ++i) EXPECT_EQ(window[i], c.window[i + 1]);
+  }
+}
+
+// The carving's ring against next_random: the same draws and the same window, from the
+// windows at the edges of the range and from windows drawn at random across it.
+TEST(RingRandom, DrawsWhatNextRandomDraws) {
+  std::vector<Digits> starts = {{0, 0, 0, 0, 0, 0, 0, 0},
+                                {726, 726, 726, 726, 726, 726, 726, 726},
+                                {700, 27, 0, 0, 0, 0, 0, 0},
+                                {1, 10, 1, 10, 1, 10, 1, 10}};
+  uint32_t state = 12345;
+  for (int n = 0; n < 1000; ++n) {
+    Digits window;
+    for (auto& value : window) {
+      state = state * 1664525u + 1013904223u;
+      value = static_cast<int16_t>((state >> 8) % 727);
+    }
+    starts.push_back(window);
+  }
+  for (const Digits& start : starts) {
+    SCOPED_TRACE(testing::PrintToString(start));
+    Digits expected = start, ringed = start;
+    load_ring(ringed.data());
+    for (int draw = 0; draw < 300; ++draw) {
+      const int16_t drawn = next_random(expected.data());
+      ASSERT_EQ(ring_random(), drawn) << "draw " << draw;
+    }
+    store_ring(ringed.data());
+    EXPECT_EQ(ringed, expected);
   }
 }
 

@@ -95,19 +95,34 @@ TEST(Generation, EveryFirstAttemptIsAPerfectMazeWithTheRouteTheCarvingMeasured) 
   for (int n = 0; n < 2000; ++n) {
     const std::string line = numbered_line(n * 49999);
     run.prepare(line);
-    make_attempt();
+    // The first attempt carved whole and solved, as the attempt loop does with one that passes.
+    reset_window(random_window);
+    fill_template();
+    carve_maze();
     const int16_t carved = carved_path_length;
-    // A path too short to pass is not walked; walked now, it has the length the carving gave.
-    const bool left_unsolved = run.maze.count('S') == 1;
-    EXPECT_EQ(left_unsolved, 3 * carved < fixed::CELL_COUNT) << line;
-    if (left_unsolved) {
-      EXPECT_EQ(contact_count, 0) << line;
-      solve_maze(run.stack, run.maze.get(), path_length, contact_count, fixed::MAZE_MAX_COL,
-                 fixed::MAZE_MAX_ROW);
-    }
-    EXPECT_EQ(path_length, carved) << line;
+    const Digits window_after_carving{random_window[0], random_window[1], random_window[2],
+                                      random_window[3], random_window[4], random_window[5],
+                                      random_window[6], random_window[7]};
+    solve_maze(run.stack, run.maze.get(), path_length, contact_count, fixed::MAZE_MAX_COL,
+               fixed::MAZE_MAX_ROW);
+    const int16_t solved_length = path_length, solved_contacts = contact_count;
+    EXPECT_EQ(solved_length, carved) << line;
     expect_solved_perfect_maze(run.maze, line);
     if (HasFatalFailure()) return;
+
+    // The attempt loop's own attempt, decided where the route is known: the same measures
+    // (no contacts counted for a path too short to pass), and the same maze if it passes;
+    // a rejected one leaves the grid alone.
+    const std::vector<std::vector<char>> solved = run.maze.rows;
+    make_attempt();
+    const bool accepted = maze_accepted(path_length, contact_count, fixed::CELL_COUNT);
+    EXPECT_EQ(path_length, solved_length) << line;
+    EXPECT_EQ(contact_count, 3 * carved < fixed::CELL_COUNT ? 0 : solved_contacts) << line;
+    EXPECT_EQ(accepted, maze_accepted(solved_length, solved_contacts, fixed::CELL_COUNT)) << line;
+    EXPECT_EQ(run.maze.rows, solved) << line;
+    if (accepted) {
+      EXPECT_EQ(Digits(run.seed), window_after_carving) << line << ": the window after the walk";
+    }
   }
 }
 
@@ -147,7 +162,7 @@ TEST(Generation, KnownLinesAreAcceptedAtTheirAttempt) {
   // The spinner turns once per attempt; with the 3 x 320 mesh rows and the sort's 228,479
   // passes, "abc" turns it 65 + 960 + 228,479 = 229,504 times.
   const std::pair<const char*, long> cases[] = {
-      {"", 291},     {"7", 421},   {"12", 519},    {"12345678", 225}, {"seed", 703},
+      {"", 291},      {"7", 421},    {"12", 519},   {"12345678", 225}, {"seed", 703},
       {"hello", 100}, {"xyz", 2708}, {"Maze", 105}, {"xy", 825},       {"abc", 65},
   };
   MazeRun run;

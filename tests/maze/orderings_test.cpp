@@ -69,8 +69,9 @@ TEST(DrawOrdering, ThrowsAwayDrawsAbove719AndMovesTheWindowOnForEach) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.before));
     Window window = c.before;
-    random_window = window.data();
+    load_ring(window.data());
     EXPECT_EQ(draw_ordering(), c.drawn);
+    store_ring(window.data());
     EXPECT_EQ(window, c.after);
   }
 }

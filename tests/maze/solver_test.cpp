@@ -23,11 +23,21 @@ TEST(MazeAccepted, NeedsEightyCellsAndAtMostOneAndAHalfContactsEach) {
 TEST(SolveMaze, EmptyLinesFirstAttemptIsLongButRunsAlongItself) {
   MazeRun run;
   run.prepare("");
+  reset_window(random_window);
+  fill_template();
+  carve_maze();
+  solve_maze(run.stack, run.maze.get(), path_length, contact_count, fixed::MAZE_MAX_COL,
+             fixed::MAZE_MAX_ROW);
+  EXPECT_EQ(path_length, 93);
+  EXPECT_EQ(contact_count, 195);
+  EXPECT_EQ(run.maze.count('S'), 2 * 93 + 1);
+
+  // The attempt loop measures the same route before the carving is done, and rejects it.
+  path_length = contact_count = 0;
   make_attempt();
   EXPECT_EQ(path_length, 93);
   EXPECT_EQ(contact_count, 195);
   EXPECT_FALSE(maze_accepted(path_length, contact_count, fixed::CELL_COUNT));
-  EXPECT_EQ(run.maze.count('S'), 2 * 93 + 1);
 }
 
 TEST(SolveMaze, EmptyLineIsFirstAcceptedAtItsAttempt291) {

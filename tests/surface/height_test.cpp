@@ -1,6 +1,8 @@
 // The height field: range tests with truncation, walls and the diamond around their grid position.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "support/hand_grids.h"
 #include "support/sizes.h"
 #include "surface/surface.h"
@@ -84,3 +86,27 @@ TEST(SurfaceHeight, DiamondIsClippedAtTheGridEdges) {
 }
 
 }  // namespace
+
+// Kept answers are the same answers, per grid position; once no longer kept, a change to
+// maze_grid is seen at once.
+TEST(SurfaceHeight, KeptAnswersAreTheGridsAndEndWithThePass) {
+  HandGrids grids;
+  for (int row = 0; row < fixed::WALL_ROWS; row += 7)
+    for (int col = 0; col < fixed::WALL_COLS; col += 5) grids.wall(row, col, 'W');
+  for (int n = 0; n < 40; ++n)
+    grids.maze((n * 17) % fixed::MAZE_ROWS, (n * 29) % fixed::MAZE_COLS, 'S');
+  std::vector<double> plain;
+  for (int row = 0; row < fixed::WALL_ROWS; ++row)
+    for (int col = 0; col < fixed::WALL_COLS; ++col) plain.push_back(surface_height(row, col));
+  keep_height_answers(true);
+  size_t k = 0;
+  for (int row = 0; row < fixed::WALL_ROWS; ++row)
+    for (int col = 0; col < fixed::WALL_COLS; ++col, ++k)
+      ASSERT_EQ(surface_height(row, col), plain[k]) << row << ", " << col;
+  keep_height_answers(false);
+  grids.maze(0, 0, 'S');
+  grids.wall(0, 0, 'W');
+  EXPECT_EQ(surface_height(0.0, 0.0), -30.0);
+  grids.maze(0, 0, ' ');
+  EXPECT_EQ(surface_height(0.0, 0.0), 30.0);
+}

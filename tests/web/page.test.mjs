@@ -1,15 +1,19 @@
-// The maze page in headless Chromium, driven as a user would: keys, the Save button, the tab hidden.
+// The maze page in headless Chromium, driven as a user would: keys, typed text and taps, the
+// Save button, the tab hidden, window sizes, a plain server, offline, another maze.
 import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, readdirSync, rmSync, existsSync } from 'node:fs';
-import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { after, afterEach, before, test } from 'node:test';
 import puppeteer from 'puppeteer-core';
 import { readIndexedPng } from './png.mjs';
 
 const PAGE = process.env.MAZE_PAGE_URL;
+const SITE = process.env.MAZE_SITE;
 const SHOTS = process.env.MAZE_SHOTS;
+// Where the captures of what a person sees go, when asked for.
+const CAPTURES = process.env.MAZE_CAPTURES;
 const FONT = readFileSync(process.env.MAZE_FONT);
 const WIDTH = 640;
 const HEIGHT = 480;
@@ -30,11 +34,22 @@ before(async () => {
   });
 });
 after(() => browser?.close());
+// A test that failed leaves no tab behind to hide the next one's.
+const openPages = new Set();
+afterEach(async () => {
+  for (const page of openPages) await page.close().catch(() => {});
+  openPages.clear();
+});
 
-// A new tab on `url`, with every request it makes kept for the origin check.
-async function open(url) {
-  const page = await browser.newPage();
-  await page.setViewport({ width: 1400, height: 1100 });
+// A new tab on `url`, in a browser context of its own (its own service worker and cache), with
+// every request it makes kept for the origin check.
+async function open(url, viewport = { width: 1400, height: 1100 }) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  openPages.add(page);
+  page.once('close', () => context.close().catch(() => {}));
+  await page.setViewport(viewport);
+  await page.bringToFront();
   page.requests = [];
   page.on('request', (request) => page.requests.push(request.url()));
   page.failures = [];
@@ -44,7 +59,7 @@ async function open(url) {
 }
 
 function assertSameOrigin(page) {
-  const origin = new URL(PAGE).origin;
+  const origin = new URL(page.url()).origin;
   const elsewhere = page.requests.filter((url) => !url.startsWith('blob:') && new URL(url).origin !== origin);
   assert.deepEqual(elsewhere, [], 'requests left the page\'s origin');
   assert.deepEqual(page.failures, [], 'the page threw');
@@ -73,11 +88,12 @@ function mismatches(indices, expected) {
   return count;
 }
 
-// Asks `done` every `pauseMs` until it says yes or WAIT_LIMIT_MS have passed; whether it said yes.
+// Asks `done` every `pauseMs` until it says yes or WAIT_LIMIT_MS have passed; whether it said
+// yes. A page that is being reloaded cannot answer: that is a no.
 async function waitUntil(pauseMs, done) {
   const start = performance.now();
   for (;;) {
-    if (await done()) return true;
+    if (await done().catch(() => false)) return true;
     if (performance.now() - start >= WAIT_LIMIT_MS) return false;
     await new Promise((resolve) => setTimeout(resolve, pauseMs));
   }
@@ -91,7 +107,9 @@ async function waitForPicture(page, expected) {
     wrong = mismatches(await canvasIndices(page, expected.palette), expected);
     return wrong === 0;
   });
-  if (!shown) assert.fail(`the canvas still differs from the native picture in ${wrong} pixels`);
+  if (!shown) {
+    assert.fail(`the canvas still differs from the native picture in ${wrong} pixels; the page says "${await message(page)}"`);
+  }
   return performance.now() - start;
 }
 
@@ -126,30 +144,55 @@ async function waitForText(page, row, wanted) {
   return rows;
 }
 
-async function savedPicture(page) {
+async function capture(page, name) {
+  if (CAPTURES) await page.screenshot({ path: join(CAPTURES, `${name}.png`) });
+}
+
+async function message(page) {
+  return page.$eval('#message', (element) => element.textContent);
+}
+
+async function waitForMessage(page, wanted) {
+  let said = '';
+  if (!await waitUntil(10, async () => wanted.test(said = await message(page)))) {
+    assert.fail(`the page never said ${wanted}: it says "${said}"`);
+  }
+}
+
+async function savedPicture(page, name) {
   const folder = mkdtempSync(join(tmpdir(), 'maze-download-'));
   try {
     const session = await browser.target().createCDPSession();
-    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+    await session.send('Browser.setDownloadBehavior',
+      { behavior: 'allow', downloadPath: folder, browserContextId: page.browserContext().id });
     await page.click('#save');
-    const file = join(folder, 'maze.png');
-    await waitUntil(10, () => existsSync(file));
-    assert.deepEqual(readdirSync(folder), ['maze.png'], 'no picture was downloaded');
+    const file = join(folder, name);
+    await waitUntil(10, async () => existsSync(file));
+    assert.deepEqual(readdirSync(folder), [name], 'no picture of that name was downloaded');
     return readIndexedPng(readFileSync(file));
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }
 }
 
+// The seed's prompt as the text screen shows it, the cursor's cell aside (it blinks).
+function promptRows(rows) {
+  return rows.map((row) => row.replace(/#$/, ''));
+}
+
+const FRESH_PROMPT = ['                                 Maze Generator', '', '', '',
+  '     After the maze is displayed, press "S" to see the solution.', '', '     Random number seed?',
+  ...Array(18).fill('')];
+
 test('the dialogue on the text screen, the picture and the solution equal the native ones', async () => {
   const page = await open(PAGE);
   await waitForText(page, 6, '     Random number seed?');
+  await waitForMessage(page, /^Type a seed and press Enter/);
   await page.keyboard.type('abd');
   await page.keyboard.press('Backspace');
   await page.keyboard.type('c');
   const rows = await waitForText(page, 6, '     Random number seed?  abc');
-  assert.deepEqual(rows.slice(0, 6), ['                                 Maze Generator', '', '', '',
-    '     After the maze is displayed, press "S" to see the solution.', '']);
+  assert.deepEqual(rows.slice(0, 6), FRESH_PROMPT.slice(0, 6));
   assert.match(rows[6], /^ {5}Random number seed\? {2}abc#?$/);
   assert.deepEqual(rows.slice(7).filter((row) => row !== ''), []);
 
@@ -157,26 +200,70 @@ test('the dialogue on the text screen, the picture and the solution equal the na
   const relief = native('abc');
   const elapsed = await waitForPicture(page, relief);
   console.log(`measured: Enter to the complete picture in ${elapsed.toFixed(0)} ms`);
+  await waitForMessage(page, /^The maze: "Solution"/);
+  assert.equal(await page.evaluate(() => location.search), '?seed=abc', 'the address does not name the seed');
 
-  const saved = await savedPicture(page);
+  const saved = await savedPicture(page, 'maze-abc.png');
   assert.equal(saved.width, WIDTH);
   assert.equal(saved.height, HEIGHT);
   assert.ok(saved.palette.equals(relief.palette), 'the saved palette differs');
   assert.equal(mismatches(saved.indices, relief), 0, 'the saved picture differs');
+  assert.deepEqual(saved.texts, relief.texts, 'the saved texts differ from the screenshot\'s');
 
   await page.keyboard.press('s');
   await waitForPicture(page, native('abc-solution'));
+  await waitForMessage(page, /^The solution/);
   await page.keyboard.press('x');
-  await page.waitForFunction(() => document.getElementById('message').textContent.includes('ended'));
+  await waitForMessage(page, /^The program has ended/);
   assertSameOrigin(page);
   await page.close();
 });
 
-test('?seed= in the address types the seed', async () => {
+// Once ended, the program runs again in the same page: a key starts it (and is not typed at the
+// new prompt), and the second run is the first one's equal, on the screen and on its way out.
+test('another maze after the end: a key gives the fresh prompt, and the same pictures again', async () => {
   const page = await open(`${PAGE}?seed=hexagons`);
   await waitForPicture(page, native('hexagons'));
+  await page.keyboard.press('x');
+  await waitForMessage(page, /^The program has ended/);
+  // The ended screen is still: no cursor blinks on it.
+  const still = await canvasIndices(page, [0, 0, 0]);
+  for (let look = 0; look < 8; look++) {
+    await new Promise((resolve) => setTimeout(resolve, 150));
+    assert.ok((await canvasIndices(page, [0, 0, 0])).equals(still), 'the ended screen changes');
+  }
+  await page.keyboard.press('q');
+  await waitForMessage(page, /^Type a seed/);
+  assert.equal(await page.evaluate(() => location.search), '', 'the address still names the last seed');
+  let rows = [];
+  await waitUntil(10, async () => JSON.stringify(promptRows(rows = await canvasText(page))) === JSON.stringify(FRESH_PROMPT));
+  assert.deepEqual(promptRows(rows), FRESH_PROMPT, 'the second prompt is not the first one');
+  for (const seed of ['abc', 'abc']) {
+    await page.keyboard.type(seed);
+    await page.keyboard.press('Enter');
+    await waitForPicture(page, native(seed));
+    await page.keyboard.press('s');
+    await waitForPicture(page, native(`${seed}-solution`));
+    await page.keyboard.press('Enter');
+    await waitForMessage(page, /^The program has ended/);
+    await page.keyboard.press('Space');
+    await waitForText(page, 6, '     Random number seed?');
+  }
   assertSameOrigin(page);
   await page.close();
+});
+
+test('?seed= in the address types the seed, as far as its first line end', async () => {
+  for (const [query, seed] of [['hexagons', 'hexagons'], ['abc%0Dxyz', 'abc'], ['abc%0Axyz', 'abc']]) {
+    const page = await open(`${PAGE}?seed=${query}`);
+    await waitForPicture(page, native(seed));
+    // Had the rest been typed, its "x" would have ended the program instead of this solution.
+    await page.keyboard.press('S');
+    if (seed === 'abc') await waitForPicture(page, native('abc-solution'));
+    assert.equal(await page.evaluate(() => location.search), `?seed=${seed}`);
+    assertSameOrigin(page);
+    await page.close();
+  }
 });
 
 // Hidden, the tab switches the program's screen away: the program saves the relief, another
@@ -186,7 +273,7 @@ test('?seed= in the address types the seed', async () => {
 test('hiding the tab before the solution is painted and showing it again leaves the picture exact', async () => {
   const page = await open(`${PAGE}?seed=abc`);
   await waitForPicture(page, native('abc'));
-  const other = await browser.newPage();
+  const other = await page.browserContext().newPage();
   await other.bringToFront();
   assert.equal(await page.evaluate(() => document.visibilityState), 'hidden');
   await page.keyboard.press('s');
@@ -198,21 +285,142 @@ test('hiding the tab before the solution is painted and showing it again leaves 
   await page.close();
 });
 
-test('a page served without cross-origin isolation says so', async () => {
-  const site = new URL('.', PAGE);
-  const plain = createServer(async (request, response) => {
-    const upstream = await fetch(new URL(request.url.slice(1) || 'index.html', site));
-    response.writeHead(upstream.status, { 'Content-Type': upstream.headers.get('content-type') ?? 'text/plain' });
-    response.end(Buffer.from(await upstream.arrayBuffer()));
+const PHONE = { width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 1 };
+
+// Where the screen is on the page, and how wide the page can be scrolled.
+async function layout(page) {
+  return page.evaluate(() => {
+    const box = document.getElementById('screen-area').getBoundingClientRect();
+    const bar = document.getElementById('bar').getBoundingClientRect();
+    return { left: box.left, top: box.top, right: box.right, bottom: box.bottom, barTop: bar.top, barBottom: bar.bottom,
+      width: innerWidth, height: innerHeight, scrollWidth: document.documentElement.scrollWidth };
   });
-  await new Promise((resolve) => plain.listen(0, '127.0.0.1', resolve));
-  try {
-    const page = await open(`http://127.0.0.1:${plain.address().port}/`);
-    await page.waitForFunction(() => document.getElementById('message').textContent.includes('cannot run'));
-    const message = await page.$eval('#message', (element) => element.textContent);
-    assert.match(message, /Cross-Origin-Opener-Policy: same-origin/);
+}
+
+function assertOnScreen(where) {
+  assert.ok(where.left >= 0 && where.top >= 0 && where.right <= where.width && where.bottom <= where.height,
+    `the screen is cut off: ${JSON.stringify(where)}`);
+  assert.ok(where.barTop >= where.bottom && where.barBottom <= where.height, `the bar hides the screen or is hidden: ${JSON.stringify(where)}`);
+  assert.ok(where.scrollWidth <= where.width, `the page scrolls sideways: ${JSON.stringify(where)}`);
+}
+
+// A phone: the screen across its whole width, a tap for the keyboard, text that arrives
+// without keys (as a touch screen's keyboard sends it), the Solution button and taps.
+test('on a phone: the screen fits, a tap opens a text field, typed text and taps drive the program', async () => {
+  const page = await open(PAGE, PHONE);
+  await waitForText(page, 6, '     Random number seed?');
+  const where = await layout(page);
+  assertOnScreen(where);
+  assert.equal(where.right - where.left, PHONE.width, 'the screen does not take the whole width');
+  await page.evaluate(() => document.activeElement.blur());
+  await page.tap('#screen-area');
+  assert.equal(await page.evaluate(() => document.activeElement.tagName), 'TEXTAREA', 'a tap focuses no text field');
+  await capture(page, 'phone-prompt');
+  for (const character of 'abd') await page.keyboard.sendCharacter(character);
+  await waitForText(page, 6, '     Random number seed?  abd');
+  await page.keyboard.press('Backspace');
+  await page.keyboard.sendCharacter('c');
+  await waitForText(page, 6, '     Random number seed?  abc');
+  await capture(page, 'phone-typing');
+  await page.keyboard.sendCharacter('\n');
+  await waitForPicture(page, native('abc'));
+  assert.equal(await page.$eval('#solution', (button) => button.hidden), false, 'no Solution button at the picture');
+  await capture(page, 'phone-picture');
+  await page.keyboard.sendCharacter('s');
+  await waitForPicture(page, native('abc-solution'));
+  await capture(page, 'phone-solution');
+  await page.tap('#screen-area');
+  await waitForMessage(page, /^The program has ended/);
+  // Another maze, by a tap; its seed in the PC's own characters.
+  await page.tap('#screen-area');
+  await waitForText(page, 6, '     Random number seed?');
+  await page.keyboard.sendCharacter('été\n');
+  await waitForPicture(page, native('ete'));
+  await page.tap('#solution');
+  await waitForPicture(page, native('ete-solution'));
+  assertSameOrigin(page);
+  await page.close();
+});
+
+test('a phone held sideways keeps the screen and the bar in view', async () => {
+  const page = await open(PAGE, { ...PHONE, width: 844, height: 390 });
+  await waitForText(page, 6, '     Random number seed?');
+  assertOnScreen(await layout(page));
+  await page.close();
+});
+
+// Wide windows: the screen fills most of the largest 4:3 area that fits.
+test('wide windows: the screen fills at least 70 % of the largest 4:3 area', async () => {
+  for (const [width, height] of [[1920, 960], [1366, 650], [1400, 1050]]) {
+    const page = await open(`${PAGE}?seed=abc`, { width, height });
+    await waitForPicture(page, native('abc'));
+    const where = await layout(page);
+    assertOnScreen(where);
+    const largest = Math.min(width / WIDTH, height / HEIGHT) ** 2 * WIDTH * HEIGHT;
+    const shown = (where.right - where.left) * (where.bottom - where.top);
+    assert.ok(shown >= 0.7 * largest, `${width} x ${height}: the screen fills ${(100 * shown / largest).toFixed(0)} %`);
+    if (width === 1920) await capture(page, 'wide-1920x960');
     await page.close();
-  } finally {
-    plain.close();
   }
+});
+
+// Python's own static server as it comes (no headers of ours) on the site; resolves to its
+// address and a function that stops it.
+async function plainServer() {
+  const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', SITE],
+    { stdio: ['ignore', 'pipe', 'inherit'] });
+  let said = '';
+  const port = await new Promise((resolve, reject) => {
+    server.stdout.on('data', (data) => {
+      said += data;
+      const found = /port (\d+)/.exec(said);
+      if (found) resolve(found[1]);
+    });
+    server.once('exit', () => reject(new Error(`the plain server ended: ${said}`)));
+  });
+  const stopped = new Promise((resolve) => server.once('exit', resolve));
+  return { url: `http://127.0.0.1:${port}/`, stop: () => { server.kill(); return stopped; } };
+}
+
+// The page's service worker isolates it, after which it also runs with its server gone.
+test('a plain static server runs the page, and after one visit it runs offline', async () => {
+  const plain = await plainServer();
+  try {
+    const page = await open(`${plain.url}?seed=hexagons`);
+    await waitForPicture(page, native('hexagons'));
+    assert.equal(await page.evaluate(() => crossOriginIsolated), true);
+    await page.evaluate(async () => { await navigator.serviceWorker.ready; });
+    await plain.stop();
+    await page.goto(`${plain.url}?seed=abc`);
+    await waitForPicture(page, native('abc'));
+    await page.keyboard.press('s');
+    await waitForPicture(page, native('abc-solution'));
+    await page.reload();
+    await waitForPicture(page, native('abc'));
+    assertSameOrigin(page);
+  } finally {
+    await plain.stop();
+  }
+});
+
+test('installable: a manifest with its icons, and a favicon', async () => {
+  const page = await open(PAGE);
+  await waitForText(page, 6, '     Random number seed?');
+  const found = await page.evaluate(async () => {
+    const manifest = await (await fetch(document.querySelector('link[rel="manifest"]').href)).json();
+    const icons = await Promise.all(manifest.icons.map(async (icon) => (await fetch(icon.src)).status));
+    const favicon = (await fetch(document.querySelector('link[rel="icon"]').href)).status;
+    return { manifest, icons, favicon };
+  });
+  assert.equal(found.manifest.display, 'standalone');
+  assert.ok(found.manifest.icons.some((icon) => icon.sizes === '512x512'));
+  assert.deepEqual(found.icons, found.manifest.icons.map(() => 200));
+  assert.equal(found.favicon, 200);
+  await page.close();
+});
+
+test('opened from a file, the page says how to serve it', async () => {
+  const page = await open(`file://${SITE}/index.html`);
+  await waitForMessage(page, /python3 -m http\.server/);
+  await page.close();
 });

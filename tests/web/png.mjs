@@ -1,14 +1,16 @@
-// Reading the test's PNG files: the palette and the colour indices of an 8-bit indexed image.
+// Reading the test's PNG files: the palette, the colour indices and the texts of an 8-bit indexed image.
 import { readFileSync } from 'node:fs';
 import { inflateSync } from 'node:zlib';
 
-// { width, height, palette: Buffer of 3-byte colours, indices: Uint8Array row by row }.
+// { width, height, palette: Buffer of 3-byte colours, indices: Uint8Array row by row,
+//   texts: { keyword: text } of its tEXt chunks }.
 export function readIndexedPng(bytes) {
   if (typeof bytes === 'string') bytes = readFileSync(bytes);
   let at = 8;
   let header = null;
   let palette = null;
   const data = [];
+  const texts = {};
   while (at < bytes.length) {
     const length = bytes.readUInt32BE(at);
     const type = bytes.toString('latin1', at + 4, at + 8);
@@ -16,6 +18,10 @@ export function readIndexedPng(bytes) {
     if (type === 'IHDR') header = body;
     if (type === 'PLTE') palette = Buffer.from(body);
     if (type === 'IDAT') data.push(body);
+    if (type === 'tEXt') {
+      const end = body.indexOf(0);
+      texts[body.toString('latin1', 0, end)] = body.toString('latin1', end + 1);
+    }
     at += 12 + length;
   }
   const width = header.readUInt32BE(0);
@@ -27,7 +33,7 @@ export function readIndexedPng(bytes) {
     const start = y * (width + 1);
     unfilterRow(rows[start], rows.subarray(start + 1, start + 1 + width), indices, y, width);
   }
-  return { width, height, palette, indices };
+  return { width, height, palette, indices, texts };
 }
 
 // Undoes one row's filter (one byte per pixel), writing the row into `indices`.

@@ -3,6 +3,7 @@
 
 #include "present/presenter.h"
 #include "present/termpic/kitty_image.h"
+#include "present/termpic/sixel_image.h"
 
 namespace host::termpic {
 namespace {
@@ -35,8 +36,7 @@ ChafaCanvasConfig* canvas_config(const PictureForm& form, const PictureBox& box)
   chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
   // A cell's symbol must follow from its own pixels alone (SymbolCells): no contrast
   // stretched over the whole picture, as chafa does for its fewer colours.
-  if (form.pixel_mode == CHAFA_PIXEL_MODE_SYMBOLS)
-    chafa_canvas_config_set_preprocessing_enabled(config, FALSE);
+  chafa_canvas_config_set_preprocessing_enabled(config, FALSE);
   chafa_canvas_config_set_work_factor(config, 0.5f);
   chafa_canvas_config_set_fg_color(config, 0xffffff);
   chafa_canvas_config_set_bg_color(config, 0x000000);
@@ -51,31 +51,24 @@ ChafaCanvasConfig* canvas_config(const PictureForm& form, const PictureBox& box)
 
 FrameRenderer::FrameRenderer(const PictureForm& form, const PictureBox& box)
     : form_(form), box_(box) {
-  // kitty is sent the screen's own pixels, which it scales itself: no canvas is needed.
-  if (form.pixel_mode == CHAFA_PIXEL_MODE_KITTY) return;
+  // kitty is sent the screen's own pixels, which it scales itself, and sixels are the
+  // screen's own colours: no canvas is needed.
+  if (form.pixel_mode != CHAFA_PIXEL_MODE_SYMBOLS) return;
   // A frame takes milliseconds on one thread. chafa's worker pool would make the output
-  // depend on the number of processors (sixel bands are split among the workers) and adds
-  // hand-offs (futexes inside glib) that no thread checker can follow.
+  // depend on the number of processors and adds hand-offs (futexes inside glib) that no
+  // thread checker can follow.
   chafa_set_n_threads(1);
   ChafaCanvasConfig* config = canvas_config(form, box);
-  if (form.pixel_mode == CHAFA_PIXEL_MODE_SYMBOLS) symbols_ = std::make_unique<SymbolCells>(config);
-  else sixels_ = chafa_canvas_new(config);
+  symbols_ = std::make_unique<SymbolCells>(config);
   chafa_canvas_config_unref(config);
-}
-
-FrameRenderer::~FrameRenderer() {
-  if (sixels_ != nullptr) chafa_canvas_unref(sixels_);
 }
 
 std::vector<std::string> FrameRenderer::render(const uint8_t* rgb) {
   if (form_.pixel_mode == CHAFA_PIXEL_MODE_KITTY) return {kitty_image(rgb, box_.cols, box_.rows)};
-  if (sixels_ != nullptr) {
-    chafa_canvas_draw_all_pixels(sixels_, CHAFA_PIXEL_RGB8, rgb, SCREEN_WIDTH, SCREEN_HEIGHT,
-                                 SCREEN_WIDTH * 3);
-    GString* printed = chafa_canvas_print(sixels_, form_.term_info.get());
-    std::vector<std::string> image{std::string(printed->str, printed->len)};
-    g_string_free(printed, TRUE);
-    return image;
+  if (form_.pixel_mode == CHAFA_PIXEL_MODE_SIXELS) {
+    int width = box_.cols * box_.cell_width, height = box_.rows * box_.cell_height;
+    fit_sixel_size(width, height, SIXEL_LIMIT_WIDTH, SIXEL_LIMIT_HEIGHT);
+    return {sixel_image(rgb, width, height)};
   }
   const std::string text = symbols_->print(rgb, form_.term_info.get());
   std::vector<std::string> rows;

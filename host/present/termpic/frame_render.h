@@ -17,22 +17,20 @@ class FrameRenderer {
  public:
   // The form must outlive the renderer.
   FrameRenderer(const PictureForm& form, const PictureBox& box);
-  ~FrameRenderer();
   FrameRenderer(const FrameRenderer&) = delete;
   FrameRenderer& operator=(const FrameRenderer&) = delete;
 
   // The terminal output for one frame (SCREEN_WIDTH x SCREEN_HEIGHT x 3 bytes). As symbols:
   // one string per row of cells, each setting its own attributes and resetting them at its
   // end, so that any row can be written alone. As an image: one string, the whole image
-  // (for kitty, kitty_image's).
+  // (kitty_image's, or sixel_image's of the box's pixels within the largest sixel image).
   std::vector<std::string> render(const uint8_t* rgb);
 
  private:
   const PictureForm& form_;
   PictureBox box_;
-  // One of them, as the form asks; none for kitty.
+  // For symbols; kitty images and sixels are made from the frame itself.
   std::unique_ptr<SymbolCells> symbols_;
-  ChafaCanvas* sixels_ = nullptr;
 };
 
 }  // namespace host::termpic
