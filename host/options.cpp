@@ -5,6 +5,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "text/cp437.h"
+
 namespace host {
 namespace {
 
@@ -115,8 +117,10 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     const std::string_view name = arg.substr(0, equals);
     const KnownOption* option = find_option(name);
     if (option == nullptr) {
-      parsed.error = arg.substr(0, 1) == "-" ? "unknown option '" + std::string(arg) + "'"
-                                             : "unexpected argument '" + std::string(arg) + "'";
+      // What was typed is shown with its control characters escaped, never sent raw.
+      const std::string typed = printable_line(arg, HighBytes::escaped);
+      parsed.error = arg.substr(0, 1) == "-" ? "unknown option '" + typed + "'"
+                                             : "unexpected argument '" + typed + "'";
       return parsed;
     }
     const std::string shown = option->short_name != 0 && name.size() == 2
@@ -143,7 +147,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     }
     seen = true;
     if (!option->take(parsed.options, value)) {
-      parsed.error = "bad value '" + std::string(value) + "' for '" + shown + "'";
+      parsed.error = "bad value '" + printable_line(value, HighBytes::escaped) + "' for '" + shown + "'";
       return parsed;
     }
   }

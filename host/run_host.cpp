@@ -138,6 +138,10 @@ int refused_at_start(const Options& options) {
         "the next run would have no keys");
     return 2;
   }
+  if (options.screenshot == "-" && standard_descriptor_was_closed(STDOUT_FILENO)) {
+    tell_reason("cannot write the screenshot to standard output: standard output is closed");
+    return 1;
+  }
   if (const std::string refused = window_refused_at_start(options); !refused.empty()) {
     tell_reason(refused);
     return 1;
@@ -288,6 +292,10 @@ int run_host(const Options& options, int (*program)()) {
       set_aside();
       go_on();
     }
+    // Gone on in the background (bg), the process sets its keys' modes once it is in the
+    // foreground again (fg).
+    input_modes.catch_up();
+    key_modes.catch_up();
     const bool asked = requests.requested();
     const bool text_on_terminal = text_shown();
     if (text_on_terminal) {

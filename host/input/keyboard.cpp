@@ -5,16 +5,20 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <utility>
 
 #include "present/present_requests.h"
 #include "term/fd_io.h"
+#include "term/terminal_modes.h"
 
 namespace host {
 namespace {
 
 // The rest of a key's escape sequence follows its Esc at once; after this long it was Esc alone.
 constexpr int SEQUENCE_GAP_MS = 40;
+// How often a key wait in the background looks whether the process is in the foreground again.
+constexpr int FOREGROUND_LOOK_MS = 100;
 
 constexpr Key NO_CHARACTER{0, 0};
 
@@ -86,6 +90,8 @@ std::optional<Key> Keyboard::take_waiting() {
 
 void Keyboard::read_terminal(int fd) {
   char chunk[256];
+  // Sent to the background while waiting, the process reads nothing (EIO) rather than stop.
+  const SignalHeld held(SIGTTIN);
   const ssize_t got = read_some(fd, chunk, sizeof chunk);
   if (got > 0) {
     terminal_bytes_.append(chunk, static_cast<size_t>(got));
@@ -123,10 +129,15 @@ std::optional<Key> Keyboard::next_typed(bool wait) {
       pressed_changed_.wait(lock, [this] { return !pressed_.empty() || !window_open_; });
       continue;
     }
+    // Gone on in the background (bg), the process leaves the terminal's keys to the shell:
+    // reading them would stop it. It looks again now and then for the foreground.
+    const bool in_background = terminal >= 0 && !holds_foreground(terminal);
     pollfd sources[2] = {{wake_[0], POLLIN, 0}, {terminal, POLLIN, 0}};
-    const nfds_t count = terminal >= 0 ? 2 : 1;
+    const nfds_t count = terminal >= 0 && !in_background ? 2 : 1;
     const int timeout = partial ? SEQUENCE_GAP_MS : (wait && !show_first ? -1 : 0);
-    const int ready = poll(sources, count, timeout);
+    const bool looking = in_background && timeout < 0;
+    const int ready = poll(sources, count, looking ? FOREGROUND_LOOK_MS : timeout);
+    if (ready == 0 && looking) continue;
     if (ready == 0) {
       if (show_first) {
         show_screen();

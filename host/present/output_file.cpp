@@ -1,8 +1,9 @@
-// Files the host writes whole: written in place where a redirection would write, else replaced.
+// Files the host writes whole: only where a redirection could write, replaced where allowed.
 #include "present/output_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <climits>
 #include <mutex>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "term/fd_io.h"
@@ -19,15 +21,18 @@ namespace {
 
 // As many links in a chain as the kernel itself follows.
 constexpr int MOST_LINKS_FOLLOWED = 40;
+// The process file system's type: its links lead to open files and folders, not to names.
+constexpr long PROCESS_FILE_SYSTEM = 0x9fa0;
 // A temporary is named ".", as much of the target's name as fits, "." and six letters.
 constexpr size_t TEMPORARY_LETTERS = 6;
 constexpr size_t TEMPORARY_MARKS = 2 + TEMPORARY_LETTERS;
 constexpr int TEMPORARY_TRIES = 100;
 
-// The temporaries that exist now, so that an ending signal can remove them.
+// The temporaries that exist now, each in its opened folder, so that an ending signal can
+// remove them.
 struct Temporaries {
   std::mutex guard;
-  std::vector<std::string> names;
+  std::vector<std::pair<int, std::string>> names;
   bool abandoned = false;
 };
 
@@ -36,45 +41,134 @@ Temporaries& temporaries() {
   return existing;
 }
 
-// The path up to and including its last "/", or nothing.
-std::string folder_of(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-// Where the path's symbolic links lead: each link read in turn, a relative one from the
-// link's own folder, up to a name that is no link or does not exist yet.
-std::string follow_links(std::string path) {
-  for (int followed = 0; followed < MOST_LINKS_FOLLOWED; ++followed) {
-    struct stat status {};
-    if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
-    std::string target(PATH_MAX, '\0');
-    const ssize_t length = readlink(path.c_str(), target.data(), target.size());
-    if (length <= 0) return path;
-    target.resize(static_cast<size_t>(length));
-    path = target.front() == '/' ? target : folder_of(path).append(target);
+// The names of `path` after the last of `names`, the first name last; a path that ends in
+// "/" names its folder, ".".
+void push_names(const std::string& path, std::vector<std::string>& names) {
+  std::vector<std::string> in_order;
+  size_t start = 0;
+  while (start <= path.size()) {
+    const size_t slash = std::min(path.find('/', start), path.size());
+    if (slash > start) in_order.push_back(path.substr(start, slash - start));
+    start = slash + 1;
   }
-  return path;
+  if (!path.empty() && path.back() == '/') in_order.emplace_back(".");
+  names.insert(names.end(), in_order.rbegin(), in_order.rend());
 }
 
-// A new file beside `target`, with the mode any new file gets; its descriptor and `name`, or
-// -1 with errno set. The name is no longer than the longest the folder accepts.
-int create_temporary(const std::string& target, std::string& name) {
-  const std::string folder = folder_of(target);
-  const std::string base = target.substr(folder.size());
-  const long longest = pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+// Where a path's last name is: its folder, opened, and the name in it, with what is there.
+struct Place {
+  int folder = -1;
+  std::string name;
+  bool exists = false;
+  struct stat status {};
+  bool kernel_link = false;  // a link of the process file system, followed by the system itself
+};
+
+// A link the system would refuse to follow: in a sticky folder that everyone may write,
+// owned neither by us nor by the folder's owner.
+bool planted(const struct stat& folder, const struct stat& link) {
+  return (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0 &&
+         link.st_uid != geteuid() && link.st_uid != folder.st_uid;
+}
+
+bool replace_folder(int& folder, int opened) {
+  if (opened < 0) return false;
+  close(folder);
+  folder = opened;
+  return true;
+}
+
+// Looks `path` up name by name from descriptors, following links as the system would;
+// false with errno set when it cannot be reached.
+bool reach(const std::string& path, Place& place) {
+  if (path.empty()) {
+    errno = ENOENT;
+    return false;
+  }
+  std::vector<std::string> names;
+  push_names(path, names);
+  int folder = ::open(path.front() == '/' ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return false;
+  int links = 0;
+  while (!names.empty()) {
+    const std::string name = std::move(names.back());
+    names.pop_back();
+    const bool last = names.empty();
+    struct stat status {};
+    if (fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+      if (errno == ENOENT && last) {
+        place.folder = folder;
+        place.name = name;
+        return true;
+      }
+      break;
+    }
+    if (!S_ISLNK(status.st_mode)) {
+      if (last) {
+        place = {folder, name, true, status, false};
+        return true;
+      }
+      if (replace_folder(folder, openat(folder, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)))
+        continue;
+      break;
+    }
+    struct stat folder_status {};
+    struct statfs file_system {};
+    if (++links > MOST_LINKS_FOLLOWED) {
+      errno = ELOOP;
+      break;
+    }
+    if (fstat(folder, &folder_status) != 0 || fstatfs(folder, &file_system) != 0) break;
+    if (planted(folder_status, status)) {
+      errno = EACCES;
+      break;
+    }
+    if (file_system.f_type == PROCESS_FILE_SYSTEM) {
+      if (last) {
+        place = {folder, name, true, status, true};
+        return true;
+      }
+      if (replace_folder(folder, openat(folder, name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC))) continue;
+      break;
+    }
+    std::string target(PATH_MAX, '\0');
+    const ssize_t length = readlinkat(folder, name.c_str(), target.data(), target.size());
+    if (length <= 0) break;
+    target.resize(static_cast<size_t>(length));
+    if (target.front() == '/' && !replace_folder(folder, ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC))) break;
+    push_names(target, names);
+  }
+  const int error = errno;
+  close(folder);
+  errno = error;
+  return false;
+}
+
+// A new file named `name` in `folder`, with the mode any new file gets; its descriptor and
+// `temporary`, or -1 with errno set. The name is no longer than the longest the folder accepts.
+int create_temporary(int folder, const std::string& name, std::string& temporary) {
+  const long longest = fpathconf(folder, _PC_NAME_MAX);
   const size_t room = longest < 0 ? NAME_MAX : static_cast<size_t>(longest);
-  const size_t kept = room > TEMPORARY_MARKS ? std::min(base.size(), room - TEMPORARY_MARKS) : 0;
+  const size_t kept = room > TEMPORARY_MARKS ? std::min(name.size(), room - TEMPORARY_MARKS) : 0;
   static constexpr char LETTERS[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   std::random_device entropy;
   std::uniform_int_distribution<size_t> letter(0, sizeof LETTERS - 2);
   for (int attempt = 0; attempt < TEMPORARY_TRIES; ++attempt) {
-    name = folder + "." + base.substr(0, kept) + ".";
-    for (size_t i = 0; i < TEMPORARY_LETTERS; ++i) name += LETTERS[letter(entropy)];
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    temporary = "." + name.substr(0, kept) + ".";
+    for (size_t i = 0; i < TEMPORARY_LETTERS; ++i) temporary += LETTERS[letter(entropy)];
+    const int fd = openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
+}
+
+// Whether a rename in `folder` may take the place of a file with `old`'s owner: in a sticky
+// folder only that file's owner, the folder's or root may.
+bool may_replace(int folder, const struct stat& old) {
+  struct stat status {};
+  if (fstat(folder, &status) != 0) return false;
+  const uid_t us = geteuid();
+  return (status.st_mode & S_ISVTX) == 0 || us == 0 || us == old.st_uid || us == status.st_uid;
 }
 
 }  // namespace
@@ -85,49 +179,85 @@ OutputFile::~OutputFile() {
 }
 
 bool OutputFile::open(const std::string& path, std::string& why) {
-  struct stat reached {};
-  const bool exists = ::stat(path.c_str(), &reached) == 0;
-  if ((exists && !S_ISREG(reached.st_mode)) || path.empty() || path.back() == '/') {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-      why = system_error("cannot open it");
-      return false;
-    }
-    return adopt(fd, why);
-  }
-
-  const std::string target = follow_links(path);
-  struct stat old {};
-  const bool replacing = lstat(target.c_str(), &old) == 0;
-  if (replacing && S_ISLNK(old.st_mode)) {
-    errno = ELOOP;
-    why = system_error("cannot follow its links");
+  Place place;
+  if (!reach(path, place)) {
+    why = system_error("cannot open it");
     return false;
   }
+  folder_ = place.folder;
+  name_ = place.name;
+  constexpr int WRITING = O_WRONLY | O_CLOEXEC | O_NOCTTY;
+  if (place.kernel_link || (place.exists && !S_ISREG(place.status.st_mode))) {
+    // A device, a FIFO or a terminal waits for its reader, as for `>`; a name that has become
+    // a link since is refused.
+    const int fd = openat(folder_, name_.c_str(), WRITING | O_TRUNC | (place.kernel_link ? 0 : O_NOFOLLOW));
+    return open_in_place(fd, why);
+  }
+  if (!place.exists) return open_temporary(nullptr, why);
+  // The right to write the file itself, as `>` needs it; what has become a FIFO since is not
+  // waited for.
+  int fd = openat(folder_, name_.c_str(), WRITING | O_NOFOLLOW | O_NONBLOCK);
+  struct stat old {};
+  if (fd >= 0 && (fstat(fd, &old) != 0 || fcntl(fd, F_SETFL, 0) != 0)) {
+    close(fd);
+    fd = -1;
+  }
+  if (fd >= 0 && S_ISREG(old.st_mode) && may_replace(folder_, old)) {
+    if (open_temporary(&old, why)) {
+      close(fd);
+      return true;
+    }
+    if (!why.empty()) {
+      close(fd);
+      return false;
+    }
+  }
+  if (fd >= 0 && S_ISREG(old.st_mode) && ftruncate(fd, 0) != 0) {
+    why = system_error("cannot open it");
+    close(fd);
+    close_folder();
+    return false;
+  }
+  return open_in_place(fd, why);
+}
+
+bool OutputFile::open_in_place(int fd, std::string& why) {
+  if (fd < 0) why = system_error("cannot open it");
+  close_folder();
+  return fd >= 0 && adopt(fd, why);
+}
+
+bool OutputFile::open_temporary(const struct stat* old, std::string& why) {
   int fd;
   {
     Temporaries& existing = temporaries();
     std::lock_guard lock(existing.guard);
     if (existing.abandoned) {
       why = "the program is ending";
+      close_folder();
       return false;
     }
-    fd = create_temporary(target, temporary_);
+    fd = create_temporary(folder_, name_, temporary_);
     if (fd < 0) {
-      why = system_error("cannot create a file beside it");
       temporary_.clear();
+      // An existing file in a folder we may not write is written in place.
+      if (old != nullptr && (errno == EACCES || errno == EPERM || errno == EROFS)) return false;
+      why = system_error("cannot create it");
+      close_folder();
       return false;
     }
-    existing.names.push_back(temporary_);
+    existing.names.emplace_back(folder_, temporary_);
   }
-  target_ = target;
-  if (replacing) {
-    // Root gives the new file to the old one's owner; anyone else owns it, as any file they
-    // create, and then without set-id bits. The mode comes after the owner, whose change
-    // clears those bits.
-    const bool owner_kept = fchown(fd, old.st_uid, old.st_gid) == 0;
-    fchmod(fd, old.st_mode & (owner_kept ? 07777 : 0777));
+  // The new file gets the old one's owner, else it is written in place; the mode comes after
+  // the owner, whose change clears the set-id bits.
+  if (old != nullptr && ((old->st_uid != geteuid() || old->st_gid != getegid()) &&
+                         fchown(fd, old->st_uid, old->st_gid) != 0)) {
+    close(fd);
+    std::string ignored;
+    finish(false, ignored);
+    return false;
   }
+  if (old != nullptr) fchmod(fd, old->st_mode & 07777);
   return adopt(fd, why);
 }
 
@@ -150,6 +280,11 @@ bool OutputFile::adopt(int fd, std::string& why) {
   return false;
 }
 
+void OutputFile::close_folder() {
+  if (folder_ >= 0) close(folder_);
+  folder_ = -1;
+}
+
 bool OutputFile::finish(bool complete, std::string& why) {
   bool written = complete;
   if (stream_ != nullptr) {
@@ -163,7 +298,10 @@ bool OutputFile::finish(bool complete, std::string& why) {
     }
     stream_ = nullptr;
   }
-  if (temporary_.empty()) return written;
+  if (temporary_.empty()) {
+    close_folder();
+    return written;
+  }
   Temporaries& existing = temporaries();
   std::lock_guard lock(existing.guard);
   if (existing.abandoned) {
@@ -171,15 +309,21 @@ bool OutputFile::finish(bool complete, std::string& why) {
     why = "the program is ending";
     written = false;
   } else {
-    if (written && std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    // What has taken the target's place meanwhile and is no regular file is not replaced.
+    struct stat now {};
+    if (written && fstatat(folder_, name_.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(now.st_mode)) {
+      why = "cannot replace it: it is no longer a regular file";
+      written = false;
+    }
+    if (written && renameat(folder_, temporary_.c_str(), folder_, name_.c_str()) != 0) {
       why = system_error("cannot rename it into place");
       written = false;
     }
-    if (!written) unlink(temporary_.c_str());
-    std::erase(existing.names, temporary_);
+    if (!written) unlinkat(folder_, temporary_.c_str(), 0);
+    std::erase(existing.names, std::pair(folder_, temporary_));
   }
   temporary_.clear();
-  target_.clear();
+  close_folder();
   return written;
 }
 
@@ -187,7 +331,7 @@ void abandon_output_files() {
   Temporaries& existing = temporaries();
   std::lock_guard lock(existing.guard);
   existing.abandoned = true;
-  for (const std::string& name : existing.names) unlink(name.c_str());
+  for (const auto& [folder, name] : existing.names) unlinkat(folder, name.c_str(), 0);
   existing.names.clear();
 }
 

@@ -1,17 +1,23 @@
-// Files the host writes whole: written in place where a redirection would write, else replaced.
+// Files the host writes whole: only where a redirection could write, replaced where allowed.
 #pragma once
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <string>
 
 namespace host {
 
-// One file being written. A path that leads, through any symbolic links, to something that
-// is not a regular file (a device, a FIFO, a terminal) is opened and written in place, as a
-// shell's redirection would write it. A regular file or a new name is written to a temporary
-// beside the links' target, whose name fits wherever the target's does, and renamed over the
-// target once complete: the target keeps its mode and owner, readers see the old file or the
-// new one, and a write that fails leaves no file of either name. A hard link to the old file
-// keeps the old file.
+// One file being written, where and as the shell's `>` could write it. The path is looked up
+// once, name by name, on descriptors: its symbolic links are followed as the system follows
+// them for a redirection (not a link that a stranger planted in a sticky folder everyone may
+// write), and a file `>` may not write is refused with its reason. Something that is not a
+// regular file (a device, a FIFO, a terminal), or a file in a folder we may not write, or
+// one whose owner a new file could not keep, is written in place. Otherwise a new name or a
+// regular file is written to a temporary beside it in the same opened folder, whose name
+// fits wherever the target's does, and renamed over the target once complete, unless the
+// target has meanwhile become something else than a regular file: the target keeps its mode
+// and owner, readers see the old file or the new one, and a write that fails leaves no file
+// of either name. A hard link to the old file keeps the old file.
 class OutputFile {
  public:
   OutputFile() = default;
@@ -30,10 +36,16 @@ class OutputFile {
 
  private:
   bool adopt(int fd, std::string& why);
+  bool open_in_place(int fd, std::string& why);
+  // Whether a temporary beside the target was made and will replace it: false with `why`
+  // empty where the target is to be written in place instead.
+  bool open_temporary(const struct stat* old, std::string& why);
+  void close_folder();
 
   FILE* stream_ = nullptr;
-  std::string target_;     // the name the temporary replaces; empty when written in place
-  std::string temporary_;
+  int folder_ = -1;        // the target's opened folder, while a temporary waits in it
+  std::string name_;       // the target's name in that folder
+  std::string temporary_;  // the temporary's name there; empty when written in place
 };
 
 // For an ending that cannot wait for the writers (a signal): removes every temporary being

@@ -4,9 +4,21 @@
 
 namespace host {
 
+// What the host and its modules pass each other (the entries' arguments, the presenter's
+// class) changes with this number.
+constexpr int MODULE_INTERFACE = 1;
+
+// Every module's mark, `maze_module_stamp`: the program's version and the interface it was
+// built for. The host uses no module whose mark is not its own.
+struct ModuleStamp {
+  int interface;
+  char version[32];
+};
+
 // The function `entry` of the module maze_NAME.so in the executable's folder (or, installed,
 // in the folder MAZE_MODULE_DIR names from there), loaded now if it is not yet; null if it
-// cannot be, the reason written to standard error.
+// cannot be used (missing, truncated, of another version, without the entry), the reason
+// written to standard error.
 void* presenter_entry(const char* name, const char* entry);
 
 template <typename Function>

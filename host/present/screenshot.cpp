@@ -137,7 +137,8 @@ void ScreenshotOnLeave::graphics_mode_changed(bool graphics) {
     why = error_text(ENOMEM);
   }
   if (!written) {
-    const std::string where = to_output ? "to standard output" : path_;
+    const std::string where =
+        to_output ? "to standard output" : printable_line(path_, HighBytes::escaped);
     tell_reason("cannot write the screenshot " + where + ": " + why);
     failed_ = true;
   }

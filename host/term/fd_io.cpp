@@ -12,6 +12,7 @@ namespace host {
 namespace {
 
 std::atomic<int> first_output_error{0};
+bool found_closed[STDERR_FILENO + 1];
 
 // strerror_r comes in two forms: the GNU C library's returns the text (in the buffer or a
 // constant of its own), the POSIX one (the web build's C library) fills the buffer.
@@ -52,10 +53,13 @@ std::string system_error(const char* what) { return std::string(what) + ": " + e
 bool open_standard_descriptors() {
   for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
     if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+    found_closed[fd] = true;
     // The lowest free number is the one missing.
     if (open("/dev/null", O_RDWR) != fd) return false;
   }
   return true;
 }
+
+bool standard_descriptor_was_closed(int fd) { return fd >= 0 && fd <= STDERR_FILENO && found_closed[fd]; }
 
 }  // namespace host

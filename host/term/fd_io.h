@@ -26,5 +26,7 @@ std::string system_error(const char* what);
 // else can take their numbers (standard input would read a display's connection, a
 // message land in a picture). False when that cannot be done.
 bool open_standard_descriptors();
+// Whether standard descriptor `fd` was found closed, and is now the null device.
+bool standard_descriptor_was_closed(int fd);
 
 }  // namespace host

@@ -10,7 +10,10 @@ namespace {
 std::atomic<bool> stop_pending{false};
 std::atomic<bool> continue_pending{false};
 
-void note_stop(int) { stop_pending = true; }
+void note_stop(int) {
+  continue_pending = false;
+  stop_pending = true;
+}
 void note_continue(int) { continue_pending = true; }
 
 void catch_signal(int signal_number, void (*handler)(int)) {
@@ -31,6 +34,9 @@ void catch_job_signals() {
 bool stop_asked() { return stop_pending.exchange(false); }
 
 void stop_until_continued() {
+  // Under a wrapper (sh -c, time) the shell saw the job stop with the wrapper and may have
+  // continued it (fg) already: a stop now would never be continued.
+  if (continue_pending) return;
   // The signal's own action stops every thread of the process; it is caught again after.
   std::signal(SIGTSTP, SIG_DFL);
   raise(SIGTSTP);

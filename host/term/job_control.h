@@ -8,7 +8,8 @@ namespace host {
 void catch_job_signals();
 // Whether a stop was asked for since the last call.
 bool stop_asked();
-// Stops the process as SIGTSTP would have; returns once it is continued.
+// Stops the process as SIGTSTP would have; returns once it is continued, or at once when it
+// was continued since the stop was asked for.
 void stop_until_continued();
 // Whether the process was continued since the last call (after any stop: this one's, or
 // SIGSTOP's from outside).

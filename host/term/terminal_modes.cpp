@@ -1,7 +1,10 @@
 // The terminal's modes: set for single keys while the program runs, always given back as found.
 #include "term/terminal_modes.h"
 
+#include <pthread.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include "term/terminal_guard.h"
 
@@ -9,6 +12,20 @@ namespace host {
 
 TerminalModes::TerminalModes(int fd) : fd_(fd) {
   found_ = isatty(fd) == 1 && tcgetattr(fd, &saved_) == 0;
+}
+
+SignalHeld::SignalHeld(int signal_number) {
+  sigset_t held;
+  sigemptyset(&held);
+  sigaddset(&held, signal_number);
+  pthread_sigmask(SIG_BLOCK, &held, &earlier_);
+}
+
+SignalHeld::~SignalHeld() { pthread_sigmask(SIG_SETMASK, &earlier_, nullptr); }
+
+bool holds_foreground(int fd) {
+  const pid_t foreground = tcgetpgrp(fd);
+  return foreground < 0 || foreground == getpgrp();
 }
 
 void TerminalModes::apply_locked(bool keys) {
@@ -38,18 +55,37 @@ void TerminalModes::restore() {
   if (!found_) return;
   std::lock_guard lock(mutex_);
   single_keys_ = false;
+  // Ended in the background, the process has left the modes to the shell since its stop.
+  if (waiting_) {
+    waiting_ = false;
+    terminal_guard::modes_restored();
+    return;
+  }
   apply_locked(false);
 }
 
 void TerminalModes::set_aside() {
   if (!found_) return;
   std::lock_guard lock(mutex_);
-  apply_locked(false);
+  waiting_ = false;
+  // Under a wrapper the shell sees the job stop first and may have the terminal back
+  // already: the modes are set rather than stopping the process for good with SIGTTOU.
+  const SignalHeld allowed(SIGTTOU);
+  if (holds_foreground(fd_)) apply_locked(false);
 }
 
 void TerminalModes::resume() {
   if (!found_) return;
   std::lock_guard lock(mutex_);
+  waiting_ = !holds_foreground(fd_);
+  if (!waiting_) apply_locked(single_keys_);
+}
+
+void TerminalModes::catch_up() {
+  if (!found_) return;
+  std::lock_guard lock(mutex_);
+  if (!waiting_ || !holds_foreground(fd_)) return;
+  waiting_ = false;
   apply_locked(single_keys_);
 }
 

@@ -2,9 +2,28 @@
 #pragma once
 #include <termios.h>
 
+#include <csignal>
+
 #include <mutex>
 
 namespace host {
+
+// Whether the terminal `fd` has this process's group in its foreground, or is not the
+// controlling terminal, which has no foreground of ours to lose.
+bool holds_foreground(int fd);
+
+// One signal held back on this thread while it lives: a terminal's SIGTTOU or SIGTTIN
+// then fails the call (or lets it be made) instead of stopping the process.
+class SignalHeld {
+ public:
+  explicit SignalHeld(int signal_number);
+  ~SignalHeld();
+  SignalHeld(const SignalHeld&) = delete;
+  SignalHeld& operator=(const SignalHeld&) = delete;
+
+ private:
+  sigset_t earlier_{};
+};
 
 class TerminalModes {
  public:
@@ -14,12 +33,17 @@ class TerminalModes {
   // Keys one at a time: no line editing, no echo, Enter as 13. Ctrl+C and Ctrl+\ still
   // interrupt, and Ctrl+Z still suspends.
   void single_keys();
-  // The modes as found, for the terminal's own line editing and echo, and at the end.
+  // The modes as found, for the terminal's own line editing and echo, and at the end; left
+  // to the shell when the process goes on in the background.
   void restore();
   // Any thread. The process stops (Ctrl+Z): the modes as found for the shell, whatever is
-  // in use, until resume() sets the ones in use again.
+  // in use, until resume() sets the ones in use again. Neither touches a terminal that has
+  // another job in its foreground: a shell that already has it back has set its own modes,
+  // and a job gone on in the background (bg) leaves them to the shell; the modes in use
+  // wait for catch_up() to see the process in the foreground again.
   void set_aside();
   void resume();
+  void catch_up();
 
  private:
   void apply_locked(bool keys);
@@ -29,6 +53,7 @@ class TerminalModes {
   termios saved_{};
   std::mutex mutex_;
   bool single_keys_ = false;  // the modes in use: single keys, or as found
+  bool waiting_ = false;      // resumed in the background: the modes in use not yet set
 };
 
 }  // namespace host

@@ -29,30 +29,36 @@ struct Layout {
   uint32_t height;
 };
 
-std::optional<Layout> layout_of(const std::vector<uint8_t>& bytes) {
+// The font's layout, or nothing with the reason in `why`.
+std::optional<Layout> layout_of(const std::vector<uint8_t>& bytes, std::string& why) {
   if (bytes.size() >= PSF1_HEADER && bytes[0] == PSF1_MAGIC[0] && bytes[1] == PSF1_MAGIC[1]) {
     return Layout{PSF1_HEADER, (bytes[2] & PSF1_512_GLYPHS) ? 512u : 256u, bytes[3], 8, bytes[3]};
   }
   if (bytes.size() >= PSF2_MIN_HEADER && std::memcmp(bytes.data(), PSF2_MAGIC, 4) == 0) {
-    return Layout{little_endian_32(bytes, 8), little_endian_32(bytes, 16),
-                  little_endian_32(bytes, 20), little_endian_32(bytes, 28),
-                  little_endian_32(bytes, 24)};
+    const uint32_t header = little_endian_32(bytes, 8);
+    if (header < PSF2_MIN_HEADER) {
+      why = "its header is " + std::to_string(header) + " bytes, shorter than PSF's 32";
+      return std::nullopt;
+    }
+    return Layout{header, little_endian_32(bytes, 16), little_endian_32(bytes, 20),
+                  little_endian_32(bytes, 28), little_endian_32(bytes, 24)};
   }
+  why = "not a PSF font";
   return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<TextFont> parse_psf_font(const std::vector<uint8_t>& bytes, std::string& why) {
-  const std::optional<Layout> layout = layout_of(bytes);
-  if (!layout) {
-    why = "not a PSF font";
-    return std::nullopt;
-  }
-  if (layout->width != GLYPH_WIDTH || layout->height != GLYPH_HEIGHT ||
-      layout->glyph_bytes != GLYPH_HEIGHT) {
+  const std::optional<Layout> layout = layout_of(bytes, why);
+  if (!layout) return std::nullopt;
+  if (layout->width != GLYPH_WIDTH || layout->height != GLYPH_HEIGHT) {
     why = "its glyphs are " + std::to_string(layout->width) + " x " + std::to_string(layout->height) +
           ", not 8 x 16";
+    return std::nullopt;
+  }
+  if (layout->glyph_bytes != GLYPH_HEIGHT) {
+    why = "its glyphs take " + std::to_string(layout->glyph_bytes) + " bytes each, not 16";
     return std::nullopt;
   }
   TextFont font;

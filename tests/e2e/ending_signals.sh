@@ -1,5 +1,6 @@
 # Ended from outside or by a key, at the prompt, at the key wait after the picture and after the
-# solution: the terminal is given back and the status is 128 + signal. The ending signals end
+# solution, by any signal that ends a process: the terminal is given back and the status is
+# 128 + signal. The ending signals end
 # the run in order (no core is left); the fatal ones end it by the signal itself, once the
 # terminal guard has given the terminal back.
 set -uo pipefail
@@ -16,6 +17,18 @@ cases=(
   "prompt   key   QUIT    in_order"
   "picture  key   QUIT    in_order"
   "solution kill  QUIT    in_order"
+  "picture  kill  USR1    in_order"
+  "picture  kill  USR2    in_order"
+  "picture  kill  ALRM    in_order"
+  "picture  kill  VTALRM  in_order"
+  "picture  kill  PROF    in_order"
+  "picture  kill  XCPU    in_order"
+  "picture  kill  IO      in_order"
+  "picture  kill  PWR     in_order"
+  "picture  kill  SYS     in_order"
+  "picture  kill  TRAP    in_order"
+  "picture  kill  STKFLT  in_order"
+  "picture  kill  RTMIN+3 in_order"
   "prompt   kill  ABRT    by_signal"
   "picture  kill  SEGV    by_signal"
   "solution kill  BUS     by_signal"

@@ -1,6 +1,7 @@
 # Ended while the screenshot is being written, by a signal or by its terminal closing: no file
-# is left behind, neither the picture nor a temporary beside it. A preloaded fixture holds the
-# write half done until the test has ended the program.
+# is left behind, neither the picture nor a temporary beside it. Changed under it meanwhile:
+# the picture lands in the folder first reached, and what is no longer a regular file is not
+# replaced. A preloaded fixture holds the write half done until the test is ready.
 set -uo pipefail
 MAZE=$(realpath "$1")
 source "$(dirname "$0")/lib/terminal.sh"
@@ -31,6 +32,48 @@ for signal in TERM INT HUP; do
   ((status == 128 + $(kill -l "$signal"))) || fail "SIG$signal during the write: status $status"
   [[ -z $(ls -A "$out") ]] || fail "SIG$signal during the write left: $(ls -A "$out")"
 done
+
+# The linked folder swapped for another during the write: the picture lands in the folder
+# that the link led to when it was opened, and no temporary stays in either; ended by a
+# signal meanwhile, both folders are left empty.
+for ending in none TERM; do
+  c=$E2E_DIR/swapped-$ending && mkdir -p "$c/first" "$c/second"
+  ln -s first "$c/link"
+  STALL_MARK=$c/mark STALL_RELEASE=$c/release LD_PRELOAD=$stall \
+    "$MAZE" --display=none --keys=x --screenshot="$c/link/shot.png" <"$E2E_DIR/seed" >"$c/texts" 2>&1 &
+  pid=$!
+  wait_for "$c/mark"
+  ln -sfn second "$c/link"
+  if [[ $ending == none ]]; then touch "$c/release"; else kill -s "$ending" "$pid"; fi
+  wait "$pid"
+  status=$?
+  if [[ $ending == none ]]; then
+    ((status == 0)) || fail "swapped folder: status $status: $(cat "$c/texts")"
+    [[ $(ls -A "$c/first") == shot.png ]] || fail "swapped folder: the first holds: $(ls -A "$c/first")"
+  else
+    ((status == 128 + $(kill -l "$ending"))) || fail "swapped folder, SIG$ending: status $status"
+    [[ -z $(ls -A "$c/first") ]] || fail "swapped folder, SIG$ending: left $(ls -A "$c/first")"
+  fi
+  [[ -z $(ls -A "$c/second") ]] || fail "swapped folder: the second holds: $(ls -A "$c/second")"
+done
+
+# A FIFO put in the target's place during the write: it stays a FIFO, and the run says why
+# it did not replace it.
+c=$E2E_DIR/fifo && mkdir -p "$c/folder"
+echo old >"$c/folder/shot.png"
+STALL_MARK=$c/mark STALL_RELEASE=$c/release LD_PRELOAD=$stall \
+  "$MAZE" --display=none --keys=x --screenshot="$c/folder/shot.png" <"$E2E_DIR/seed" >"$c/texts" 2>&1 &
+pid=$!
+wait_for "$c/mark"
+rm "$c/folder/shot.png" && mkfifo "$c/folder/shot.png"
+touch "$c/release"
+wait "$pid"
+status=$?
+((status == 1)) || fail "FIFO in the target's place: status $status"
+grep -q "cannot write the screenshot $c/folder/shot.png: .*no longer a regular file" "$c/texts" ||
+  fail "FIFO in the target's place: $(cat "$c/texts")"
+[[ -p $c/folder/shot.png && $(ls -A "$c/folder") == shot.png ]] ||
+  fail "FIFO in the target's place: left $(ls -lA "$c/folder")"
 
 # The terminal goes away while the picture is written after the last key.
 out=$E2E_DIR/closed && mkdir "$out"

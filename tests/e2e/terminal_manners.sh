@@ -90,7 +90,11 @@ forms=(
 )
 for entry in "${forms[@]}"; do
   IFS='|' read -r form locale pattern high <<<"$entry"
-  run_in_pane "env LC_ALL=$locale $MAZE --display=terminal --picture=$form --seed=abc"
+  # The pixel forms are sent as to a terminal that takes them: tmux itself passes them on to
+  # none, and the program refuses them there (picture_inside_tmux.sh).
+  outside_tmux=""
+  [[ $form == kitty || $form == sixels ]] && outside_tmux="-u TMUX"
+  run_in_pane "env $outside_tmux LC_ALL=$locale $MAZE --display=terminal --picture=$form --seed=abc"
   wait_for_picture_holding "$pattern"
   for other in '\e_G' '\eP[0-9;]*q'; do
     [[ $other == "$pattern" ]] && continue

@@ -68,6 +68,10 @@ TEST(PsfFont, BothVersionsGiveTheFirst256Glyphs) {
 TEST(PsfFont, RefusesWhatIsNoWholeEightBySixteenFont) {
   std::vector<uint8_t> truncated = psf1(0x02, 16, 256);
   truncated.pop_back();
+  std::vector<uint8_t> wide_glyphs = psf2(32, 8, 16, 256);
+  wide_glyphs[20] = 20;  // bytes per glyph
+  std::vector<uint8_t> short_header = psf2(32, 8, 16, 256);
+  short_header[8] = 16;  // the header's size
   const struct {
     const char* name;
     std::vector<uint8_t> bytes;
@@ -79,6 +83,8 @@ TEST(PsfFont, RefusesWhatIsNoWholeEightBySixteenFont) {
       {"16 x 32", psf2(32, 16, 32, 256), "16 x 32"},
       {"128 glyphs", psf2(32, 8, 16, 128), "fewer than 256"},
       {"truncated", truncated, "fewer than 256"},
+      {"20 bytes a glyph", wide_glyphs, "its glyphs take 20 bytes each, not 16"},
+      {"a short header", short_header, "its header is 16 bytes, shorter than PSF's 32"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

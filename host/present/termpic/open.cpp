@@ -1,6 +1,8 @@
 // The terminal picture presenter wired to the emulated adapter and to standard output.
 #include <unistd.h>
 
+#include <cstdlib>
+#include <string>
 
 #include "present/presenter_choice.h"
 #include "present/presenter_module.h"
@@ -18,13 +20,25 @@ std::string why_no_picture() {
   return plain.empty() ? "" : "cannot show the picture in the terminal: " + plain;
 }
 
+// Why the pixel form insisted on cannot reach the terminal: tmux passes neither kitty images
+// nor sixels on to the terminal around it, and takes their sequences for a change of its
+// pane's title. Empty when nothing stands in the way.
+std::string why_form_held_back(PictureChoice choice) {
+  const char* tmux = std::getenv("TMUX");
+  if (tmux == nullptr || *tmux == '\0') return "";
+  if (choice != PictureChoice::kitty && choice != PictureChoice::sixels) return "";
+  const char* form = choice == PictureChoice::kitty ? "kitty images" : "sixels";
+  return std::string("cannot show the picture in the terminal: tmux does not pass ") + form +
+         " through (--picture=symbols shows it there)";
+}
+
 }  // namespace
 
 std::unique_ptr<GraphicsPresenter> open_terminal_picture_presenter(PictureChoice choice) {
   // Without a terminal to draw on, chafa is not even loaded. A module that cannot be loaded
   // has said why.
-  if (const std::string refusal = why_no_picture(); !refusal.empty())
-    return std::make_unique<HeadlessPresenter>(false, refusal);
+  for (const std::string& refusal : {why_no_picture(), why_form_held_back(choice)})
+    if (!refusal.empty()) return std::make_unique<HeadlessPresenter>(false, refusal);
   auto* make_picture = presenter_entry_as<decltype(maze_open_terminal_picture)>(
       "termpic", "maze_open_terminal_picture");
   if (make_picture == nullptr) return std::make_unique<HeadlessPresenter>(false);

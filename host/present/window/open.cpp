@@ -35,7 +35,8 @@ Desktops named_desktops() {
     if (value == nullptr || *value == '\0') return;
     const bool first = desktops.drivers.empty();
     desktops.drivers += (first ? "" : ",") + std::string(driver);
-    desktops.named_by += (first ? "" : ", ") + std::string(variable) + "=" + value;
+    desktops.named_by += (first ? "" : ", ") + std::string(variable) + "=" +
+                         printable_line(value, HighBytes::escaped);
   };
   add("x11", "DISPLAY");
   add("wayland", "WAYLAND_DISPLAY");
@@ -85,7 +86,10 @@ WindowOpening open_window_presenter(const Options& options) {
     const std::string remedy =
         options.font.empty() ? "install Debian's console-data, or choose a font with --font=FILE"
                              : "choose an 8 x 16 PC console font in PSF";
-    return {nullptr, "its text font " + font_path + " cannot be read (" + why + "): " + remedy, ""};
+    return {nullptr,
+            "its text font " + printable_line(font_path, HighBytes::escaped) + " cannot be read (" + why +
+                "): " + remedy,
+            ""};
   }
   auto* make_window = presenter_entry_as<decltype(maze_open_window)>("window", "maze_open_window");
   if (make_window == nullptr) return {std::make_unique<HeadlessPresenter>(false), "", ""};

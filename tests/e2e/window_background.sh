@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# With the window and a piped seed, run from an interactive shell: Ctrl+Z stops it, and bg
+# lets it go on in its window without touching the terminal's modes or reading its keys
+# (both the shell's now): the window still answers its keys, and the last one ends it.
+set -euo pipefail
+source "$(dirname "$0")/lib/desktop.sh"
+start_window_test "$@" tmux pgrep
+
+seed="in the background"
+printf '%s\n' "$seed" | "$MAZE" --display=none --keys=x --screenshot="$WORK/picture.png" >/dev/null
+printf '%s\n' "$seed" | "$MAZE" --display=none --keys=S --screenshot="$WORK/solution.png" >/dev/null
+convert "$WORK/picture.png" -scale 200% "$WORK/picture2.png"
+convert "$WORK/solution.png" -scale 200% "$WORK/solution2.png"
+
+TERMINALS=$((TERMINALS + 1))
+TMUX_SOCKET="$WORK/tmux-$TERMINALS"
+tmux -S "$TMUX_SOCKET" -f /dev/null new-session -d -x 100 -y 30 -e "DISPLAY=$DISPLAY" \
+  "PS1='$ ' bash --norc --noprofile -i"
+type_in_terminal "stty -g >$WORK/stty.before; printf '%s\\n' '$seed' | '$MAZE' --display=window"
+wait_for_window 240
+wid=$WID
+PROGRAM_PID=$(pgrep -s "$(pane_value pane_pid)" -x maze)
+wait_for_picture "$wid" "$WORK/picture2.png" 240 "the picture"
+
+tmux -S "$TMUX_SOCKET" send-keys C-z
+wait_until "the shell to see the stop" 20 pane_shows "Stopped"
+type_in_terminal "bg"
+program_running() { [[ $(ps -o stat= -p "$PROGRAM_PID") != *T* ]]; }
+wait_until "the program to go on" 20 program_running
+# What is typed now is the shell's, and reading it does not stop the program.
+type_in_terminal "echo typed >$WORK/typed"
+wait_until "the shell to take the line" 20 test -s "$WORK/typed"
+xdotool windowactivate --sync "$wid" key s
+wait_for_picture "$wid" "$WORK/solution2.png" 60 "the solution after bg"
+program_running || { echo "FAIL: stopped again in the background"; exit 1; }
+xdotool windowactivate --sync "$wid" key x
+program_gone() { ! kill -0 "$PROGRAM_PID" 2>/dev/null; }
+wait_until "the program to end" 60 program_gone
+PROGRAM_PID=""
+type_in_terminal "stty -g >$WORK/stty.after"
+wait_until "the modes" 20 test -s "$WORK/stty.after"
+cmp -s "$WORK/stty.before" "$WORK/stty.after" || { echo "FAIL: the terminal's modes changed"; exit 1; }
+echo "PASS"
