@@ -8,6 +8,8 @@ namespace host {
 
 // A pop-up takes the screen (once the lock is free) and ends; at its end the thread waiting
 // in VioModeWait is told to set its mode again, and lock requests go through once it has.
+// Nothing on this host raises a pop-up: the tests do, since the program's mode watcher waits
+// for the notice it ends with, and the model must deliver it as the system would.
 void session_pop_up();
 
 // The session ends (the program has returned, or a test is over): every thread the program

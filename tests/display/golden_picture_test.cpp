@@ -1,10 +1,13 @@
 // The pictures of a few seed lines, pinned: the relief in greys, then the solution in red.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "graphics_fixture.h"
+#include "present/screenshot.h"
 #include "sha256.h"
 #include "support/real_picture.h"
 
@@ -46,6 +49,21 @@ TEST(Sha256, KnownDigests) {
 
 using GoldenPicture = GraphicsScreen;
 
+// Checks a picture against its pinned digest. A picture that differs is written as a PNG into
+// the test's working folder, named in the failure, so that the change can be looked at.
+void expect_pinned(const std::vector<uint8_t>& indices, const char* digest, const Golden& golden,
+                   const std::string& pass, const host::vga::Adapter& adapter) {
+  if (sha256_hex(indices) == digest) return;
+  std::string seed = golden.line[0] == '\0' ? "empty" : golden.line;
+  for (char& c : seed) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  const std::string name = "golden_" + seed + "_" + pass + ".png";
+  std::string why;
+  const bool written =
+      host::write_screenshot(name, indices, host::vga::shown_palette(adapter), golden.line, why);
+  ADD_FAILURE() << "the " << pass << " differs from its pinned digest " << digest << "; "
+                << (written ? "the picture it got is " + std::filesystem::absolute(name).string() : "could not write it: " + why);
+}
+
 TEST_F(GoldenPicture, SeedLinesGiveTheirPinnedPictures) {
   for (const Golden& golden : GOLDEN) {
     SCOPED_TRACE(std::string("seed line \"") + golden.line + "\"");
@@ -54,7 +72,7 @@ TEST_F(GoldenPicture, SeedLinesGiveTheirPinnedPictures) {
 
     picture.paint(0);
     const std::vector<uint8_t> relief = screen_indices();
-    EXPECT_EQ(sha256_hex(relief), golden.picture);
+    expect_pinned(relief, golden.picture, golden, "relief", adapter());
     const std::vector<bool> relief_colours = colours_used(relief);
     EXPECT_FALSE(relief_colours[SOLUTION_COLOUR]) << "red before the solution";
     int greys = 0;
@@ -63,7 +81,7 @@ TEST_F(GoldenPicture, SeedLinesGiveTheirPinnedPictures) {
 
     picture.paint(1);
     const std::vector<uint8_t> solution = screen_indices();
-    EXPECT_EQ(sha256_hex(solution), golden.solution);
+    expect_pinned(solution, golden.solution, golden, "solution", adapter());
     EXPECT_TRUE(colours_used(solution)[SOLUTION_COLOUR]) << "no red after the solution";
     // The solution pass only adds red: every other pixel keeps its grey.
     for (size_t i = 0; i < relief.size(); ++i) {
