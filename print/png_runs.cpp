@@ -61,54 +61,82 @@ constexpr std::array<LengthCode, 259> length_codes() {
 constexpr std::array<LengthCode, 259> LENGTH_CODES = length_codes();
 constexpr int MIN_MATCH = 3, MAX_MATCH = 258;
 
-// Bits gathered lowest first and written out a whole byte at a time.
+// Bits gathered lowest first into a row's worth of room, then appended to the stream a row
+// at a time; the bits of a byte not yet whole wait for the next row.
 class BitWriter {
  public:
-  explicit BitWriter(std::vector<uint8_t>& out) : out_(out) {}
+  BitWriter(std::vector<uint8_t>& out, size_t row_room) : out_(out), room_(row_room + 8) {}
   void put(uint32_t bits, int length) {
     pending_ |= static_cast<uint64_t>(bits) << count_;
     count_ += length;
     if (count_ >= 32) {
-      for (int i = 0; i < 4; ++i) out_.push_back(static_cast<uint8_t>(pending_ >> (8 * i)));
+      for (int i = 0; i < 4; ++i) room_[used_++] = static_cast<uint8_t>(pending_ >> (8 * i));
       pending_ >>= 32;
       count_ -= 32;
     }
   }
   void put(Code code) { put(code.bits, code.length); }
+  void end_row() {
+    out_.insert(out_.end(), room_.begin(), room_.begin() + static_cast<ptrdiff_t>(used_));
+    used_ = 0;
+  }
   // Pads the last byte with zeros.
   void flush() {
-    for (; count_ > 0; count_ -= 8, pending_ >>= 8) out_.push_back(static_cast<uint8_t>(pending_));
+    for (; count_ > 0; count_ -= 8, pending_ >>= 8) room_[used_++] = static_cast<uint8_t>(pending_);
     count_ = 0;
+    end_row();
   }
 
  private:
   std::vector<uint8_t>& out_;
+  std::vector<uint8_t> room_;
+  size_t used_ = 0;
   uint64_t pending_ = 0;
   int count_ = 0;
 };
 
-// The zlib stream's Adler-32 checksum, taken a run at a time: `times` copies of a pattern of
+// The zlib stream's Adler-32 checksum, taken a run at a time. `times` copies of a pattern of
 // bytes c0 .. c(p-1) add times * sum(c) to the first sum and, to the second, what those bytes
 // add one by one: p * a for each copy, the growth of a inside the runs, and each copy's own
-// weighted sum of (p - i) * ci.
+// weighted sum of (p - i) * ci. A single copy is added as the bytes themselves; the sums are
+// reduced before they could overflow.
 class Adler32 {
  public:
   void add(const uint8_t* pattern, int length, uint64_t times) {
+    if (times == 1) {
+      for (int i = 0; i < length; ++i) {
+        a_ += pattern[i];
+        b_ += a_;
+      }
+      if (++unreduced_ == MAX_UNREDUCED) reduce();
+      return;
+    }
+    reduce();
     uint64_t sum = 0, weighted = 0;
     for (int i = 0; i < length; ++i) {
       sum += pattern[i];
       weighted += static_cast<uint64_t>(length - i) * pattern[i];
     }
-    const uint64_t b = b_ + times * length % MOD * a_ + length * sum % MOD * (times * (times - 1) / 2 % MOD) +
-                       times % MOD * weighted;
-    a_ = static_cast<uint32_t>((a_ + times % MOD * sum) % MOD);
-    b_ = static_cast<uint32_t>(b % MOD);
+    b_ = (b_ + times * length * a_ + length * sum * (times * (times - 1) / 2) + times * weighted) %
+         MOD;
+    a_ = (a_ + times * sum) % MOD;
   }
-  uint32_t value() const { return b_ << 16 | a_; }
+  uint32_t value() {
+    reduce();
+    return static_cast<uint32_t>(b_ << 16 | a_);
+  }
 
  private:
   static constexpr uint64_t MOD = 65521;
-  uint32_t a_ = 1, b_ = 0;
+  // Single copies of at most three bytes between reductions: far below 2^64 for both sums.
+  static constexpr int MAX_UNREDUCED = 1 << 20;
+  void reduce() {
+    a_ %= MOD;
+    b_ %= MOD;
+    unreduced_ = 0;
+  }
+  uint64_t a_ = 1, b_ = 0;
+  int unreduced_ = 0;
 };
 
 // `count` bytes that repeat the `distance` bytes before them, as matches of at most 258; a
@@ -162,11 +190,12 @@ std::vector<uint8_t> png_of_runs(const uint8_t* pixels, int width, int height, i
   chunk = open_chunk(png, "IDAT");
   // zlib's header: deflate with a 32 KB window, its check bits, no dictionary.
   png.insert(png.end(), {0x78, 0x01});
-  BitWriter bits(png);
+  const int channels = colour ? 3 : 1;
+  // At most 9 bits for every byte of a row, its filter's included.
+  BitWriter bits(png, (static_cast<size_t>(width) * channels + 1) * 9 / 8 + 1);
   Adler32 adler;
   // One final block in the fixed code.
   bits.put(0b011, 3);
-  const int channels = colour ? 3 : 1;
   constexpr uint8_t NO_FILTER = 0;
   for (int y = 0; y < height; ++y) {
     bits.put(LITERAL_CODES[NO_FILTER]);
@@ -186,6 +215,7 @@ std::vector<uint8_t> png_of_runs(const uint8_t* pixels, int width, int height, i
       adler.add(pattern, channels, static_cast<uint64_t>(end - x));
       x = end;
     }
+    bits.end_row();
   }
   bits.put(LITERAL_CODES[END_OF_BLOCK]);
   bits.flush();
