@@ -161,7 +161,7 @@ class Block {
     symbols_.push_back({byte, 0});
     ++counts_[byte];
   }
-  // `count` bytes that repeat the `distance` bytes before them, as matches of at most 258; a
+  // `count` bytes that repeat the pixel before them, as matches of at most 258 at its size; a
   // last one or two (grey only: with three channels the count is a multiple of 3, as 258 is)
   // as the literal they repeat.
   void repeats(int count, uint8_t last_literal) {
