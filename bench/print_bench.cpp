@@ -21,12 +21,13 @@ void print_repeatedly(benchmark::State& state, const print::PrintOptions& option
 }
 
 // Goal: 50 ms of CPU or less for a plan in any format, with its solution or without. The line
-// takes 5,925 attempts, about 20 ms of it on a busy machine of the goal's: text 21 ms, svg
-// 21 ms, pdf (two pages) 22 ms; png at A4 300 dpi 36 ms with the solution (RGB) and 34 ms
-// without (grey), which were 77 ms and 62 ms with zlib's encoder, whose search for matches
-// took most of it: 1.0 G and 0.52 G instructions in a whole run, 0.34 G and 0.30 G now.
-// (The maze takes 0.15 G, the drawing 0.09 G, and the kernel's first touches of the 35 MB
-// page some milliseconds more, which 2 MB pages cut.)
+// takes 5,925 attempts, about 21 ms of it on a busy machine of the goal's: text 21 ms, svg
+// 22 ms, pdf (two pages) 23 ms; png at A4 300 dpi 44 to 51 ms with the solution (RGB) and 44
+// to 47 ms without (grey), as the machine's load goes, which were 81 ms and 55 ms with zlib's
+// encoder, whose search for matches took most of it: 1.0 G and 0.52 G instructions in a whole
+// run, 0.34 G and 0.30 G now. Of the rest, the maze is 0.15 G, the drawing 0.09 G (the
+// title's font found, 0.03 G, is svg's and pdf's too), the encoder 0.09 G, and the kernel's
+// first touches of the page's 35 MB about 14 ms.
 void BM_PrintPlan(benchmark::State& state) {
   print::PrintOptions options;
   options.seed = "00010765";
