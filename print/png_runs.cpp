@@ -199,7 +199,8 @@ class Block {
     bits.put(LITERAL_SYMBOLS - 257, 5);
     bits.put(static_cast<uint32_t>(distance_lengths.size() - 1), 5);
     bits.put(19 - 4, 4);
-    constexpr int WORD_ORDER[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
+    constexpr int WORD_ORDER[19] = {16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
+                                    11, 4,  12, 3, 13, 2, 14, 1, 15};
     for (const int symbol : WORD_ORDER) bits.put(word_lengths[symbol], 3);
     constexpr int WORD_EXTRA_BITS[3] = {2, 3, 7};
     for (const LengthWord& word : words) {
@@ -350,7 +351,8 @@ std::vector<uint8_t> png_of_runs(const uint8_t* pixels, int width, int height, i
       adler.add(pattern, channels, static_cast<uint64_t>(end - x));
       x = end;
     }
-    if (block.size() >= BLOCK_SYMBOLS || y == height - 1) block.write(bits, channels, y == height - 1);
+    if (block.size() >= BLOCK_SYMBOLS || y == height - 1)
+      block.write(bits, channels, y == height - 1);
   }
   bits.flush();
   put_u32(png, adler.value());

@@ -172,9 +172,9 @@ bool write_png(FILE* out, const Drawing& drawing, int width, int height, std::st
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
   cairo_t* cr = cairo_create(surface);
   draw(cr, drawing, width, height, drawing.solution);
-  const bool written = drawn_ok(cr, why) && (drawing.relief
-                                                 ? encode_png(out, surface, drawing.solution, why)
-                                                 : encode_plan_png(out, surface, drawing.solution, why));
+  const bool written =
+      drawn_ok(cr, why) && (drawing.relief ? encode_png(out, surface, drawing.solution, why)
+                                           : encode_plan_png(out, surface, drawing.solution, why));
   return finish(surface, why) && written;
 }
 
