@@ -143,5 +143,7 @@ void stamp_wall_block(char** wall_map, int16_t x, int16_t y);
 // The error term of the line walk, carried from one line to the next.
 extern int16_t line_error;
 
-// The grid as text: one line per row, one character per position.
+// The grid as text: one line per row, one character per position. The program never calls
+// it; it stays among the stages as maze-print's grid (print/write.cpp), which the tests and
+// tools/maze_attempts also compare mazes by.
 std::string maze_text(char** maze_grid, int16_t max_col, int16_t max_row);

@@ -2,7 +2,7 @@
 # leaves the graphics mode, the same file for the same seed, red only after "S".
 set -uo pipefail
 MAZE=$(realpath "$1")
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib/fail.sh"
 command -v identify >/dev/null || fail "identify (imagemagick) is not installed"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT

@@ -50,8 +50,7 @@ run_case() {
   fi
   for key in $after; do
     if [[ $key == ... ]]; then
-      sleep 1
-      finished && fail "$name: did not wait for a key (status $(exit_status))"
+      wait_until_program_waits "$name: did not wait for a key" pane_program
     else
       tm send-keys "$key"
     fi

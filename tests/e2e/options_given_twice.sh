@@ -2,7 +2,7 @@
 # nothing run and no picture written.
 set -uo pipefail
 MAZE=$(realpath "$1")
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib/fail.sh"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 cd "$dir" || fail "no scratch folder"

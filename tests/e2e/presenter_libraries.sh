@@ -4,7 +4,7 @@ set -uo pipefail
 MAZE=$(realpath "$1")
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib/fail.sh"
 
 # Runs the rest of the arguments with the dynamic loader's list of the libraries it loads
 # going to $WORK/libs, and prints which of SDL2 and chafa were among them.

@@ -6,7 +6,7 @@ source "$(dirname "$0")/lib/scratch.sh"
 # A copy of what a build of the program reads, without the builds, so that the build made here
 # is its own (other tests write into the tree as this one copies it).
 mkdir "$dir/src" "$dir/caller"
-cp -r "$SOURCE/CMakeLists.txt" "$SOURCE/host" "$SOURCE/src" "$SOURCE/package" "$SOURCE/print" \
+cp -r "$SOURCE/CMakeLists.txt" "$SOURCE/cmake" "$SOURCE/host" "$SOURCE/src" "$SOURCE/package" "$SOURCE/print" \
   "$SOURCE/debian" "$SOURCE/scripts" "$dir/src/" || fail "cannot copy the sources"
 
 options=(--display=none --seed=abc --keys=x)

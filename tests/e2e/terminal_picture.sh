@@ -7,16 +7,10 @@ MAZE=$(realpath "$1")
 source "$(dirname "$0")/lib/terminal.sh"
 RUNS=0
 
-# Fails showing the pane with its colours: the checks below are about them.
-fail() {
-  echo "FAIL: $*"
-  echo "--- pane:"
-  tm capture-pane -p -e -t maze 2>/dev/null | cat -v | head -60 || true
-  exit 1
-}
+# A failure shows the pane with its colours: the checks below are about them.
+FAIL_SHOWS_COLOURS=1
 pane_flag() { tm display-message -p -t maze "#{$1}"; }
 in_picture() { [[ $(pane_flag alternate_on) == 1 ]]; }
-pane_shows() { tm capture-pane -p -t maze | grep -qF -- "$1"; }
 exited() { [[ -s $E2E_DIR/status ]]; }
 
 # Starts the program in a fresh 160 x 50 pane, recording every byte it sends to its terminal;

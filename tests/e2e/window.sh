@@ -21,7 +21,7 @@ wid=$WID
 
 # 1600 x 1200 leaves room for twice the picture and a frame, not three times.
 size=$(xwininfo -id "$wid" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
-[[ "$size" == "1280x960" ]] || { echo "FAIL: window is $size, expected 1280x960"; exit 1; }
+[[ "$size" == "1280x960" ]] || fail "window is $size, expected 1280x960"
 convert "$WORK/picture.png" -scale 200% "$WORK/picture2.png"
 convert "$WORK/solution.png" -scale 200% "$WORK/solution2.png"
 
@@ -29,7 +29,7 @@ convert "$WORK/solution.png" -scale 200% "$WORK/solution2.png"
 # restored, the program's own redraw brings back what was painted and painting goes on.
 xdotool windowminimize "$wid"
 wait_until "the window to be minimised" 60 window_minimised "$wid"
-sleep 1
+wait_until_program_waits "the program ended while minimised" pane_program
 xdotool windowactivate --sync "$wid"
 wait_for_picture "$wid" "$WORK/picture2.png" 240 "the picture"
 
@@ -48,24 +48,20 @@ wait_until "full screen by Alt+Enter" 60 window_width_is "$wid" 1600
 xdotool key alt+Return
 wait_until "the window size again" 60 window_width_is "$wid" 1280
 wait_for_picture "$wid" "$WORK/solution2.png" 20 "the solution after full screen"
-sleep 1
-[[ ! -f "$WORK/status" ]] || { echo "FAIL: a full-screen key reached the program"; exit 1; }
+wait_until_program_waits "a full-screen key reached the program" pane_program
 
 xdotool windowactivate --sync "$wid" key x
 expect_ended_in_order
 
-tmux -S "$TMUX_SOCKET" kill-server
-rm -f "$WORK"/{status,stty.before,stty.after}
+end_pane
 start_in_terminal bash -c "printf '%s\\n' '$seed' | '$MAZE'"
 wait_for_window 240
 wid=$WID
 wait_for_picture "$wid" "$WORK/picture2.png" 240 "the picture from the piped seed"
-sleep 1
-[[ ! -f "$WORK/status" ]] || { echo "FAIL: with the seed piped, the program did not wait"; exit 1; }
+wait_until_program_waits "with the seed piped, the program did not wait" pane_program
 xdotool windowactivate --sync "$wid" key s
 wait_for_picture "$wid" "$WORK/solution2.png" 240 "the solution from the piped seed"
-sleep 1
-[[ ! -f "$WORK/status" ]] || { echo "FAIL: with the seed piped, the program did not wait after s"; exit 1; }
-tmux -S "$TMUX_SOCKET" send-keys x  # the second key from the terminal
+wait_until_program_waits "with the seed piped, the program did not wait after s" pane_program
+tm send-keys x  # the second key from the terminal
 expect_ended_in_order
 echo "PASS"

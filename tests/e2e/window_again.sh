@@ -28,7 +28,7 @@ run_in_window() {
   local seed=$1
   wait_for_picture "$WID" "$WORK/prompt.png" 30 "the prompt of a new run before '$seed'"
   [[ "$(xdotool getwindowname "$WID")" == "Maze Generator" ]] ||
-    { echo "FAIL: the title before '$seed' is '$(xdotool getwindowname "$WID")'"; exit 1; }
+    fail "the title before '$seed' is '$(xdotool getwindowname "$WID")'"
   xdotool type --delay 20 "$seed"
   xdotool key Return
   wait_for_picture "$WID" "$WORK/fresh-$seed-2.png" 240 "the picture of '$seed' in the series"
@@ -44,9 +44,9 @@ placed=$(geometry "$WID")
 activate_window "$WID"
 for seed in "${seeds[@]}"; do
   run_in_window "$seed"
-  [[ "$(program_window)" == "$first" ]] || { echo "FAIL: another window after '$seed'"; exit 1; }
+  [[ "$(program_window)" == "$first" ]] || fail "another window after '$seed'"
   [[ "$(geometry "$WID")" == "$placed" ]] ||
-    { echo "FAIL: the window moved or changed size after '$seed': $(geometry "$WID"), was $placed"; exit 1; }
+    fail "the window moved or changed size after '$seed': $(geometry "$WID"), was $placed"
 done
 # Closed at the next run's prompt, the series ends as a hang-up.
 wait_for_picture "$WID" "$WORK/prompt.png" 30 "the prompt after the last run"
@@ -69,6 +69,6 @@ xdotool key s
 wait_for_picture "$WID" "$WORK/solution2.png" 240 "the second run's solution"
 wmctrl -i -c "$WID"
 expect_status_from_desktop 0
-window_gone || { echo "FAIL: the window is still there"; exit 1; }
-[[ ! -s "$WORK/err" ]] || { echo "FAIL: messages on standard error:"; cat "$WORK/err"; exit 1; }
+window_gone || fail "the window is still there"
+[[ ! -s "$WORK/err" ]] || fail "messages on standard error: $(cat "$WORK/err")"
 echo "PASS"

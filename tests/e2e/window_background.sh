@@ -12,9 +12,7 @@ printf '%s\n' "$seed" | "$MAZE" --display=none --keys=S --screenshot="$WORK/solu
 convert "$WORK/picture.png" -scale 200% "$WORK/picture2.png"
 convert "$WORK/solution.png" -scale 200% "$WORK/solution2.png"
 
-TERMINALS=$((TERMINALS + 1))
-TMUX_SOCKET="$WORK/tmux-$TERMINALS"
-tmux -S "$TMUX_SOCKET" -f /dev/null new-session -d -x 100 -y 30 -e "DISPLAY=$DISPLAY" \
+tm new-session -d -x 100 -y 30 \
   "PS1='$ ' bash --norc --noprofile -i"
 type_in_terminal "stty -g >$WORK/stty.before; printf '%s\\n' '$seed' | '$MAZE' --display=window"
 wait_for_window 240
@@ -22,7 +20,7 @@ wid=$WID
 PROGRAM_PID=$(pgrep -s "$(pane_value pane_pid)" -x maze)
 wait_for_picture "$wid" "$WORK/picture2.png" 240 "the picture"
 
-tmux -S "$TMUX_SOCKET" send-keys C-z
+tm send-keys C-z
 wait_until "the shell to see the stop" 20 pane_shows "Stopped"
 type_in_terminal "bg"
 program_running() { [[ $(ps -o stat= -p "$PROGRAM_PID") != *T* ]]; }
@@ -32,12 +30,12 @@ type_in_terminal "echo typed >$WORK/typed"
 wait_until "the shell to take the line" 20 test -s "$WORK/typed"
 xdotool windowactivate --sync "$wid" key s
 wait_for_picture "$wid" "$WORK/solution2.png" 60 "the solution after bg"
-program_running || { echo "FAIL: stopped again in the background"; exit 1; }
+program_running || fail "stopped again in the background"
 xdotool windowactivate --sync "$wid" key x
 program_gone() { ! kill -0 "$PROGRAM_PID" 2>/dev/null; }
 wait_until "the program to end" 60 program_gone
 PROGRAM_PID=""
 type_in_terminal "stty -g >$WORK/stty.after"
 wait_until "the modes" 20 test -s "$WORK/stty.after"
-cmp -s "$WORK/stty.before" "$WORK/stty.after" || { echo "FAIL: the terminal's modes changed"; exit 1; }
+cmp -s "$WORK/stty.before" "$WORK/stty.after" || fail "the terminal's modes changed"
 echo "PASS"

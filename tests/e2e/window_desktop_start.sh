@@ -23,7 +23,7 @@ start_from_desktop "$MAZE" --display=window
 wait_for_window 30
 wid=$WID
 size=$(xwininfo -id "$wid" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
-[[ "$size" == "1280x960" ]] || { echo "FAIL: window is $size, expected 1280x960"; exit 1; }
+[[ "$size" == "1280x960" ]] || fail "window is $size, expected 1280x960"
 
 # The cursor blinks: the window shows the prompt with the cursor lit, then dark, and the
 # two differ only in the cursor's cell, the one after the prompt (row 6, column 26).
@@ -32,12 +32,11 @@ wait_for_picture "$wid" "$WORK/prompt-dark.png" 20 "the prompt with the cursor d
 wait_for_picture "$wid" "$WORK/prompt-lit.png" 20 "the prompt with the cursor lit again"
 blinking=$(convert "$WORK/prompt-lit.png" "$WORK/prompt-dark.png" -compose difference -composite \
   -threshold 0 -format '%@' info:)
-[[ "$blinking" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || { echo "FAIL: no blink: $blinking"; exit 1; }
+[[ "$blinking" =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || fail "no blink: $blinking"
 read -r w h x y <<<"${BASH_REMATCH[*]:1}"
 cell_x=$((26 * 8 * 2)) cell_y=$(((40 + 6 * 16) * 2))
 ((x >= cell_x && x + w <= cell_x + 16 && y >= cell_y && y + h <= cell_y + 32)) || {
-  echo "FAIL: the blink changes ${w}x${h} at ($x, $y), not only the cursor's cell"
-  exit 1
+  fail "the blink changes ${w}x${h} at ($x, $y), not only the cursor's cell"
 }
 
 # The seed typed in the window is echoed there; Backspace takes back its last character.
@@ -52,6 +51,6 @@ xdotool key s
 wait_for_picture "$wid" "$WORK/solution2.png" 240 "the solution"
 xdotool key x
 expect_status_from_desktop 0
-window_gone || { echo "FAIL: the window is still there"; exit 1; }
-[[ ! -s "$WORK/err" ]] || { echo "FAIL: messages on standard error:"; cat "$WORK/err"; exit 1; }
+window_gone || fail "the window is still there"
+[[ ! -s "$WORK/err" ]] || fail "messages on standard error: $(cat "$WORK/err")"
 echo "PASS"

@@ -28,19 +28,19 @@ for case in "${cases[@]}"; do
     wait_for_picture "$WID" "$WORK/picture2.png" 240 "the picture"
   fi
   kill "$XVFB_PID"
-  wait_until "the program to end ($stage)" 30 test -f "$WORK/status"
-  status=$(cat "$WORK/status")
-  [[ $status == 1 ]] || { echo "FAIL ($stage): exit status $status, expected 1"; exit 1; }
+  wait_until "the program to end ($stage)" 30 finished
+  status=$(exit_status)
+  [[ $status == 1 ]] || fail "($stage): exit status $status, expected 1"
   grep -qx "maze: the connection to the X display was lost" "$WORK/errors" ||
-    { echo "FAIL ($stage): standard error: $(cat "$WORK/errors")"; exit 1; }
+    fail "($stage): standard error: $(cat "$WORK/errors")"
   if [[ -n $shown ]]; then
-    pane_shows "$shown" || { echo "FAIL ($stage): the screen does not say '$shown'"; exit 1; }
+    pane_shows "$shown" || fail "($stage): the screen does not say '$shown'"
   else
-    ! pane_shows "? " || { echo "FAIL ($stage): a message on the screen"; exit 1; }
+    ! pane_shows "? " || fail "($stage): a message on the screen"
   fi
-  cmp -s "$WORK/stty.before" "$WORK/stty.after" || { echo "FAIL ($stage): terminal modes not restored"; exit 1; }
-  [[ "$(pane_value cursor_flag)" == "1" ]] || { echo "FAIL ($stage): the cursor is still hidden"; exit 1; }
-  [[ "$(pane_value alternate_on)" == "0" ]] || { echo "FAIL ($stage): left on the alternate screen"; exit 1; }
+  modes_restored || fail "($stage): terminal modes not restored"
+  [[ "$(pane_value cursor_flag)" == "1" ]] || fail "($stage): the cursor is still hidden"
+  [[ "$(pane_value alternate_on)" == "0" ]] || fail "($stage): left on the alternate screen"
   stop_desktop
 done
 echo "PASS"

@@ -11,7 +11,7 @@ font_reason="no window: its text font $WORK/missing.psf cannot be read (No such 
 terminal_reason="cannot show the picture in the terminal: standard output is not a terminal"
 expect_err() {
   printf 'maze: %s\n' "$@" | cmp -s - "$WORK/err" ||
-    { echo "FAIL: standard error says, in this order:"; cat "$WORK/err"; exit 1; }
+    fail "standard error says, in this order: $(cat "$WORK/err")"
 }
 
 # The font cannot be read: the window cannot be had, and the picture has nowhere to go.
@@ -19,7 +19,7 @@ start_from_desktop "$MAZE" --display=window --font="$WORK/missing.psf"
 dismiss_message_box font-box
 expect_status_from_desktop 1
 expect_err "$font_reason" "$terminal_reason"
-message_box_shown && { echo "FAIL: the message box is still there"; exit 1; }
+message_box_shown && fail "the message box is still there"
 
 # The screenshot cannot be written, once the picture is done.
 start_from_desktop "$MAZE" --display=window --screenshot="$WORK/no-folder/shot.png"
@@ -34,19 +34,19 @@ xdotool key x
 dismiss_message_box screenshot-box
 expect_status_from_desktop 1
 grep -qx "maze: cannot write the screenshot $WORK/no-folder/shot.png: .*" "$WORK/err" ||
-  { echo "FAIL: standard error says:"; cat "$WORK/err"; exit 1; }
+  fail "standard error says: $(cat "$WORK/err")"
 
 # A run that succeeds shows no box.
 start_from_desktop "$MAZE" --display=window
 wait_for_window 30
 wmctrl -i -c "$WID"
 expect_status_from_desktop 129
-message_box_shown && { echo "FAIL: a message box after a run closed by the person"; exit 1; }
+message_box_shown && fail "a message box after a run closed by the person"
 
 # In a terminal the same failure stays on standard error, the cause first, and no box opens.
 start_in_terminal bash -c "'$MAZE' --display=window --font='$WORK/missing.psf' --seed=abc >/dev/null 2>'$WORK/err'"
-wait_until "the program to end" 60 test -f "$WORK/status"
-[[ "$(cat "$WORK/status")" == "1" ]] || { echo "FAIL: in a terminal, exit status $(cat "$WORK/status")"; exit 1; }
+wait_until "the program to end" 60 finished
+[[ "$(exit_status)" == "1" ]] || fail "in a terminal, exit status $(exit_status)"
 expect_err "$font_reason" "$terminal_reason"
-message_box_shown && { echo "FAIL: a message box with a terminal to read standard error"; exit 1; }
+message_box_shown && fail "a message box with a terminal to read standard error"
 echo "PASS"

@@ -17,19 +17,20 @@ for how in key close; do
   wait_for_picture "$wid" "$WORK/picture2.png" 240 "the picture"
   xdotool windowminimize "$wid"
   wait_until "the window to be minimised" 20 window_minimised "$wid"
-  sleep 1  # the program's screen switched away, the other session's picture on the adapter
+  # The program's screen is switched away, the other session's picture on the adapter.
+  wait_until_program_waits "($how): the program ended while minimised" pane_program
   if [[ $how == key ]]; then
-    tmux -S "$TMUX_SOCKET" send-keys x
-    sleep 1  # the program waits for its screen to leave the graphics mode
-    [[ ! -f "$WORK/status" ]] || { echo "FAIL ($how): the program ended before its screen came back"; exit 1; }
+    tm send-keys x
+    # The program waits for its screen to leave the graphics mode.
+    wait_until_program_waits "($how): the program ended before its screen came back" pane_program
     xdotool windowactivate "$wid"
   else
     wmctrl -i -c "$wid"
   fi
   expect_ended_in_order
   same_pixels "$WORK/shot.png" "$WORK/picture.png" ||
-    { echo "FAIL ($how): the screenshot is not the picture"; exit 1; }
-  tmux -S "$TMUX_SOCKET" kill-server
-  rm -f "$WORK"/{status,stty.before,stty.after,shot.png}
+    fail "($how): the screenshot is not the picture"
+  end_pane
+  rm -f "$WORK/shot.png"
 done
 echo "PASS"

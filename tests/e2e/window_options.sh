@@ -14,14 +14,14 @@ window_size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {p
 start_from_desktop "$MAZE" --scale=3
 dismiss_message_box scale-box
 expect_status_from_desktop 2
-grep -qF -- "--scale=3 makes the window 1920 x 1440 pixels, but this desktop has 1600 x 1200 free for it" "$WORK/err" || {
-  echo "FAIL: the refusal does not say why:"; cat "$WORK/err"; exit 1; }
-window_gone || { echo "FAIL: a window was opened"; exit 1; }
+grep -qF -- "--scale=3 makes the window 1920 x 1440 pixels, but this desktop has 1600 x 1200 free for it" "$WORK/err" || 
+  fail "the refusal does not say why: $(cat "$WORK/err")"
+window_gone || fail "a window was opened"
 
 # Once, and on the whole screen: the text screen at the largest whole factor, centred.
 start_from_desktop "$MAZE" --scale=1
 wait_for_window 30
-[[ "$(window_size "$WID")" == "640x480" ]] || { echo "FAIL: --scale=1 gives $(window_size "$WID")"; exit 1; }
+[[ "$(window_size "$WID")" == "640x480" ]] || fail "--scale=1 gives $(window_size "$WID")"
 wait_for_picture "$WID" "$WORK/prompt.png" 20 "the prompt at its own size"
 wmctrl -i -c "$WID"
 expect_status_from_desktop 129
@@ -43,14 +43,13 @@ expect_status_from_desktop 129
 start_in_terminal unshare --mount sh -c \
   'mount -t tmpfs none /usr/share/consolefonts && exec "$0" --display=window' "$MAZE"
 wait_until "the seed prompt in the terminal" 30 pane_shows "Random number seed?"
-window_gone || { echo "FAIL: a window was opened without its font"; exit 1; }
+window_gone || fail "a window was opened without its font"
 type_in_terminal "fontless"
-wait_until "the picture in the terminal" 240 bash -c \
-  "tmux -S '$TMUX_SOCKET' display-message -p '#{alternate_on}' | grep -qx 1"
-tmux -S "$TMUX_SOCKET" send-keys x
-wait_until "the program to end" 60 test -f "$WORK/status"
-[[ "$(cat "$WORK/status")" == "0" ]] || { echo "FAIL: exit status $(cat "$WORK/status")"; exit 1; }
+wait_until "the picture in the terminal" 240 alternate_screen
+tm send-keys x
+wait_until "the program to end" 60 finished
+[[ "$(exit_status)" == "0" ]] || fail "exit status $(exit_status)"
 message="maze: no window: its text font /usr/share/consolefonts/default8x16.psf.gz cannot be read (No such file or directory): install Debian's console-data"
-tmux -S "$TMUX_SOCKET" capture-pane -p -J | grep -qxF -- "$message, or choose a font with --font=FILE" || {
-  echo "FAIL: no message about the missing font:"; tmux -S "$TMUX_SOCKET" capture-pane -p -J; exit 1; }
+tm capture-pane -p -J | grep -qxF -- "$message, or choose a font with --font=FILE" ||
+  fail "no message about the missing font"
 echo "PASS"

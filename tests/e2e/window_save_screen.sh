@@ -14,9 +14,9 @@ convert "$WORK/solution.png" -scale 200% "$WORK/solution2.png"
 title_is() { [[ "$(xdotool getwindowname "$WID")" == "$1" ]]; }
 saved_as() {
   local file=$1 expected=$2
-  [[ -f "$file" ]] || { echo "FAIL: nothing saved as $file: $(ls "$(dirname "$file")")"; exit 1; }
-  [[ "$(identify -format '%[Seed]' "$file")" == "$seed" ]] || { echo "FAIL: $file names another seed"; exit 1; }
-  same_pixels "$file" "$expected" || { echo "FAIL: $file is not the screenshot $expected"; exit 1; }
+  [[ -f "$file" ]] || fail "nothing saved as $file: $(ls "$(dirname "$file")")"
+  [[ "$(identify -format '%[Seed]' "$file")" == "$seed" ]] || fail "$file names another seed"
+  same_pixels "$file" "$expected" || fail "$file is not the screenshot $expected"
 }
 
 mkdir "$WORK/pictures"

@@ -63,8 +63,7 @@ watch_the_spinner() {
     shown=$(classify)
     if [[ "$shown" == "lit" ]]; then
       convert xwd:"$WORK/capture.xwd" "${TMPDIR:-/tmp}/window-e2e-spinner-$$.png"
-      echo "FAIL: the cursor shows beside the spinner (kept in ${TMPDIR:-/tmp}/window-e2e-spinner-$$.png)"
-      exit 1
+      fail "the cursor shows beside the spinner (kept in ${TMPDIR:-/tmp}/window-e2e-spinner-$$.png)"
     fi
     [[ "$shown" == "other" ]] && break
     [[ "$shown" == "hidden" ]] && SPINNING=$((SPINNING + 1))
@@ -87,7 +86,7 @@ wait_for_picture "$wid" "$WORK/prompt.png" 20 "the prompt"
 # keys typed afterwards reach the dialogue.
 xdotool windowminimize "$wid"
 wait_until "the window to be minimised" 20 window_minimised "$wid"
-sleep 1
+wait_until_program_waits "the program ended while minimised at the prompt" desktop_program
 activate_window "$wid"
 wait_for_picture "$wid" "$WORK/prompt.png" 20 "the prompt after the window was restored"
 xdotool type --delay 30 "$seed"
@@ -108,8 +107,7 @@ for ((run = 2; run <= 5 && SPINNING == 0; run++)); do
 done
 ((SPINNING > 0)) || {
   convert xwd:"$WORK/capture.xwd" "${TMPDIR:-/tmp}/window-e2e-spinner-$$.png" 2>/dev/null || true
-  echo "FAIL: no capture shows the spinner (the last kept in ${TMPDIR:-/tmp}/window-e2e-spinner-$$.png)"
-  exit 1
+  fail "no capture shows the spinner (the last kept in ${TMPDIR:-/tmp}/window-e2e-spinner-$$.png)"
 }
 echo "the spinner with the cursor hidden in $SPINNING captures"
 
@@ -119,5 +117,5 @@ wait_for_window 30
 wait_for_picture "$WID" "$WORK/prompt.png" 20 "the prompt"
 wmctrl -i -c "$WID"
 expect_status_from_desktop 129
-window_gone || { echo "FAIL: the window is still there"; exit 1; }
+window_gone || fail "the window is still there"
 echo "PASS"

@@ -10,12 +10,12 @@ seed="Käse 1"
 start_in_terminal "$MAZE" --display=window --seed="$seed"
 wait_for_window 240
 title=$(xdotool getwindowname "$WID")
-[[ $title == "Maze Generator - seed \"$seed\"" ]] || { echo "FAIL: the window's title is '$title'"; exit 1; }
+[[ $title == "Maze Generator - seed \"$seed\"" ]] || fail "the window's title is '$title'"
 convert "$WORK/picture.png" -scale 200% "$WORK/picture2.png"
 wait_for_picture "$WID" "$WORK/picture2.png" 240 "the picture"
 # The key that ends the run comes from the terminal, which the program reads as well.
-tmux -S "$TMUX_SOCKET" send-keys x
-wait_until "the program to end" 60 test -f "$WORK/status"
-[[ $(cat "$WORK/status") == 0 ]] || tmux -S "$TMUX_SOCKET" capture-pane -p | grep -v "^$" >&2
+tm send-keys x
+wait_until "the program to end" 60 finished
+[[ $(exit_status) == 0 ]] || tm capture-pane -p | grep -v "^$" >&2
 expect_ended_in_order
 echo PASS

@@ -16,7 +16,7 @@ for case in "${cases[@]}"; do
   line=$(sed -E 's/.* {2,}//' <<<"$case")
   "$MAZE" --seed="$typed" --display=none --keys=x --screenshot="$WORK/given.png" >/dev/null
   [[ $(identify -format '%[Seed]' "$WORK/given.png") == "$line" ]] ||
-    { echo "FAIL: --seed='$typed' names the seed '$(identify -format '%[Seed]' "$WORK/given.png")'"; exit 1; }
+    fail "--seed='$typed' names the seed '$(identify -format '%[Seed]' "$WORK/given.png")'"
   convert "$WORK/given.png" -scale 200% "$WORK/given2.png"
 
   start_from_desktop "$MAZE" --display=window --screenshot="$WORK/typed.png"
@@ -28,7 +28,7 @@ for case in "${cases[@]}"; do
   xdotool key x
   expect_status_from_desktop 0
   seed=$(identify -format '%[Seed]' "$WORK/typed.png")
-  [[ "$seed" == "$line" ]] || { echo "FAIL: '$typed' typed in the window is the seed '$seed', not '$line'"; exit 1; }
-  same_pixels "$WORK/typed.png" "$WORK/given.png" || { echo "FAIL: '$typed': not the picture of --seed"; exit 1; }
+  [[ "$seed" == "$line" ]] || fail "'$typed' typed in the window is the seed '$seed', not '$line'"
+  same_pixels "$WORK/typed.png" "$WORK/given.png" || fail "'$typed': not the picture of --seed"
 done
 echo "PASS"

@@ -2,6 +2,9 @@
 # terminal, and helpers to find, capture and compare the program's window. Sourced.
 
 source "$(dirname "${BASH_SOURCE[0]}")/pictures.sh"
+# The terminal the program may run in, on the desktop: its server started from here has the
+# desktop's DISPLAY.
+source "$(dirname "${BASH_SOURCE[0]}")/terminal.sh"
 
 # Under the address sanitizer, leaks of the system libraries behind SDL are not ours; their
 # count is not printed either, so that standard error holds the program's words alone.
@@ -11,10 +14,7 @@ export LSAN_OPTIONS="suppressions=$LSAN_SUPPRESSIONS:print_suppressions=0${LSAN_
 require_tools() {
   local tool
   for tool in "$@"; do
-    command -v "$tool" >/dev/null || {
-      echo "FAIL: $tool is not installed (scripts/setup --test)"
-      exit 1
-    }
+    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup --test)"
   done
 }
 
@@ -24,10 +24,7 @@ wait_until() {
   shift 2
   local deadline=$((SECONDS + timeout))
   until "$@"; do
-    if ((SECONDS >= deadline)); then
-      echo "FAIL: timed out after ${timeout}s waiting for $what"
-      return 1
-    fi
+    ((SECONDS < deadline)) || fail "timed out after ${timeout}s waiting for $what"
     sleep 0.2
   done
 }
@@ -57,11 +54,10 @@ text_screen() {
 # Sets DISPLAY, WORK (a scratch folder), HOME inside it and the clean-up on exit.
 start_desktop() {
   WORK=$(mktemp -d)
-  TERMINALS=0
   # What the window manager keeps in a home folder stays in the desktop's own.
   mkdir "$WORK/home"
   export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" XDG_CACHE_HOME="$WORK/home/.cache"
-  trap stop_desktop EXIT
+  trap 'stop_desktop; cleanup_terminal' EXIT
   # No reset when the last client goes: a first look by wmctrl before openbox has connected
   # would reset the server under openbox's own connection, which then fails.
   Xvfb -displayfd 3 -noreset -screen 0 1600x1200x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
@@ -80,10 +76,7 @@ stop_desktop() {
     kill -CONT "$PROGRAM_PID" 2>/dev/null
     wait "$PROGRAM_PID" 2>/dev/null || true
   fi
-  local terminal
-  for ((terminal = 1; terminal <= TERMINALS; terminal++)); do
-    tmux -S "$WORK/tmux-$terminal" kill-server 2>/dev/null || true
-  done
+  end_pane
   # Either may have ended already (a test that takes the server away).
   [[ -n "${WM_PID:-}" ]] && { kill "$WM_PID" 2>/dev/null || true; }
   [[ -n "${XVFB_PID:-}" ]] && { kill "$XVFB_PID" 2>/dev/null || true; }
@@ -97,25 +90,8 @@ stop_desktop() {
   done
 }
 
-# Runs the program in a 100 x 30 tmux terminal on the desktop, recording the terminal's modes
-# before and after, and its exit status. The terminal stays as the program left it, for the
-# test to look at, until the test ends. Each run has a tmux server of its own, its socket in
-# the scratch folder: a fresh one never races the exit of the last one, which a test may
-# just have killed.
-start_in_terminal() {
-  TERMINALS=$((TERMINALS + 1))
-  TMUX_SOCKET="$WORK/tmux-$TERMINALS"
-  cat >"$WORK/run.sh" <<SCRIPT
-stty -g >"$WORK/stty.before"
-"\$@"
-echo \$? >"$WORK/status.tmp"
-stty -g >"$WORK/stty.after"
-mv "$WORK/status.tmp" "$WORK/status"
-read -r _
-SCRIPT
-  tmux -S "$TMUX_SOCKET" -f /dev/null new-session -d -x 100 -y 30 -e "DISPLAY=$DISPLAY" \
-    bash "$WORK/run.sh" "$@"
-}
+# Runs the program (its arguments as given) in a 100 x 30 terminal on the desktop (start_pane).
+start_in_terminal() { start_pane 100 30 "$(printf '%q ' "$@")"; }
 
 # Starts the program as a desktop's menu does: a session of its own with no terminal,
 # standard input from /dev/null, its output in $WORK/out and $WORK/err. Sets PROGRAM_PID.
@@ -123,6 +99,9 @@ start_from_desktop() {
   setsid "$@" </dev/null >"$WORK/out" 2>"$WORK/err" &
   PROGRAM_PID=$!
 }
+
+# The program started from the desktop, for wait_until_program_waits.
+desktop_program() { echo "$PROGRAM_PID"; }
 
 # The program's message box, titled with its name, if one is on the desktop.
 message_box() { wmctrl -l 2>/dev/null | awk '$4 == "maze" && NF == 4 {print $1}' | head -1; }
@@ -147,19 +126,8 @@ expect_status_from_desktop() {
   local expected=$1 status=0
   wait "$PROGRAM_PID" || status=$?
   PROGRAM_PID=""
-  [[ "$status" == "$expected" ]] || {
-    echo "FAIL: exit status $status, expected $expected"
-    cat "$WORK/err"
-    exit 1
-  }
+  [[ "$status" == "$expected" ]] || fail "exit status $status, expected $expected: $(cat "$WORK/err")"
 }
-
-pane_shows() { tmux -S "$TMUX_SOCKET" capture-pane -p | grep -qF -- "$1"; }
-type_in_terminal() {
-  tmux -S "$TMUX_SOCKET" send-keys -l -- "$1"
-  tmux -S "$TMUX_SOCKET" send-keys Enter
-}
-pane_value() { tmux -S "$TMUX_SOCKET" display-message -p "#{$1}"; }
 
 # The program's window, if it has one.
 program_window() { xdotool search --name '^Maze Generator( - seed .*)?$' 2>/dev/null | head -1; }
@@ -172,10 +140,7 @@ window_width_is() { [[ "$(window_width "$1")" == "$2" ]]; }
 # Brings a window to the front with the keyboard's focus, as a click on it does; one that
 # never gets the focus fails the test rather than holding it up.
 activate_window() {
-  timeout 60 xdotool windowactivate --sync "$1" 2>/dev/null || {
-    echo "FAIL: the window $1 never got the focus"
-    exit 1
-  }
+  timeout 60 xdotool windowactivate --sync "$1" 2>/dev/null || fail "the window $1 never got the focus"
 }
 
 # Waits for the program's window to be on the screen; sets WID.
@@ -201,8 +166,7 @@ wait_for_picture() {
     [[ "$differing" == "0" ]] && return 0
     if ((SECONDS >= deadline)); then
       cp "$WORK/shown.png" "${TMPDIR:-/tmp}/window-e2e-shown-$$.png" 2>/dev/null || true
-      echo "FAIL: the window did not show $what: $differing pixels differ (kept in ${TMPDIR:-/tmp}/window-e2e-shown-$$.png)"
-      return 1
+      fail "the window did not show $what: $differing pixels differ (kept in ${TMPDIR:-/tmp}/window-e2e-shown-$$.png)"
     fi
     sleep 0.5
   done
@@ -211,15 +175,10 @@ wait_for_picture() {
 # The program has ended with status 0, its window gone, the terminal given back as it was:
 # the same modes, the cursor shown, the normal screen.
 expect_ended_in_order() {
-  wait_until "the program to end" 60 test -f "$WORK/status"
-  window_gone || { echo "FAIL: the window is still there"; exit 1; }
-  local status
-  status=$(cat "$WORK/status")
-  [[ "$status" == "0" ]] || { echo "FAIL: exit status $status, expected 0"; exit 1; }
-  cmp -s "$WORK/stty.before" "$WORK/stty.after" || { echo "FAIL: terminal modes not restored"; exit 1; }
-  [[ "$(pane_value cursor_flag)" == "1" ]] || { echo "FAIL: the cursor is still hidden"; exit 1; }
-  [[ "$(pane_value alternate_on)" == "0" ]] || {
-    echo "FAIL: the terminal is left on its alternate screen"
-    exit 1
-  }
+  wait_until "the program to end" 60 finished
+  window_gone || fail "the window is still there"
+  [[ "$(exit_status)" == "0" ]] || fail "exit status $(exit_status), expected 0"
+  modes_restored || fail "terminal modes not restored"
+  cursor_visible || fail "the cursor is still hidden"
+  ! alternate_screen || fail "the terminal is left on its alternate screen"
 }

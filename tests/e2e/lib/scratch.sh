@@ -6,7 +6,7 @@ set -uo pipefail
 MAZE=$(realpath "$1")
 E2E_LIB=$(realpath "$(dirname "${BASH_SOURCE[0]}")")
 SOURCE=$(realpath "$E2E_LIB/../../..")
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$E2E_LIB/fail.sh"
 require() {
   local tool
   for tool in "$@"; do

@@ -1,6 +1,7 @@
 # A terminal for end-to-end tests: a tmux server of its own running one command in a pane.
 # Source it, then: start_pane COLS ROWS COMMAND, and end_pane before the next one. Everything
-# is removed on exit.
+# is removed on exit. The tests of the window run theirs on their desktop (desktop.sh).
+source "$(dirname "${BASH_SOURCE[0]}")/fail.sh"
 
 E2E_DIR=$(mktemp -d)
 E2E_RUNS=0
@@ -12,15 +13,6 @@ cleanup_terminal() {
   rm -rf "$E2E_DIR"
 }
 trap cleanup_terminal EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  if tm has-session 2>/dev/null; then
-    echo "--- screen ---" >&2
-    tm capture-pane -p >&2 || true
-  fi
-  exit 1
-}
 
 # Runs COMMAND in a shell in a COLS x ROWS pane; the terminal's modes before and after it
 # and its exit status land in $E2E_DIR, and the pane stays open afterwards.
@@ -53,6 +45,13 @@ row() { tm capture-pane -p | sed -n "$(($1 + 1))p"; }
 cursor() { tm display -p '#{cursor_x},#{cursor_y}'; }
 cursor_visible() { [[ $(tm display -p '#{cursor_flag}') == 1 ]]; }
 alternate_screen() { [[ $(tm display -p '#{alternate_on}') == 1 ]]; }
+pane_shows() { tm capture-pane -p | grep -qF -- "$1"; }
+pane_value() { tm display-message -p "#{$1}"; }
+# Types TEXT and Enter.
+type_in_terminal() {
+  tm send-keys -l -- "$1"
+  tm send-keys Enter
+}
 finished() { [[ -f $E2E_DIR/status ]]; }
 exit_status() { cat "$E2E_DIR/status"; }
 
@@ -71,6 +70,35 @@ wait_until_finished() {
   local deadline=$((SECONDS + seconds))
   until finished; do
     ((SECONDS < deadline)) || fail "the program did not end within $seconds s"
+    sleep 0.1
+  done
+}
+
+# No thread of the processes PID... runs or is ready to: each waits, for a key or its screen.
+processes_waiting() {
+  local pid state
+  (($# > 0)) || return 1
+  for pid in "$@"; do
+    [[ -d /proc/$pid ]] || return 1
+    for state in $(sed 's/.*) //; s/ .*//' /proc/"$pid"/task/*/stat 2>/dev/null); do
+      [[ $state == S ]] || return 1
+    done
+  done
+}
+# The program's processes in the pane: those named maze in the pane's session.
+pane_program() { pgrep -s "$(pane_value pane_pid)" -x maze; }
+
+# Waits until the program (the processes that the command FINDER prints) waits, as five looks
+# a tenth of a second apart see it; fails saying WHY if it ends first. A key sent just before
+# wakes it within those looks, so that a key it ends on is seen ending it.
+wait_until_program_waits() {
+  local why=$1 finder=$2 quiet=0 deadline=$((SECONDS + 60)) pids
+  while ((quiet < 5)); do
+    pids=$($finder) || fail "$why"
+    # shellcheck disable=SC2086  # one process id a word
+    if processes_waiting $pids; then quiet=$((quiet + 1)); else quiet=0; fi
+    for pid in $pids; do [[ -d /proc/$pid ]] || fail "$why"; done
+    ((SECONDS < deadline)) || fail "the program did not come to a wait: $why"
     sleep 0.1
   done
 }

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "screen_text.h"
+#include "support/screen_text.h"
 #include "text/text_screen.h"
 
 namespace {

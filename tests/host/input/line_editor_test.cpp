@@ -6,7 +6,7 @@
 
 #include "input/keyboard.h"
 #include "input/line_editor.h"
-#include "screen_text.h"
+#include "support/screen_text.h"
 #include "text/text_screen.h"
 
 namespace {

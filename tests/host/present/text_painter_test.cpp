@@ -4,7 +4,7 @@
 #include <string>
 
 #include "present/text_painter.h"
-#include "screen_text.h"
+#include "support/screen_text.h"
 #include "text/text_screen.h"
 
 namespace {
