@@ -20,23 +20,27 @@ void print_repeatedly(benchmark::State& state, const print::PrintOptions& option
   }
 }
 
-// Goal: 50 ms of CPU or less for a plan in any format, with its solution. The line takes
-// 5,925 attempts, about 33 ms of it on the machine the goal was set on: text 35 ms, svg 36 ms,
-// pdf (two pages) 38 ms; png at A4 300 dpi 101 ms, over the goal: 26 MB of pixels to draw
-// and encode (85 ms for a whole run without the solution, whose greys take a third of the
-// bytes).
+// Goal: 50 ms of CPU or less for a plan in any format, with its solution or without. The line
+// takes 5,925 attempts, about 21 ms of it on a busy machine of the goal's: text 21 ms, svg
+// 22 ms, pdf (two pages) 23 ms; png at A4 300 dpi 44 to 51 ms with the solution (RGB) and 44
+// to 47 ms without (grey), as the machine's load goes, which were 81 ms and 55 ms with zlib's
+// encoder, whose search for matches took most of it: 1.0 G and 0.52 G instructions in a whole
+// run, 0.34 G and 0.30 G now. Of the rest, the maze is 0.15 G, the drawing 0.09 G (the
+// title's font found, 0.03 G, is svg's and pdf's too), the encoder 0.09 G, and the kernel's
+// first touches of the page's 35 MB about 14 ms.
 void BM_PrintPlan(benchmark::State& state) {
   print::PrintOptions options;
   options.seed = "00010765";
-  options.solution = true;
+  options.solution = state.range(1) != 0;
   print_repeatedly(state, options, static_cast<print::Format>(state.range(0)));
 }
 BENCHMARK(BM_PrintPlan)
-    ->ArgName("format")
-    ->Arg(static_cast<int>(print::Format::text))
-    ->Arg(static_cast<int>(print::Format::svg))
-    ->Arg(static_cast<int>(print::Format::pdf))
-    ->Arg(static_cast<int>(print::Format::png))
+    ->ArgNames({"format", "solution"})
+    ->Args({static_cast<int>(print::Format::text), 1})
+    ->Args({static_cast<int>(print::Format::svg), 1})
+    ->Args({static_cast<int>(print::Format::pdf), 1})
+    ->Args({static_cast<int>(print::Format::png), 1})
+    ->Args({static_cast<int>(print::Format::png), 0})
     ->Unit(benchmark::kMillisecond);
 
 // Goal: 1 s or less for the relief with its solution at 2560 x 1920 (0.74 s, likewise).

@@ -17,6 +17,7 @@
 #include "base/sizes.h"
 #include "maze/stages.h"
 #include "print/drawing.h"
+#include "print/png_runs.h"
 
 namespace print {
 namespace {
@@ -65,7 +66,7 @@ bool drawn_ok(cairo_t* cr, std::string& why) {
   return false;
 }
 
-// The picture as an 8-bit PNG, encoded for speed: no filter and zlib's fastest level, since a
+// The relief as an 8-bit PNG, encoded for speed: no filter and zlib's fastest level, since a
 // page at print resolution is millions of pixels of mostly one colour; in greys only, a third
 // of the bytes, unless it has `colour` (the red of a solution). Returns false with the reason
 // in `why` when the stream refuses the bytes.
@@ -106,6 +107,19 @@ bool encode_png(FILE* out, cairo_surface_t* surface, bool colour, std::string& w
     encoded = std::fflush(out) == 0 && std::ferror(out) == 0;
   }
   png_destroy_write_struct(&png, &info);
+  if (!encoded) why = "cannot write it";
+  return encoded;
+}
+
+// The plan's page is long runs of white, black and the solution's red, anti-aliased only at
+// their edges: written run by run, it takes a tenth of the time of a general encoder.
+bool encode_plan_png(FILE* out, cairo_surface_t* surface, bool colour, std::string& why) {
+  cairo_surface_flush(surface);
+  const std::vector<uint8_t> png = png_of_runs(
+      cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
+      cairo_image_surface_get_height(surface), cairo_image_surface_get_stride(surface), colour);
+  const bool encoded = std::fwrite(png.data(), 1, png.size(), out) == png.size() &&
+                       std::fflush(out) == 0 && std::ferror(out) == 0;
   if (!encoded) why = "cannot write it";
   return encoded;
 }
@@ -158,7 +172,9 @@ bool write_png(FILE* out, const Drawing& drawing, int width, int height, std::st
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
   cairo_t* cr = cairo_create(surface);
   draw(cr, drawing, width, height, drawing.solution);
-  const bool written = drawn_ok(cr, why) && encode_png(out, surface, drawing.solution, why);
+  const bool written =
+      drawn_ok(cr, why) && (drawing.relief ? encode_png(out, surface, drawing.solution, why)
+                                           : encode_plan_png(out, surface, drawing.solution, why));
   return finish(surface, why) && written;
 }
 
