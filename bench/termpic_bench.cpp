@@ -61,7 +61,10 @@ TerminalPicture symbols_picture(FakeTerminal& terminal) {
 }
 
 // Entering the picture on the black screen of a graphics mode just set: the canvas made and
-// the first frame drawn.
+// the first frame drawn. Goal: 20 M instructions or less for making the canvas (callgrind's
+// --toggle-collect on SymbolCells::SymbolCells, one iteration). Before, when the canvas
+// printed was drawn with a map of spaces, which had chafa sort every cell's pixels: 183.5 M;
+// drawn with no symbols from one pixel in chafa's own form: 19.7 M.
 void BM_TerminalPictureEnterSymbols(benchmark::State& state) {
   const std::vector<uint8_t> black(host::FRAME_BYTES, 0);
   for (auto _ : state) {
