@@ -51,7 +51,9 @@ struct FakeTerminal {
   TerminalPicture::Hooks hooks(host::TerminalSize size) {
     return {[this] { return version; },
             [this](uint8_t* rgb) { std::copy(frame->begin(), frame->end(), rgb); },
-            [size] { return size; }, [this](const std::string& out) { bytes += out.size(); },
+            [size] { return size; },
+            [this](const std::string& out) { bytes += out.size(); },
+            [] { return false; },
             [](std::chrono::milliseconds) { return std::nullopt; }};
   }
 };

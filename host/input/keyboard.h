@@ -41,6 +41,8 @@ class Keyboard {
   void before_first_wait(std::function<void()> notice);
 
   bool has_keyboard();
+  // Keys, and the terminal's answers among them, are read from a terminal.
+  bool reads_terminal() { return terminal_fd() >= 0; }
 
   // Any thread: the largest sixel image the terminal has reported (it was asked), waiting up
   // to `wait` for the report. The terminal is read meanwhile unless a key read is reading

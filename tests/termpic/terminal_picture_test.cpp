@@ -23,6 +23,7 @@ struct FakeTerminal {
   int renders = 0;
   TerminalSize size{160, 50, 0, 0};
   std::string sent;
+  bool answers_read = true;            // keys and answers are read from the terminal
   std::optional<SixelLimit> reported;  // the largest sixel image the terminal reports
   milliseconds waited{0};              // waited for the report, all told
 
@@ -33,7 +34,9 @@ struct FakeTerminal {
               for (int i = 0; i < FRAME_BYTES; ++i)
                 rgb[i] = i / (SCREEN_WIDTH * 3) < painted_lines ? 0x92 : 0;
             },
-            [this] { return size; }, [this](const std::string& bytes) { sent += bytes; },
+            [this] { return size; },
+            [this](const std::string& bytes) { sent += bytes; },
+            [this] { return answers_read; },
             [this](milliseconds wait) {
               waited += wait;
               return reported;
@@ -170,6 +173,18 @@ TEST(TerminalPicture, ALateReportIsTakenAtTheNextFit) {
   term.size = {131, 49, 1310, 980};
   picture.refresh(Clock::time_point{} + milliseconds(1));
   EXPECT_EQ(image_size(term.sent), std::make_pair(400, 300));
+}
+
+TEST(TerminalPicture, NoQuestionWhoseAnswerNobodyReads) {
+  FakeTerminal term;
+  term.size = {131, 50, 1310, 1000};
+  term.answers_read = false;
+  term.reported = SixelLimit{400, 300};
+  TerminalPicture picture(sixels(), term.hooks());
+  picture.enter(Clock::time_point{});
+  EXPECT_EQ(term.sent.find(SIXEL_LIMIT_QUESTION), std::string::npos);
+  EXPECT_EQ(term.waited, milliseconds(0));
+  EXPECT_EQ(image_size(term.sent), std::make_pair(1000, 748));
 }
 
 TEST(TerminalPicture, SymbolsNeverAsk) {

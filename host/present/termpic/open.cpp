@@ -44,8 +44,11 @@ std::unique_ptr<GraphicsPresenter> open_terminal_picture_presenter(PictureChoice
       "termpic", "maze_open_terminal_picture");
   if (make_picture == nullptr) return std::make_unique<HeadlessPresenter>(false);
   termpic::PictureHooks hooks{
-      screen_version, render_screen_rgb, [] { return query_terminal_size(STDOUT_FILENO); },
+      screen_version,
+      render_screen_rgb,
+      [] { return query_terminal_size(STDOUT_FILENO); },
       [](const std::string& bytes) { terminal_guard::send(STDOUT_FILENO, bytes); },
+      [] { return keyboard().reads_terminal(); },
       [](std::chrono::milliseconds wait) { return keyboard().reported_sixel_limit(wait); }};
   return std::unique_ptr<GraphicsPresenter>(
       make_picture(choice, locale_is_utf8(), &hooks, environ));

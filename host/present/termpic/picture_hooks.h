@@ -25,14 +25,16 @@ std::unique_ptr<GraphicsPresenter> open_terminal_picture_presenter(PictureChoice
 namespace host::termpic {
 
 // Where frames come from (the adapter's picture and its change counter), how large the
-// terminal is now, where the bytes go, and the largest sixel image the terminal reported
-// (asked with SIXEL_LIMIT_QUESTION), waiting up to the given time for its report: nothing
-// when none came.
+// terminal is now, where the bytes go; whether the terminal's answers are read (with its
+// keys: else a question's answer would be left for the shell), and the largest sixel image
+// it reported (asked with SIXEL_LIMIT_QUESTION), waiting up to the given time for its
+// report: nothing when none came.
 struct PictureHooks {
   std::function<uint64_t()> version;
   std::function<void(uint8_t* rgb)> render;
   std::function<TerminalSize()> size;
   std::function<void(const std::string& bytes)> write;
+  std::function<bool()> answers_read;
   std::function<std::optional<SixelLimit>(std::chrono::milliseconds wait)> sixel_limit;
 };
 

@@ -19,7 +19,8 @@ void TerminalPicture::fit(const TerminalSize& size) {
 }
 
 void TerminalPicture::enter(Clock::time_point now) {
-  const bool ask = form_.pixel_mode == CHAFA_PIXEL_MODE_SIXELS && !sixel_limit_asked_;
+  const bool ask = form_.pixel_mode == CHAFA_PIXEL_MODE_SIXELS && !sixel_limit_asked_ &&
+                   hooks_.answers_read && hooks_.answers_read();
   hooks_.write(ask ? std::string(ENTER_PICTURE) + SIXEL_LIMIT_QUESTION : ENTER_PICTURE);
   shown_ = true;
   sixel_limit_asked_ = sixel_limit_asked_ || ask;
