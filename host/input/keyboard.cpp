@@ -95,8 +95,8 @@ std::optional<Key> Keyboard::take_waiting() {
   }
 }
 
-void Keyboard::take_report(const ParsedKey& parsed) {
-  terminal_bytes_.erase(0, parsed.consumed);
+void Keyboard::take_report(const ParsedKey& parsed, size_t at) {
+  terminal_bytes_.erase(at, parsed.consumed);
   if (!parsed.sixel_limit) return;
   {
     std::lock_guard lock(mutex_);
@@ -113,11 +113,7 @@ void Keyboard::take_reports() {
       continue;
     }
     if (parsed.status != ParsedKey::report) return;
-    // The keys before it stay where they are.
-    std::string keys_before = terminal_bytes_.substr(0, at);
-    terminal_bytes_.erase(0, at);
-    take_report(parsed);
-    terminal_bytes_.insert(0, keys_before);
+    take_report(parsed, at);  // the keys before it stay where they are
   }
 }
 

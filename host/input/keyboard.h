@@ -54,8 +54,8 @@ class Keyboard {
   int terminal_fd();
   void read_terminal(int fd);
   void tell_first_wait();
-  // Notes a terminal's report; with reading_ held.
-  void take_report(const ParsedKey& parsed);
+  // Takes a terminal's report out of terminal_bytes_ where it starts; with reading_ held.
+  void take_report(const ParsedKey& parsed, size_t at = 0);
   // Takes the reports out of what has been read, wherever they are among the keys.
   void take_reports();
 
