@@ -165,7 +165,8 @@ const std::vector<uint8_t>& abc_frame() {
 // TerminalPicture::refresh, over one iteration). Before, when chafa quantised the screen's
 // 16 colours as if it had millions: 700 kB and 711 M instructions; with the screen's own
 // colours as registers, run-length encoded: 48.8 kB and 26.4 M instructions, the image
-// 1000 x 748 pixels (the box, 1310 x 980, within xterm's default 1000 x 1000).
+// 1000 x 748 pixels (the box, 1310 x 980, within xterm's default 1000 x 1000, since this
+// terminal's answers are read by nobody and it is not asked for its largest image).
 void BM_SixelPictureBytes(benchmark::State& state) {
   count_picture_bytes(state, "TERM=foot", {160, 50, 0, 0}, abc_frame());
 }
