@@ -136,10 +136,10 @@ ParsedKey parse_key(std::string_view bytes, bool at_end) {
   if (bytes.size() == 1)
     return at_end ? ParsedKey{ParsedKey::key, {ESC, 0}, 1} : ParsedKey{ParsedKey::incomplete};
   const auto second = static_cast<uint8_t>(bytes[1]);
+  // No key sends "ESC [ ?": only a terminal's report does.
+  if (second == '[' && bytes.size() >= 3 && bytes[2] == '?') return parse_report(bytes);
   ParsedKey parsed;
-  if (second == '[' && bytes.size() >= 3 && bytes[2] == '?') {
-    return parse_report(bytes);
-  } else if (second == '[') {
+  if (second == '[') {
     parsed = parse_csi(bytes);
   } else if (second == 'O') {
     parsed = bytes.size() < 3 ? ParsedKey{ParsedKey::incomplete}

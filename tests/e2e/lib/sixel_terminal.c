@@ -4,10 +4,11 @@
 //   sixel_terminal ANSWER DELAY_MS KEYS -- COMMAND [ARG...]
 //
 // COMMAND runs on the pty's near end, 160 x 50 cells of 10 x 20 pixels. When it asks
-// ("ESC [ ? 2 ; 1 S") the terminal answers ANSWER (such as "400;300": "ESC [ ? 2 ; 0 ; 400 ; 300 S"),
-// or nothing when ANSWER is "-": the first half at once, the rest DELAY_MS later. Then it types
-// KEYS. Each sixel image's raster size is printed as "image WIDTH HEIGHT", then "asked N" (how
-// many times it was asked) and "status N" (the command's exit status), once the command ends.
+// ("ESC [ ? 2 ; 1 S") the terminal answers ANSWER, such as "400;300" for
+// "ESC [ ? 2 ; 0 ; 400 ; 300 S", or nothing when ANSWER is "-": the first half at once, the
+// rest DELAY_MS later. Then it types KEYS. Each sixel image's raster size is printed as
+// "image WIDTH HEIGHT", then "asked N" (how many times it was asked) and "status N" (the
+// command's exit status), once the command ends.
 #define _GNU_SOURCE
 #include <errno.h>
 #include <fcntl.h>
