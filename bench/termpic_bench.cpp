@@ -51,7 +51,10 @@ struct FakeTerminal {
   TerminalPicture::Hooks hooks(host::TerminalSize size) {
     return {[this] { return version; },
             [this](uint8_t* rgb) { std::copy(frame->begin(), frame->end(), rgb); },
-            [size] { return size; }, [this](const std::string& out) { bytes += out.size(); }};
+            [size] { return size; },
+            [this](const std::string& out) { bytes += out.size(); },
+            [] { return false; },
+            [](std::chrono::milliseconds) { return std::nullopt; }};
   }
 };
 
@@ -61,7 +64,10 @@ TerminalPicture symbols_picture(FakeTerminal& terminal) {
 }
 
 // Entering the picture on the black screen of a graphics mode just set: the canvas made and
-// the first frame drawn.
+// the first frame drawn. Goal: 20 M instructions or less for making the canvas (callgrind's
+// --toggle-collect on SymbolCells::SymbolCells, one iteration). Before, when the canvas
+// printed was drawn with a map of spaces, which had chafa sort every cell's pixels: 183.5 M;
+// drawn with no symbols from one pixel in chafa's own form: 19.7 M.
 void BM_TerminalPictureEnterSymbols(benchmark::State& state) {
   const std::vector<uint8_t> black(host::FRAME_BYTES, 0);
   for (auto _ : state) {
@@ -159,7 +165,8 @@ const std::vector<uint8_t>& abc_frame() {
 // TerminalPicture::refresh, over one iteration). Before, when chafa quantised the screen's
 // 16 colours as if it had millions: 700 kB and 711 M instructions; with the screen's own
 // colours as registers, run-length encoded: 48.8 kB and 26.4 M instructions, the image
-// 1000 x 748 pixels (the box, 1310 x 980, within xterm's default 1000 x 1000).
+// 1000 x 748 pixels (the box, 1310 x 980, within xterm's default 1000 x 1000, since this
+// terminal's answers are read by nobody and it is not asked for its largest image).
 void BM_SixelPictureBytes(benchmark::State& state) {
   count_picture_bytes(state, "TERM=foot", {160, 50, 0, 0}, abc_frame());
 }

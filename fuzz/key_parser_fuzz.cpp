@@ -22,16 +22,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view rest = bytes;
   while (!rest.empty()) {
     const host::ParsedKey whole = host::parse_key(rest, true);
-    // At the end of what came, every byte belongs to exactly one key: none is left waiting.
-    check(whole.status == host::ParsedKey::key);
+    // A terminal's report cut short waits for its end, however late: nothing after it is read.
+    if (whole.status == host::ParsedKey::incomplete) {
+      check(rest.substr(0, 3) == "\x1b[?");
+      break;
+    }
+    // At the end of what came, every other byte belongs to exactly one key or report.
+    check(whole.status == host::ParsedKey::key || whole.status == host::ParsedKey::report);
     check(whole.consumed >= 1 && whole.consumed <= rest.size());
     // A key found before more bytes came is the same key once they have come: a reader
     // that takes its bytes in pieces reads what one that takes them at once reads.
     const host::ParsedKey later = host::parse_key(rest, false);
     for (size_t cut = 1; cut < rest.size() && cut <= 8; ++cut) {
       const host::ParsedKey early = host::parse_key(rest.substr(0, cut), false);
-      if (early.status != host::ParsedKey::key) continue;
-      check(later.status == host::ParsedKey::key && later.value == early.value &&
+      if (early.status != host::ParsedKey::key && early.status != host::ParsedKey::report) continue;
+      check(later.status == early.status && later.value == early.value &&
             later.consumed == early.consumed);
     }
     // A character of several bytes that reads as a PC character is that character's own

@@ -74,6 +74,44 @@ ParsedKey parse_csi(std::string_view bytes) {
   return {ParsedKey::incomplete};
 }
 
+// "ESC [ ? params final", a terminal's report. Only the largest sixel image's is read:
+// item 2, status 0 (success), then the width and the height, each a number of at most
+// REPORT_DIGITS digits.
+constexpr size_t REPORT_DIGITS = 6;
+// A report that has not ended by then never will: what came is dropped as one.
+constexpr size_t MOST_REPORT_BYTES = 64;
+
+ParsedKey parse_report(std::string_view bytes) {
+  for (size_t i = 3; i < bytes.size(); ++i) {
+    const auto byte = static_cast<uint8_t>(bytes[i]);
+    if (byte >= 0x40 && byte <= 0x7E) {
+      ParsedKey report{ParsedKey::report, UNKNOWN_KEY, i + 1};
+      if (byte != 'S') return report;
+      int numbers[4] = {};
+      size_t count = 0, digits = 0;
+      for (size_t j = 3; j < i; ++j) {
+        const char c = bytes[j];
+        if (c == ';' && count < 3 && digits > 0) {
+          ++count;
+          digits = 0;
+        } else if (c >= '0' && c <= '9' && digits < REPORT_DIGITS) {
+          numbers[count] = numbers[count] * 10 + (c - '0');
+          ++digits;
+        } else {
+          return report;
+        }
+      }
+      if (count == 3 && digits > 0 && numbers[0] == 2 && numbers[1] == 0 && numbers[2] > 0 &&
+          numbers[3] > 0)
+        report.sixel_limit = SixelLimit{numbers[2], numbers[3]};
+      return report;
+    }
+    if (byte < 0x20 || byte > 0x3F || i + 1 >= MOST_REPORT_BYTES)
+      return {ParsedKey::report, UNKNOWN_KEY, i};
+  }
+  return {ParsedKey::incomplete};
+}
+
 // A character of more than one byte, in UTF-8, is the PC character that shows it, or a
 // key without a character when the PC has none. Bytes that are not UTF-8 count one by one.
 ParsedKey parse_utf8(std::string_view bytes, bool at_end) {
@@ -98,6 +136,8 @@ ParsedKey parse_key(std::string_view bytes, bool at_end) {
   if (bytes.size() == 1)
     return at_end ? ParsedKey{ParsedKey::key, {ESC, 0}, 1} : ParsedKey{ParsedKey::incomplete};
   const auto second = static_cast<uint8_t>(bytes[1]);
+  // No key sends "ESC [ ?": only a terminal's report does.
+  if (second == '[' && bytes.size() >= 3 && bytes[2] == '?') return parse_report(bytes);
   ParsedKey parsed;
   if (second == '[') {
     parsed = parse_csi(bytes);

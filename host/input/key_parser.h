@@ -2,6 +2,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace host {
@@ -12,10 +13,21 @@ struct Key {
   bool operator==(const Key&) const = default;
 };
 
+// The largest sixel image a terminal says it shows, in pixels.
+struct SixelLimit {
+  int width = 0;
+  int height = 0;
+  bool operator==(const SixelLimit&) const = default;
+};
+
 struct ParsedKey {
-  enum Status { key, incomplete, nothing } status;
+  // `report`: no key but the terminal's answer to a question ("ESC [ ?" ... a final byte),
+  // which is never typed.
+  enum Status { key, incomplete, nothing, report } status;
   Key value{0, 0};
-  size_t consumed = 0;  // bytes the key took
+  size_t consumed = 0;  // bytes the key or the report took
+  // For the report of the largest sixel image ("ESC [ ? 2 ; 0 ; width ; height S").
+  std::optional<SixelLimit> sixel_limit = std::nullopt;
 };
 
 // Reads the first key from `bytes`. A cursor, editing or function key arrives as an escape
@@ -26,6 +38,9 @@ struct ParsedKey {
 // until `at_end` says no more bytes are coming soon, and is then Esc (27).
 // A character sent in UTF-8 reads as its code in the PC's character set.
 // Backspace (127) reads as 8 and Enter (13 or 10) as 13, as on a PC.
+// A terminal's report starts as a key's sequence does, but no key sends "ESC [ ?": it stays
+// `incomplete` until its final byte, however long the gap (a report may come in pieces), and
+// a report spoilt by a byte no sequence holds is a report still, up to that byte.
 ParsedKey parse_key(std::string_view bytes, bool at_end);
 
 }  // namespace host

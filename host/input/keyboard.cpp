@@ -34,6 +34,7 @@ Keyboard::~Keyboard() {
 }
 
 void Keyboard::attach_terminal(int fd) {
+  std::lock_guard reading(reading_);
   std::lock_guard lock(mutex_);
   terminal_ = fd;
   terminal_bytes_.clear();
@@ -82,10 +83,61 @@ std::optional<Key> Keyboard::take_waiting() {
       return key;
     }
   }
-  const ParsedKey parsed = parse_key(terminal_bytes_, false);
-  if (parsed.status != ParsedKey::key) return std::nullopt;
-  terminal_bytes_.erase(0, parsed.consumed);
-  return parsed.value;
+  for (;;) {
+    const ParsedKey parsed = parse_key(terminal_bytes_, false);
+    if (parsed.status == ParsedKey::report) {
+      take_report(parsed);
+      continue;
+    }
+    if (parsed.status != ParsedKey::key) return std::nullopt;
+    terminal_bytes_.erase(0, parsed.consumed);
+    return parsed.value;
+  }
+}
+
+void Keyboard::take_report(const ParsedKey& parsed, size_t at) {
+  terminal_bytes_.erase(at, parsed.consumed);
+  if (!parsed.sixel_limit) return;
+  {
+    std::lock_guard lock(mutex_);
+    sixel_limit_ = parsed.sixel_limit;
+  }
+  reported_.notify_all();
+}
+
+void Keyboard::take_reports() {
+  for (size_t at = 0; at < terminal_bytes_.size();) {
+    const ParsedKey parsed = parse_key(std::string_view(terminal_bytes_).substr(at), false);
+    if (parsed.status == ParsedKey::key) {
+      at += parsed.consumed;
+      continue;
+    }
+    if (parsed.status != ParsedKey::report) return;
+    take_report(parsed, at);  // the keys before it stay where they are
+  }
+}
+
+std::optional<SixelLimit> Keyboard::reported_sixel_limit(std::chrono::milliseconds wait) {
+  const auto until = std::chrono::steady_clock::now() + wait;
+  std::unique_lock reading(reading_, std::try_to_lock);
+  if (!reading.owns_lock()) {
+    std::unique_lock lock(mutex_);
+    reported_.wait_until(lock, until, [this] { return sixel_limit_.has_value(); });
+    return sixel_limit_;
+  }
+  for (;;) {
+    take_reports();
+    {
+      std::lock_guard lock(mutex_);
+      if (sixel_limit_) return sixel_limit_;
+    }
+    const int terminal = terminal_fd();
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    if (terminal < 0 || left.count() <= 0 || !holds_foreground(terminal)) return std::nullopt;
+    pollfd source{terminal, POLLIN, 0};
+    if (poll(&source, 1, static_cast<int>(left.count())) > 0) read_terminal(terminal);
+  }
 }
 
 void Keyboard::read_terminal(int fd) {
@@ -102,6 +154,7 @@ void Keyboard::read_terminal(int fd) {
 }
 
 std::optional<Key> Keyboard::next_typed(bool wait) {
+  const std::lock_guard reading(reading_);
   bool shown = false;
   // A key may come while the screen is shown: it is looked for again afterwards.
   const auto show_screen = [&shown, this] {
@@ -112,7 +165,9 @@ std::optional<Key> Keyboard::next_typed(bool wait) {
   for (;;) {
     if (const std::optional<Key> key = take_waiting()) return key;
     if (!has_keyboard()) return std::nullopt;
-    const bool partial = !terminal_bytes_.empty();
+    // Bytes that the end of a gap makes a key; a report cut short waits for its end instead.
+    const bool partial = !terminal_bytes_.empty() &&
+                         parse_key(terminal_bytes_, true).status != ParsedKey::incomplete;
     // Before a wait the screen is shown, but only once what has already come is read: the
     // rest of a paste is there at once, and each show waits for the host's next round.
     const bool show_first = wait && !shown && !partial;
@@ -145,6 +200,10 @@ std::optional<Key> Keyboard::next_typed(bool wait) {
       }
       if (!partial) return std::nullopt;
       const ParsedKey parsed = parse_key(terminal_bytes_, true);
+      if (parsed.status == ParsedKey::report) {
+        take_report(parsed);
+        continue;
+      }
       terminal_bytes_.erase(0, parsed.consumed);
       return parsed.value;
     }

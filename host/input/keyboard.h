@@ -1,5 +1,6 @@
 // The keyboard: keys typed on the terminal or in a window, or scripted from the command line.
 #pragma once
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -40,12 +41,23 @@ class Keyboard {
   void before_first_wait(std::function<void()> notice);
 
   bool has_keyboard();
+  // Keys, and the terminal's answers among them, are read from a terminal.
+  bool reads_terminal() { return terminal_fd() >= 0; }
+
+  // Any thread: the largest sixel image the terminal has reported (it was asked), waiting up
+  // to `wait` for the report. The terminal is read meanwhile unless a key read is reading
+  // it, which takes the report as it comes; keys that come with it are kept for the key reads.
+  std::optional<SixelLimit> reported_sixel_limit(std::chrono::milliseconds wait);
 
  private:
   std::optional<Key> take_waiting();
   int terminal_fd();
   void read_terminal(int fd);
   void tell_first_wait();
+  // Takes a terminal's report out of terminal_bytes_ where it starts; with reading_ held.
+  void take_report(const ParsedKey& parsed, size_t at = 0);
+  // Takes the reports out of what has been read, wherever they are among the keys.
+  void take_reports();
 
   std::mutex mutex_;
   std::condition_variable pressed_changed_;  // a key pressed, or the window opened or closed
@@ -53,7 +65,10 @@ class Keyboard {
   bool window_open_ = false;
   int wake_[2] = {-1, -1};  // press() writes to wake a waiting read
   int terminal_ = -1;
-  std::string terminal_bytes_;  // read from the terminal, not yet a whole key
+  std::mutex reading_;                     // held while terminal_bytes_ is read or changed
+  std::string terminal_bytes_;             // read from the terminal, not yet a whole key
+  std::condition_variable reported_;       // a sixel limit reported
+  std::optional<SixelLimit> sixel_limit_;  // under mutex_
   std::optional<std::string> script_;
   size_t script_next_ = 0;
   std::function<void()> first_wait_notice_;

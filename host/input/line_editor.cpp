@@ -77,7 +77,8 @@ std::string type_line(std::string_view text, TextScreen& screen, size_t longest)
       [&]() -> std::optional<Key> {
         if (rest.empty()) return Key{ENTER, 0};
         const ParsedKey parsed = parse_key(rest, true);
-        rest.remove_prefix(parsed.consumed);
+        // A terminal's report cut short by the text's end would wait for more: it is dropped.
+        rest.remove_prefix(parsed.status == ParsedKey::incomplete ? rest.size() : parsed.consumed);
         return parsed.value;
       },
       screen, longest, -1);

@@ -49,8 +49,8 @@ ChafaCanvasConfig* canvas_config(const PictureForm& form, const PictureBox& box)
 
 }  // namespace
 
-FrameRenderer::FrameRenderer(const PictureForm& form, const PictureBox& box)
-    : form_(form), box_(box) {
+FrameRenderer::FrameRenderer(const PictureForm& form, const PictureBox& box, SixelLimit sixel_limit)
+    : form_(form), box_(box), sixel_limit_(sixel_limit) {
   // kitty is sent the screen's own pixels, which it scales itself, and sixels are the
   // screen's own colours: no canvas is needed.
   if (form.pixel_mode != CHAFA_PIXEL_MODE_SYMBOLS) return;
@@ -67,7 +67,7 @@ std::vector<std::string> FrameRenderer::render(const uint8_t* rgb) {
   if (form_.pixel_mode == CHAFA_PIXEL_MODE_KITTY) return {kitty_image(rgb, box_.cols, box_.rows)};
   if (form_.pixel_mode == CHAFA_PIXEL_MODE_SIXELS) {
     int width = box_.cols * box_.cell_width, height = box_.rows * box_.cell_height;
-    fit_sixel_size(width, height, SIXEL_LIMIT_WIDTH, SIXEL_LIMIT_HEIGHT);
+    fit_sixel_size(width, height, sixel_limit_.width, sixel_limit_.height);
     return {sixel_image(rgb, width, height)};
   }
   const std::string text = symbols_->print(rgb, form_.term_info.get());

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "input/keyboard.h"
 #include "present/presenter_choice.h"
 #include "present/presenter_module.h"
 #include "present/termpic/picture_hooks.h"
@@ -43,8 +44,12 @@ std::unique_ptr<GraphicsPresenter> open_terminal_picture_presenter(PictureChoice
       "termpic", "maze_open_terminal_picture");
   if (make_picture == nullptr) return std::make_unique<HeadlessPresenter>(false);
   termpic::PictureHooks hooks{
-      screen_version, render_screen_rgb, [] { return query_terminal_size(STDOUT_FILENO); },
-      [](const std::string& bytes) { terminal_guard::send(STDOUT_FILENO, bytes); }};
+      screen_version,
+      render_screen_rgb,
+      [] { return query_terminal_size(STDOUT_FILENO); },
+      [](const std::string& bytes) { terminal_guard::send(STDOUT_FILENO, bytes); },
+      [] { return keyboard().reads_terminal(); },
+      [](std::chrono::milliseconds wait) { return keyboard().reported_sixel_limit(wait); }};
   return std::unique_ptr<GraphicsPresenter>(
       make_picture(choice, locale_is_utf8(), &hooks, environ));
 }

@@ -1,10 +1,13 @@
 // What the terminal picture needs from the machine and the terminal, and the entry of its module.
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "input/key_parser.h"
 #include "options.h"
 #include "present/presenter.h"
 #include "term/terminal_screen.h"
@@ -22,12 +25,17 @@ std::unique_ptr<GraphicsPresenter> open_terminal_picture_presenter(PictureChoice
 namespace host::termpic {
 
 // Where frames come from (the adapter's picture and its change counter), how large the
-// terminal is now, and where the bytes go.
+// terminal is now, where the bytes go; whether the terminal's answers are read (with its
+// keys: else a question's answer would be left for the shell), and the largest sixel image
+// it reported (asked with SIXEL_LIMIT_QUESTION), waiting up to the given time for its
+// report: nothing when none came.
 struct PictureHooks {
   std::function<uint64_t()> version;
   std::function<void(uint8_t* rgb)> render;
   std::function<TerminalSize()> size;
   std::function<void(const std::string& bytes)> write;
+  std::function<bool()> answers_read;
+  std::function<std::optional<SixelLimit>(std::chrono::milliseconds wait)> sixel_limit;
 };
 
 }  // namespace host::termpic

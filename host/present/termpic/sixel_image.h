@@ -5,9 +5,13 @@
 
 namespace host::termpic {
 
-// The largest sixel image xterm shows by default; a terminal may allow more.
+// The largest sixel image xterm shows by default; a terminal may allow more or less, and
+// says so when asked.
 constexpr int SIXEL_LIMIT_WIDTH = 1000;
 constexpr int SIXEL_LIMIT_HEIGHT = 1000;
+// Asks the terminal for the largest sixel image it shows ("ESC [ ? 2 ; 1 S", the graphics
+// attribute's read); it answers "ESC [ ? 2 ; 0 ; width ; height S", or nothing at all.
+constexpr const char* SIXEL_LIMIT_QUESTION = "\x1b[?2;1S";
 
 // The SCREEN_WIDTH x SCREEN_HEIGHT RGB frame as a sixel image of width x height pixels, each
 // showing the frame's pixel at the same place (nearest, by truncation), at the cursor. The

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <unordered_set>
 
@@ -22,19 +23,22 @@ SymbolCells::SymbolCells(ChafaCanvasConfig* config) : config_(config) {
   chafa_canvas_config_ref(config_);
   chafa_canvas_config_get_geometry(config_, &cols_, &rows_);
   // The canvas that is printed holds the cells chosen elsewhere, but chafa prints only a
-  // canvas it has drawn: it is drawn once, from one pixel, with the least work chafa can do
-  // (spaces only, the fastest choice).
+  // canvas it has drawn: it is drawn once, from one pixel, with the least work chafa can do.
+  // With no symbols at all chafa looks for none: a map of spaces alone still had it sort
+  // every cell's 64 pixels by each channel. The pixel is in chafa's own form (RGBA,
+  // premultiplied), which it scales without converting each of the canvas's pixels.
   ChafaCanvasConfig* blank = chafa_canvas_config_copy(config_);
-  ChafaSymbolMap* spaces = chafa_symbol_map_new();
-  chafa_symbol_map_add_by_tags(spaces, CHAFA_SYMBOL_TAG_SPACE);
-  chafa_canvas_config_set_symbol_map(blank, spaces);
-  chafa_symbol_map_unref(spaces);
+  ChafaSymbolMap* no_symbols = chafa_symbol_map_new();
+  chafa_canvas_config_set_symbol_map(blank, no_symbols);
+  chafa_symbol_map_unref(no_symbols);
   chafa_canvas_config_set_work_factor(blank, 0.0f);
   canvas_ = chafa_canvas_new(blank);
   chafa_canvas_config_unref(blank);
-  const uint8_t black[3] = {0, 0, 0};
-  chafa_canvas_draw_all_pixels(canvas_, CHAFA_PIXEL_RGB8, black, 1, 1, 3);
-  pixels_.resize(static_cast<size_t>(cols_) * CELL_PIXELS * rows_ * CELL_PIXELS * 3);
+  const uint8_t black[4] = {0, 0, 0, 255};
+  chafa_canvas_draw_all_pixels(canvas_, CHAFA_PIXEL_RGBA8_PREMULTIPLIED, black, 1, 1, 4);
+  // Left as it comes: every print samples the whole frame into it before it is read.
+  pixels_ = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(cols_) * CELL_PIXELS *
+                                                      rows_ * CELL_PIXELS * 3);
   shown_.assign(static_cast<size_t>(cols_) * rows_, nullptr);
   for (int x = 0; x < cols_ * CELL_PIXELS; ++x)
     source_x_.push_back(x * SCREEN_WIDTH / (cols_ * CELL_PIXELS));
@@ -47,7 +51,7 @@ SymbolCells::~SymbolCells() {
 
 void SymbolCells::sample(const uint8_t* rgb) {
   const int width = cols_ * CELL_PIXELS, height = rows_ * CELL_PIXELS;
-  uint8_t* out = pixels_.data();
+  uint8_t* out = pixels_.get();
   for (int y = 0; y < height; ++y) {
     const uint8_t* line = rgb + static_cast<size_t>(y * SCREEN_HEIGHT / height) * SCREEN_WIDTH * 3;
     for (int x = 0; x < width; ++x, out += 3) std::memcpy(out, line + source_x_[x] * 3, 3);
@@ -57,7 +61,7 @@ void SymbolCells::sample(const uint8_t* rgb) {
 std::string SymbolCells::block(int col, int row) const {
   std::string pixels(CELL_PIXELS * BLOCK_ROW_BYTES, '\0');
   const size_t stride = static_cast<size_t>(cols_) * BLOCK_ROW_BYTES;
-  const uint8_t* from = pixels_.data() + row * CELL_PIXELS * stride + col * BLOCK_ROW_BYTES;
+  const uint8_t* from = pixels_.get() + row * CELL_PIXELS * stride + col * BLOCK_ROW_BYTES;
   for (int y = 0; y < CELL_PIXELS; ++y)
     std::memcpy(pixels.data() + y * BLOCK_ROW_BYTES, from + y * stride, BLOCK_ROW_BYTES);
   return pixels;

@@ -3,6 +3,7 @@
 #include <chafa.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -39,7 +40,7 @@ class SymbolCells {
   ChafaCanvas* canvas_;
   int cols_ = 0;
   int rows_ = 0;
-  std::vector<uint8_t> pixels_;                   // cols x 8 by rows x 8, RGB
+  std::unique_ptr<uint8_t[]> pixels_;             // cols x 8 by rows x 8, RGB
   std::vector<int> source_x_;                     // the screen column each pixel column samples
   std::unordered_map<std::string, Cell> chosen_;  // by the 8 x 8 block's pixels
   std::vector<const Cell*> shown_;                // what the canvas holds; null: not yet set

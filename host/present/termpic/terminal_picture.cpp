@@ -13,16 +13,26 @@ void TerminalPicture::fit(const TerminalSize& size) {
   const int spare_rows = form_.pixel_mode == CHAFA_PIXEL_MODE_SYMBOLS ? 0 : 1;
   const PictureBox box = fit_picture(size, spare_rows);
   size_ = size;
-  renderer_ = std::make_unique<FrameRenderer>(form_, box);
+  renderer_ = std::make_unique<FrameRenderer>(form_, box, sixel_limit_);
   screen_ = std::make_unique<PictureScreen>(form_.pixel_mode, box);
   shown_frame_.clear();
 }
 
 void TerminalPicture::enter(Clock::time_point now) {
-  hooks_.write(ENTER_PICTURE);
+  const bool ask = form_.pixel_mode == CHAFA_PIXEL_MODE_SIXELS && !sixel_limit_asked_ &&
+                   hooks_.answers_read && hooks_.answers_read();
+  hooks_.write(ask ? std::string(ENTER_PICTURE) + SIXEL_LIMIT_QUESTION : ENTER_PICTURE);
   shown_ = true;
+  sixel_limit_asked_ = sixel_limit_asked_ || ask;
+  take_sixel_limit(ask ? SIXEL_LIMIT_WAIT : std::chrono::milliseconds(0));
   fit(hooks_.size());
   draw(now);
+}
+
+// A report that came too late for the first picture is taken for the next fit.
+void TerminalPicture::take_sixel_limit(std::chrono::milliseconds wait) {
+  if (!sixel_limit_asked_ || !hooks_.sixel_limit) return;
+  if (const std::optional<SixelLimit> reported = hooks_.sixel_limit(wait)) sixel_limit_ = *reported;
 }
 
 void TerminalPicture::leave() {
@@ -53,6 +63,7 @@ std::chrono::milliseconds TerminalPicture::refresh(Clock::time_point now) {
   if (size.cols != size_.cols || size.rows != size_.rows || size.width_px != size_.width_px ||
       size.height_px != size_.height_px) {
     hooks_.write("\x1b[0m\x1b[2J");
+    take_sixel_limit(std::chrono::milliseconds(0));
     fit(size);
     draw(now);
     return milliseconds(-1);

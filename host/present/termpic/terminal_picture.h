@@ -18,6 +18,9 @@ namespace host::termpic {
 // frame's worth of changed rows, so the bytes sent stay a few frames however long painting takes.
 constexpr std::chrono::milliseconds REDRAW_INTERVAL{250};
 
+// How long the first sixel picture waits for the terminal to say its largest image.
+constexpr std::chrono::milliseconds SIXEL_LIMIT_WAIT{200};
+
 // Switches to the alternate screen and back.
 constexpr const char* ENTER_PICTURE = "\x1b[?1049h\x1b[?25l\x1b[0m\x1b[2J";
 constexpr const char* LEAVE_PICTURE = "\x1b[0m\x1b[2J\x1b[?1049l";
@@ -30,7 +33,9 @@ class TerminalPicture {
 
   TerminalPicture(PictureForm form, Hooks hooks);
 
-  // Takes the alternate screen, hides the cursor and draws the frame as it is now.
+  // Takes the alternate screen, hides the cursor and draws the frame as it is now. Sixels
+  // are kept within the largest image the terminal reports: asked the first time, with
+  // SIXEL_LIMIT_WAIT for its report, else within xterm's default.
   void enter(Clock::time_point now);
   // Gives the main screen back, as it was when the picture was entered.
   void leave();
@@ -41,6 +46,7 @@ class TerminalPicture {
   std::chrono::milliseconds refresh(Clock::time_point now);
 
  private:
+  void take_sixel_limit(std::chrono::milliseconds wait);
   void fit(const TerminalSize& size);
   void draw(Clock::time_point now);
 
@@ -54,6 +60,8 @@ class TerminalPicture {
   uint64_t drawn_version_ = 0;
   Clock::time_point drawn_at_;
   bool shown_ = false;
+  bool sixel_limit_asked_ = false;
+  SixelLimit sixel_limit_{SIXEL_LIMIT_WIDTH, SIXEL_LIMIT_HEIGHT};
 };
 
 }  // namespace host::termpic

@@ -1,6 +1,7 @@
 // The terminal's key sequences: each is one PC key, whatever its length.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "input/key_parser.h"
@@ -10,6 +11,7 @@ namespace {
 using host::Key;
 using host::parse_key;
 using host::ParsedKey;
+using host::SixelLimit;
 
 struct Case {
   const char* name;
@@ -18,6 +20,7 @@ struct Case {
   ParsedKey::Status status;
   Key key;
   size_t consumed;
+  std::optional<SixelLimit> sixel_limit = std::nullopt;  // a report's
 };
 
 const Case CASES[] = {
@@ -61,6 +64,31 @@ const Case CASES[] = {
     {"utf8_without_pc_character", "\xe2\x82\xac", false, ParsedKey::key, {0, 0}, 3},
     {"lone_high_byte_counts_as_is", "\xe9z", false, ParsedKey::key, {0xe9, 0}, 1},
     {"nothing", "", false, ParsedKey::nothing, {0, 0}, 0},
+    // The terminal's reports, never keys; the largest sixel image's is read.
+    {"limit", "\x1b[?2;0;1920;1080S", false, ParsedKey::report, {0, 0}, 17, SixelLimit{1920, 1080}},
+    {"limit_keys",
+     "\x1b[?2;0;400;300Sab",
+     true,
+     ParsedKey::report,
+     {0, 0},
+     15,
+     SixelLimit{400, 300}},
+    {"report_waits_after_question", "\x1b[?", false, ParsedKey::incomplete, {0, 0}, 0},
+    {"report_waits_in_numbers", "\x1b[?2;0;19", false, ParsedKey::incomplete, {0, 0}, 0},
+    // A gap does not make a report's start a key: the rest comes later.
+    {"report_waits_past_a_gap", "\x1b[?2;0;19", true, ParsedKey::incomplete, {0, 0}, 0},
+    {"limit_failed", "\x1b[?2;3;0S", false, ParsedKey::report, {0, 0}, 9},
+    {"colour_registers_report", "\x1b[?1;0;256S", false, ParsedKey::report, {0, 0}, 11},
+    {"attributes_report", "\x1b[?62;4c", false, ParsedKey::report, {0, 0}, 8},
+    {"limit_zero_width", "\x1b[?2;0;0;300S", false, ParsedKey::report, {0, 0}, 13},
+    {"limit_one_number", "\x1b[?2;0;300S", false, ParsedKey::report, {0, 0}, 11},
+    {"limit_three_numbers", "\x1b[?2;0;300;200;1S", false, ParsedKey::report, {0, 0}, 17},
+    {"limit_empty_number", "\x1b[?2;0;;300S", false, ParsedKey::report, {0, 0}, 12},
+    {"limit_long_number", "\x1b[?2;0;12345678;300S", false, ParsedKey::report, {0, 0}, 20},
+    {"report_spoilt_by_control", "\x1b[?2;0\x03;300S", false, ParsedKey::report, {0, 0}, 6},
+    {"report_never_ending", "\x1b[?" + std::string(80, '1'), false, ParsedKey::report, {0, 0}, 63},
+    // Without the question mark it is a key's sequence, as before: F4 with modifiers.
+    {"no_question_mark", "\x1b[2;0;400;300S", false, ParsedKey::key, {0, 0x3E}, 14},
 };
 
 class KeyParser : public testing::TestWithParam<Case> {};
@@ -69,7 +97,8 @@ TEST_P(KeyParser, ReadsOneKey) {
   const Case& c = GetParam();
   const ParsedKey parsed = parse_key(c.bytes, c.at_end);
   ASSERT_EQ(parsed.status, c.status);
-  if (c.status != ParsedKey::key) return;
+  EXPECT_EQ(parsed.sixel_limit, c.sixel_limit);
+  if (c.status != ParsedKey::key && c.status != ParsedKey::report) return;
   EXPECT_EQ(parsed.value.char_code, c.key.char_code);
   EXPECT_EQ(parsed.value.scan_code, c.key.scan_code);
   EXPECT_EQ(parsed.consumed, c.consumed);

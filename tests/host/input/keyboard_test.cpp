@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -18,6 +19,8 @@ namespace {
 
 using host::Key;
 using host::Keyboard;
+using host::SixelLimit;
+using std::chrono::milliseconds;
 
 // A pipe stands in for the terminal: what is written to it is what the keys sent.
 struct TerminalPipe : testing::Test {
@@ -63,6 +66,56 @@ TEST_F(TerminalPipe, ATerminalThatHangsUpIsNoKeyboard) {
   EXPECT_EQ(keyboard.next_typed(true), std::nullopt);
   EXPECT_FALSE(keyboard.has_keyboard());
   EXPECT_EQ(keyboard.next_key(true), (Key{0, 0}));
+}
+
+TEST_F(TerminalPipe, AReportAmongKeysIsNeverAKey) {
+  send("a\x1b[?2;0;800;600Sb");
+  EXPECT_EQ(keyboard.next_typed(true), (Key{'a', 0}));
+  EXPECT_EQ(keyboard.next_typed(true), (Key{'b', 0}));
+  EXPECT_EQ(keyboard.next_typed(false), std::nullopt);
+  EXPECT_EQ(keyboard.reported_sixel_limit(milliseconds(0)), (SixelLimit{800, 600}));
+}
+
+TEST_F(TerminalPipe, AReportInPiecesLongApartIsNeverAKey) {
+  send("\x1b[?2;0;8");
+  EXPECT_EQ(keyboard.next_typed(false), std::nullopt);
+  // Longer than any gap inside a key's sequence.
+  std::this_thread::sleep_for(milliseconds(100));
+  EXPECT_EQ(keyboard.next_typed(false), std::nullopt);
+  send("00;600Sx");
+  EXPECT_EQ(keyboard.next_typed(true), (Key{'x', 0}));
+  EXPECT_EQ(keyboard.reported_sixel_limit(milliseconds(0)), (SixelLimit{800, 600}));
+}
+
+TEST_F(TerminalPipe, TheReportIsReadWhileNoKeyReadReadsAndTheKeysAreKept) {
+  send("q\x1b[?2;0;640;");
+  std::thread late([this] {
+    std::this_thread::sleep_for(milliseconds(50));
+    send("480S\x1b[A");
+  });
+  EXPECT_EQ(keyboard.reported_sixel_limit(milliseconds(5000)), (SixelLimit{640, 480}));
+  late.join();
+  EXPECT_EQ(keyboard.next_typed(true), (Key{'q', 0}));
+  EXPECT_EQ(keyboard.next_typed(true), (Key{224, 0x48}));
+}
+
+TEST_F(TerminalPipe, ATerminalThatDoesNotAnswerIsWaitedForBriefly) {
+  send("k");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(keyboard.reported_sixel_limit(milliseconds(100)), std::nullopt);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, milliseconds(100));
+  EXPECT_EQ(keyboard.next_typed(true), (Key{'k', 0}));
+}
+
+TEST_F(TerminalPipe, AKeyReadThatWaitsTakesTheReportForTheOneWhoAsked) {
+  std::optional<Key> typed;
+  std::thread reader([&] { typed = keyboard.next_typed(true); });
+  std::this_thread::sleep_for(milliseconds(50));
+  send("\x1b[?2;0;320;200S");
+  EXPECT_EQ(keyboard.reported_sixel_limit(milliseconds(5000)), (SixelLimit{320, 200}));
+  send("z");
+  reader.join();
+  EXPECT_EQ(typed, (Key{'z', 0}));
 }
 
 TEST(Keyboard, ScriptedKeysComeFirstThenNoKeyboard) {

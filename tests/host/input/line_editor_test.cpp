@@ -109,6 +109,8 @@ TEST(TypedText, GivesTheLineTheKeysWouldGive) {
       {"a\x1b[Db\tc", "abc", "abc     "},           // a cursor key and a control character
       {"ab\ncd", "ab", "ab      "},                  // a line end is Enter
       {"\x04" "ab", "", "        "},                 // Ctrl+D on the empty line ends it
+      {"a\x1b[?2;0;8S" "b", "ab", "ab      "},        // a terminal's report is no key
+      {"ab\x1b[?2;0;8", "ab", "ab      "},             // nor one cut short by the end
       // clang-format on
   };
   for (const auto& c : cases) {

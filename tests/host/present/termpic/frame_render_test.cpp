@@ -74,6 +74,7 @@ TEST(FrameRender, KnownFrameGivesPinnedOutput) {
       {"termpic_truecolor.txt", CHAFA_PIXEL_MODE_SYMBOLS, CHAFA_CANVAS_MODE_TRUECOLOR, {0, 0, 24, 9, 10, 20}},
       {"termpic_240.txt", CHAFA_PIXEL_MODE_SYMBOLS, CHAFA_CANVAS_MODE_INDEXED_240, {0, 0, 24, 9, 10, 20}},
       {"termpic_16.txt", CHAFA_PIXEL_MODE_SYMBOLS, CHAFA_CANVAS_MODE_INDEXED_16, {0, 0, 24, 9, 10, 20}},
+      {"termpic_fgbg.txt", CHAFA_PIXEL_MODE_SYMBOLS, CHAFA_CANVAS_MODE_FGBG, {0, 0, 24, 9, 10, 20}},
       {"termpic_sixels.txt", CHAFA_PIXEL_MODE_SIXELS, CHAFA_CANVAS_MODE_TRUECOLOR, {0, 0, 8, 3, 4, 8}},
   };
   // clang-format on

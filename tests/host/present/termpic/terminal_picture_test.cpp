@@ -1,7 +1,10 @@
 // The terminal picture: alternate screen in and out, bounded redraws while painting, resize.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "present/presenter.h"
@@ -20,6 +23,9 @@ struct FakeTerminal {
   int renders = 0;
   TerminalSize size{160, 50, 0, 0};
   std::string sent;
+  bool answers_read = true;            // keys and answers are read from the terminal
+  std::optional<SixelLimit> reported;  // the largest sixel image the terminal reports
+  milliseconds waited{0};              // waited for the report, all told
 
   TerminalPicture::Hooks hooks() {
     return {[this] { return version; },
@@ -28,7 +34,13 @@ struct FakeTerminal {
               for (int i = 0; i < FRAME_BYTES; ++i)
                 rgb[i] = i / (SCREEN_WIDTH * 3) < painted_lines ? 0x92 : 0;
             },
-            [this] { return size; }, [this](const std::string& bytes) { sent += bytes; }};
+            [this] { return size; },
+            [this](const std::string& bytes) { sent += bytes; },
+            [this] { return answers_read; },
+            [this](milliseconds wait) {
+              waited += wait;
+              return reported;
+            }};
   }
   void paint_line() {
     ++painted_lines;
@@ -103,6 +115,85 @@ TEST(TerminalPicture, ResizedTerminalIsDrawnAtItsNewSize) {
   EXPECT_NE(term.sent.find("\x1b[1;9H"), std::string::npos);
   EXPECT_NE(term.sent.find("\x1b[24;9H"), std::string::npos);
   EXPECT_EQ(term.sent.find("\x1b[25;9H"), std::string::npos);
+}
+
+PictureForm sixels() {
+  std::string term = "TERM=foot";
+  char* envp[] = {term.data(), nullptr};
+  return detect_picture_form(envp);
+}
+
+// The sixel image's size, from its raster attributes ("1;1;width;height).
+std::pair<int, int> image_size(const std::string& sent) {
+  const size_t raster = sent.find("q\"1;1;");
+  if (raster == std::string::npos) return {0, 0};
+  int width = 0, height = 0;
+  EXPECT_EQ(std::sscanf(sent.c_str() + raster + 6, "%d;%d", &width, &height), 2);
+  return {width, height};
+}
+
+TEST(TerminalPicture, SixelsKeepWithinTheLargestImageTheTerminalReports) {
+  struct Case {
+    const char* name;
+    std::optional<SixelLimit> reported;
+    std::pair<int, int> size;  // the box is 1310 x 980: 131 x 49 cells of 10 x 20 pixels
+  };
+  const Case cases[] = {
+      {"reported_smaller", SixelLimit{400, 300}, {400, 299}},
+      {"reported_larger", SixelLimit{4096, 4096}, {1310, 980}},
+      {"no_report", std::nullopt, {1000, 748}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeTerminal term;
+    term.size = {131, 50, 1310, 1000};
+    term.reported = c.reported;
+    TerminalPicture picture(sixels(), term.hooks());
+    picture.enter(Clock::time_point{});
+    // Asked once, as the picture is entered, and waited for briefly.
+    EXPECT_EQ(term.sent.rfind(std::string(ENTER_PICTURE) + SIXEL_LIMIT_QUESTION, 0), 0u);
+    EXPECT_EQ(term.waited, SIXEL_LIMIT_WAIT);
+    EXPECT_EQ(image_size(term.sent), c.size);
+    picture.leave();
+    term.sent.clear();
+    picture.enter(Clock::time_point{});
+    EXPECT_EQ(term.sent.find(SIXEL_LIMIT_QUESTION), std::string::npos);
+    EXPECT_EQ(term.waited, SIXEL_LIMIT_WAIT);
+  }
+}
+
+TEST(TerminalPicture, ALateReportIsTakenAtTheNextFit) {
+  FakeTerminal term;
+  term.size = {131, 50, 1310, 1000};
+  TerminalPicture picture(sixels(), term.hooks());
+  picture.enter(Clock::time_point{});
+  EXPECT_EQ(image_size(term.sent), std::make_pair(1000, 748));
+  term.reported = SixelLimit{400, 300};
+  term.sent.clear();
+  term.size = {131, 49, 1310, 980};
+  picture.refresh(Clock::time_point{} + milliseconds(1));
+  EXPECT_EQ(image_size(term.sent), std::make_pair(400, 300));
+}
+
+TEST(TerminalPicture, NoQuestionWhoseAnswerNobodyReads) {
+  FakeTerminal term;
+  term.size = {131, 50, 1310, 1000};
+  term.answers_read = false;
+  term.reported = SixelLimit{400, 300};
+  TerminalPicture picture(sixels(), term.hooks());
+  picture.enter(Clock::time_point{});
+  EXPECT_EQ(term.sent.find(SIXEL_LIMIT_QUESTION), std::string::npos);
+  EXPECT_EQ(term.waited, milliseconds(0));
+  EXPECT_EQ(image_size(term.sent), std::make_pair(1000, 748));
+}
+
+TEST(TerminalPicture, SymbolsNeverAsk) {
+  FakeTerminal term;
+  term.reported = SixelLimit{400, 300};
+  TerminalPicture picture(symbols_240(), term.hooks());
+  picture.enter(Clock::time_point{});
+  EXPECT_EQ(term.sent.find(SIXEL_LIMIT_QUESTION), std::string::npos);
+  EXPECT_EQ(term.waited, milliseconds(0));
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ TerminalPicture picture_into(Output& out) {
   return TerminalPicture(
       detect_picture_form(envp),
       {[&out] { return out.version; }, [](uint8_t* rgb) { std::fill(rgb, rgb + FRAME_BYTES, 0); },
-       terminal_size, [&out](const std::string& bytes) { out.sent += bytes; }});
+       terminal_size, [&out](const std::string& bytes) { out.sent += bytes; }, [] { return true; },
+       [](std::chrono::milliseconds) { return std::nullopt; }});
 }
 
 TEST(TerminalPicturePresenter, FollowsTheModeOnPump) {
