@@ -206,6 +206,7 @@ int run_host(const Options& options, int (*program)()) {
     key_modes.restore();
   };
   PresentRequests requests;
+  keyboard().before_read_waits(present_now);
   const auto interrupt_presenter = [shown_by = presenter.get()] { shown_by->interrupt(); };
   if (presenter) requests.wake_with(interrupt_presenter);
   // The presenter gives back what it took of the terminal or the display first. The terminal

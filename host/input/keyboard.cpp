@@ -8,7 +8,6 @@
 #include <csignal>
 #include <utility>
 
-#include "present/present_requests.h"
 #include "term/fd_io.h"
 #include "term/terminal_modes.h"
 
@@ -105,7 +104,12 @@ std::optional<Key> Keyboard::next_typed(bool wait) {
   bool shown = false;
   // A key may come while the screen is shown: it is looked for again afterwards.
   const auto show_screen = [&shown, this] {
-    present_now();
+    std::function<void()> show;
+    {
+      std::lock_guard lock(mutex_);
+      show = show_before_wait_;
+    }
+    if (show) show();
     shown = true;
     if (program_reads_) tell_first_wait();
   };
@@ -185,6 +189,11 @@ void Keyboard::tell_first_wait() {
 void Keyboard::before_first_wait(std::function<void()> notice) {
   std::lock_guard lock(mutex_);
   first_wait_notice_ = std::move(notice);
+}
+
+void Keyboard::before_read_waits(std::function<void()> show) {
+  std::lock_guard lock(mutex_);
+  show_before_wait_ = std::move(show);
 }
 
 Keyboard& keyboard() {

@@ -38,6 +38,10 @@ class Keyboard {
   // `notice` is called once, as the program's key read first waits for a person to type a
   // key (none has come yet).
   void before_first_wait(std::function<void()> notice);
+  // `show` is called on the reading thread before a read waits, once what has already come
+  // is read, and returns once the screen is shown as it is (the host's present_now); the
+  // read then looks for keys again. None: a read waits at once.
+  void before_read_waits(std::function<void()> show);
 
   bool has_keyboard();
 
@@ -57,6 +61,7 @@ class Keyboard {
   std::optional<std::string> script_;
   size_t script_next_ = 0;
   std::function<void()> first_wait_notice_;
+  std::function<void()> show_before_wait_;
   bool program_reads_ =
       false;  // the program's own key read, not the line editor's: its thread only
 };

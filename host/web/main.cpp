@@ -140,6 +140,7 @@ int main() {
   host::set_graphics_mode_observer(&presenter);
   static host::PresentRequests requests;
   std::thread(serve_present_requests, std::ref(requests)).detach();
+  host::keyboard().before_read_waits(host::present_now);
   open_keyboard();
   canvas = &presenter;
   for (;;) {

@@ -88,6 +88,7 @@ TEST(Keyboard, WithoutAnyKeyboardAReadReturnsAtOnce) {
 TEST(Keyboard, TheScreenIsShownBeforeAReadWaitsForTheWindow) {
   Keyboard keyboard;
   keyboard.set_window_open(true);
+  keyboard.before_read_waits(host::present_now);
   host::PresentRequests requests;
   std::atomic<bool> asked{false};
   std::thread host_side([&] {
