@@ -67,6 +67,26 @@ std::string save_screen_to_pictures(const std::vector<uint8_t>& indices,
   return path;
 }
 
+// The emulated machine as the window sees it. It keeps nothing of its own, so one serves
+// every window, and outlives them all.
+class HostMachine final : public window::Machine {
+ public:
+  ScreenSource screen() override { return machine_screen(); }
+  void keyboard_press(uint8_t char_code, uint8_t scan_code) override {
+    host::keyboard_press(char_code, scan_code);
+  }
+  void keyboard_window_open(bool open) override { keyboard().set_window_open(open); }
+  void session_switch_away() override { host::session_switch_away(); }
+  void session_give_back() override { host::session_give_back(); }
+  void display_lost(const std::string& why) override { host::display_lost(why); }
+  void hang_up() override { std::raise(SIGHUP); }
+  std::optional<std::string> seed_line() override { return line_read(); }
+  std::string save_screen(const std::vector<uint8_t>& indices, const ScreenPalette& palette,
+                          std::string& why) override {
+    return save_screen_to_pictures(indices, palette, why);
+  }
+};
+
 constexpr const char* NO_DESKTOP =
     "cannot open a window: no desktop (neither DISPLAY nor WAYLAND_DISPLAY is set)";
 
@@ -93,17 +113,7 @@ WindowOpening open_window_presenter(const Options& options) {
   }
   auto* make_window = presenter_entry_as<decltype(maze_open_window)>("window", "maze_open_window");
   if (make_window == nullptr) return {std::make_unique<HeadlessPresenter>(false), "", ""};
-  // clang-format off
-  window::Machine machine{machine_screen(),
-                          keyboard_press,
-                          [](bool open) { keyboard().set_window_open(open); },
-                          session_switch_away,
-                          session_give_back,
-                          [](const std::string& why) { display_lost(why); },
-                          line_read,
-                          [] { std::raise(SIGHUP); },
-                          save_screen_to_pictures};
-  // clang-format on
+  static HostMachine machine;
   std::string refusal;
   std::unique_ptr<GraphicsPresenter> window(
       make_window(&machine, &*font, options.scale, options.fullscreen, desktops.drivers.c_str(),
