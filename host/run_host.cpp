@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -149,6 +150,238 @@ int refused_at_start(const Options& options) {
   return 0;
 }
 
+// One run of the host around the program: what shows the screen, where the keys come from,
+// and the main thread's rounds until the program has returned. Made once the options are
+// known to be possible and the presenter is chosen.
+class HostRun {
+ public:
+  HostRun(const Options& options, PresenterChoice choice, int picture_output);
+  HostRun(const HostRun&) = delete;
+  HostRun& operator=(const HostRun&) = delete;
+  ~HostRun() { set_display_lost_handler(nullptr); }
+
+  // Runs the program to its end (again with --again) and gives everything back: the status
+  // to end with.
+  int run(int (*program)());
+
+ private:
+  bool text_shown();
+  void give_back_terminal();
+  void give_back();
+  [[noreturn]] void lose_display(const std::string& why);
+  void set_screen_aside();
+  void go_on();
+  void follow_job(JobEvent event);
+  void serve_round();
+  void run_program(int (*program)());
+  int end();
+  // Ends the presenter's wait at once: a request made, the program's end, a change of the
+  // text screen the terminal waits for.
+  std::function<void()> interrupter() const {
+    return [shown_by = presenter_.get()] { shown_by->interrupt(); };
+  }
+
+  const Options& options_;
+  const int picture_output_;
+  const bool on_terminal_ = isatty(STDOUT_FILENO) == 1;
+  // A terminal that takes no escape sequences gets plain text, as a file would.
+  const bool screen_on_terminal_ = why_standard_output_plain().empty();
+  std::unique_ptr<GraphicsPresenter> presenter_;
+  const std::string notice_;  // why the window was not used, told once the terminal is back
+  // A window shows the screen at the size of the PC's: the terminal, if any, echoes it.
+  const bool screen_in_window_;
+  TerminalModes input_modes_{STDIN_FILENO};
+  ScreenshotOnLeave shown_;
+  const int key_terminal_;
+  TerminalModes key_modes_;
+  TerminalText text_;
+  PresentRequests requests_;
+  // While the terminal shows the graphics screen, the text screen waits behind it; once the
+  // picture is gone it is drawn again whole, whatever the terminal kept of it.
+  bool picture_shown_ = false;
+  std::optional<std::chrono::milliseconds> text_due_;  // when the terminal shows a change it saw
+  std::atomic<int> status_{0};
+};
+
+HostRun::HostRun(const Options& options, PresenterChoice choice, int picture_output)
+    : options_(options),
+      picture_output_(picture_output),
+      presenter_(std::move(choice.presenter)),
+      notice_(std::move(choice.notice)),
+      screen_in_window_(presenter_ && presenter_->shows_text_screen()),
+      shown_(presenter_.get(), options.screenshot, picture_output),
+      key_terminal_(presenter_ ? open_key_terminal(options, input_modes_, *presenter_) : -1),
+      key_modes_(key_terminal_),
+      text_(STDOUT_FILENO, session_screen(), locale_is_utf8()) {
+  size_screen(screen_on_terminal_ && !screen_in_window_);
+  set_console_output(screen_on_terminal_ ? ConsoleOutput::screen : ConsoleOutput::plain);
+  connect_input(input_modes_, screen_on_terminal_, screen_in_window_);
+  if (options.seed) give_line(*options.seed);
+  if (options.keys) keyboard().set_script(*options.keys);
+  if (options.memory) limit_memory(*options.memory);
+  set_graphics_mode_observer(&shown_);
+  if (key_modes_.is_terminal()) {
+    keyboard().attach_terminal(key_terminal_);
+    key_modes_.single_keys();
+  }
+  explain_unseen_picture_keys(options, screen_on_terminal_, input_modes_, presenter_.get());
+  keyboard().before_read_waits(present_now);
+  if (presenter_) requests_.wake_with(interrupter());
+  set_display_lost_handler([this](const std::string& why) { lose_display(why); });
+}
+
+bool HostRun::text_shown() {
+  const bool shown = presenter_ != nullptr && presenter_->covers_terminal_text();
+  if (picture_shown_ && !shown) text_.repaint_all();
+  picture_shown_ = shown;
+  return screen_on_terminal_ && !shown;
+}
+
+// The terminal as found: the text screen's last state shown, then colours, cursor, modes; a
+// plain text on a terminal ends on a fresh line too.
+void HostRun::give_back_terminal() {
+  if (text_shown()) text_.refresh(TerminalText::Clock::now(), true);
+  text_.give_back();
+  if (on_terminal_ && !screen_on_terminal_ && !stream_at_line_start())
+    write_all(STDOUT_FILENO, "\n");
+  input_modes_.restore();
+  key_modes_.restore();
+}
+
+// The presenter gives back what it took of the terminal or the display first. The terminal
+// is then told why the window was not used, if it was not, and why the graphics mode was
+// refused, if it was: the cause first, the last things on it.
+void HostRun::give_back() {
+  const std::string refusal =
+      graphics_mode_refused() && presenter_ ? presenter_->refusal() : std::string();
+  set_graphics_mode_observer(nullptr);
+  requests_.wake_with(nullptr);
+  session_screen().on_next_change(nullptr);
+  presenter_.reset();
+  give_back_terminal();
+  if (!notice_.empty()) tell_reason(notice_);
+  if (!refusal.empty()) tell_reason(refusal);
+}
+
+// The display is gone: the presenter cannot be asked for anything more. A program still in
+// the graphics mode has lost it, and hears it as it would have at the mode's start.
+void HostRun::lose_display(const std::string& why) {
+  abandon_output_files();
+  if (graphics_mode_on()) crt_print(GRAPHICS_GONE);
+  give_back_terminal();
+  std::fprintf(stderr, "maze: %s\n", why.c_str());
+  _exit(1);
+}
+
+// Ctrl+Z: the terminal given back to the shell while the process is stopped.
+void HostRun::set_screen_aside() {
+  if (presenter_) presenter_->set_aside(true);
+  if (text_shown()) text_.refresh(TerminalText::Clock::now(), true);
+  text_.give_back();
+  input_modes_.set_aside();
+  key_modes_.set_aside();
+}
+
+// When the process goes on: the modes in use, the text screen and the picture shown again
+// as they were.
+void HostRun::go_on() {
+  input_modes_.resume();
+  key_modes_.resume();
+  text_.repaint_all();
+  if (presenter_) presenter_->set_aside(false);
+}
+
+void HostRun::follow_job(JobEvent event) {
+  if (event == JobEvent::stop_asked) {
+    // The program's screen is switched away for the stop, and back (its redraw done) before
+    // anything is shown again.
+    const bool switched = session_set_aside();
+    set_screen_aside();
+    stop_until_continued();
+    if (switched) session_give_back();
+    go_on();
+  } else if (event == JobEvent::continued) {
+    // Stopped from outside, where nothing could be set aside (SIGSTOP): the shell has had
+    // the terminal meanwhile.
+    set_screen_aside();
+    go_on();
+  }
+}
+
+// One round of the main thread: a wait for the presenter or a request, then the signals, the
+// stops, and the terminal's text.
+void HostRun::serve_round() {
+  const std::chrono::milliseconds wait = text_due_.value_or(LONGEST_WAIT);
+  if (presenter_) presenter_->pump(static_cast<int>(wait.count()));
+  else requests_.wait(wait);
+  if (const int signal_number = ending_signal()) {
+    abandon_output_files();
+    give_back();
+    // The process ends without waiting for the program, wherever it is, even just ended.
+    _exit(128 + signal_number);
+  }
+  follow_job(take_job_event());
+  // Gone on in the background (bg), the process sets its keys' modes once it is in the
+  // foreground again (fg).
+  input_modes_.catch_up();
+  key_modes_.catch_up();
+  const bool asked = requests_.requested();
+  const bool text_on_terminal = text_shown();
+  if (text_on_terminal) {
+    text_.refresh(TerminalText::Clock::now(), asked);
+    if (presenter_ && !text_.due(TerminalText::Clock::now())) {
+      // Caught up, the terminal waits for the text screen's next change; one made before the
+      // wait was in place is seen now.
+      session_screen().on_next_change(interrupter());
+      text_.refresh(TerminalText::Clock::now(), false);
+    }
+  }
+  text_due_ = text_on_terminal ? text_.due(TerminalText::Clock::now()) : std::nullopt;
+  requests_.served();
+}
+
+// The program's thread: the program, and another run on the same screen until the person
+// closes it; a run that ends on a "?" message would end so again at once, and ends the
+// series with its message.
+void HostRun::run_program(int (*program)()) {
+  GraphicsPresenter* const shown_by = presenter_.get();
+  status_ = program();
+  while (options_.again && status_ == 0 && shown_by != nullptr && !shown_by->closed_by_person()) {
+    fresh_machine(screen_on_terminal_, screen_in_window_, shown_);
+    status_ = program();
+  }
+  requests_.program_finished();
+}
+
+// The program has returned: its session ends with it, and so do the threads it started.
+int HostRun::end() {
+  end_session();
+  give_back();
+  if (key_terminal_ >= 0) close(key_terminal_);
+  if (picture_output_ >= 0) close(picture_output_);
+  // A screenshot or text that could not be written has said why; the run did not do what
+  // was asked.
+  if (const int error = output_error()) {
+    tell_reason("write error: " + error_text(error));
+    return 1;
+  }
+  return shown_.failed() ? 1 : status_.load();
+}
+
+int HostRun::run(int (*program)()) {
+  std::thread program_thread;
+  try {
+    program_thread = std::thread([this, program] { run_program(program); });
+  } catch (const std::exception& refused) {
+    give_back();
+    tell_reason(std::string("cannot start the program: ") + refused.what());
+    return 1;
+  }
+  while (!requests_.finished()) serve_round();
+  program_thread.join();
+  return end();
+}
+
 }  // namespace
 
 int run_host(const Options& options, int (*program)()) {
@@ -157,174 +390,13 @@ int run_host(const Options& options, int (*program)()) {
   catch_ending_signals();
   catch_job_signals();
   const int picture_output = options.screenshot == "-" ? set_aside_standard_output() : -1;
-  const bool on_terminal = isatty(STDOUT_FILENO) == 1;
-  // A terminal that takes no escape sequences gets plain text, as a file would.
-  const bool screen_on_terminal = why_standard_output_plain().empty();
   PresenterChoice choice = choose_graphics_presenter(options);
   if (!choice.refusal.empty()) {
     tell_reason(choice.refusal);
     return 2;
   }
-  std::unique_ptr<GraphicsPresenter> presenter = std::move(choice.presenter);
-  // A window shows the screen at the size of the PC's: the terminal, if any, echoes it.
-  const bool screen_in_window = presenter && presenter->shows_text_screen();
-  size_screen(screen_on_terminal && !screen_in_window);
-  set_console_output(screen_on_terminal ? ConsoleOutput::screen : ConsoleOutput::plain);
-  TerminalModes input_modes(STDIN_FILENO);
-  connect_input(input_modes, screen_on_terminal, screen_in_window);
-  if (options.seed) give_line(*options.seed);
-  if (options.keys) keyboard().set_script(*options.keys);
-  if (options.memory) limit_memory(*options.memory);
-
-  ScreenshotOnLeave shown(presenter.get(), options.screenshot, picture_output);
-  set_graphics_mode_observer(&shown);
-  const int key_terminal = presenter ? open_key_terminal(options, input_modes, *presenter) : -1;
-  TerminalModes key_modes(key_terminal);
-  if (key_modes.is_terminal()) {
-    keyboard().attach_terminal(key_terminal);
-    key_modes.single_keys();
-  }
-  explain_unseen_picture_keys(options, screen_on_terminal, input_modes, presenter.get());
-  TerminalText text(STDOUT_FILENO, session_screen(), locale_is_utf8());
-  // While the terminal shows the graphics screen, the text screen waits behind it; once the
-  // picture is gone it is drawn again whole, whatever the terminal kept of it.
-  bool picture_shown = false;
-  const auto text_shown = [&] {
-    const bool shown = presenter != nullptr && presenter->covers_terminal_text();
-    if (picture_shown && !shown) text.repaint_all();
-    picture_shown = shown;
-    return screen_on_terminal && !shown;
-  };
-  // The terminal as found: the text screen's last state shown, then colours, cursor, modes;
-  // a plain text on a terminal ends on a fresh line too.
-  const auto give_back_terminal = [&] {
-    if (text_shown()) text.refresh(TerminalText::Clock::now(), true);
-    text.give_back();
-    if (on_terminal && !screen_on_terminal && !stream_at_line_start())
-      write_all(STDOUT_FILENO, "\n");
-    input_modes.restore();
-    key_modes.restore();
-  };
-  PresentRequests requests;
-  keyboard().before_read_waits(present_now);
-  const auto interrupt_presenter = [shown_by = presenter.get()] { shown_by->interrupt(); };
-  if (presenter) requests.wake_with(interrupt_presenter);
-  // The presenter gives back what it took of the terminal or the display first. The terminal
-  // is then told why the window was not used, if it was not, and why the graphics mode was
-  // refused, if it was: the cause first, the last things on it.
-  const auto give_back = [&] {
-    const std::string refusal =
-        graphics_mode_refused() && presenter ? presenter->refusal() : std::string();
-    set_graphics_mode_observer(nullptr);
-    requests.wake_with(nullptr);
-    session_screen().on_next_change(nullptr);
-    presenter.reset();
-    give_back_terminal();
-    if (!choice.notice.empty()) tell_reason(choice.notice);
-    if (!refusal.empty()) tell_reason(refusal);
-  };
-  // The display is gone: the presenter cannot be asked for anything more. A program still
-  // in the graphics mode has lost it, and hears it as it would have at the mode's start.
-  set_display_lost_handler([&](const std::string& why) {
-    abandon_output_files();
-    if (graphics_mode_on()) crt_print(GRAPHICS_GONE);
-    give_back_terminal();
-    std::fprintf(stderr, "maze: %s\n", why.c_str());
-    _exit(1);
-  });
-  // Ctrl+Z: the terminal given back to the shell while the process is stopped; when it goes
-  // on, the modes in use, the text screen and the picture shown again as they were.
-  const auto set_aside = [&] {
-    if (presenter) presenter->set_aside(true);
-    if (text_shown()) text.refresh(TerminalText::Clock::now(), true);
-    text.give_back();
-    input_modes.set_aside();
-    key_modes.set_aside();
-  };
-  const auto go_on = [&] {
-    input_modes.resume();
-    key_modes.resume();
-    text.repaint_all();
-    if (presenter) presenter->set_aside(false);
-  };
-
-  std::atomic<int> status{0};
-  std::thread program_thread;
-  try {
-    program_thread = std::thread([&, shown_by = presenter.get()] {
-      status = program();
-      // Another run follows on the same screen until the person closes it; a run that ends on
-      // a "?" message would end so again at once, and ends the series with its message.
-      while (options.again && status == 0 && shown_by != nullptr && !shown_by->closed_by_person()) {
-        fresh_machine(screen_on_terminal, screen_in_window, shown);
-        status = program();
-      }
-      requests.program_finished();
-    });
-  } catch (const std::exception& refused) {
-    give_back();
-    tell_reason(std::string("cannot start the program: ") + refused.what());
-    return 1;
-  }
-  std::optional<std::chrono::milliseconds> text_due;  // when the terminal shows a change it saw
-  while (!requests.finished()) {
-    const std::chrono::milliseconds wait = text_due.value_or(LONGEST_WAIT);
-    if (presenter) presenter->pump(static_cast<int>(wait.count()));
-    else requests.wait(wait);
-    if (const int signal_number = ending_signal()) {
-      abandon_output_files();
-      give_back();
-      // The process ends without waiting for the program, wherever it is, even just ended.
-      program_thread.detach();
-      _exit(128 + signal_number);
-    }
-    if (stop_asked()) {
-      // The program's screen is switched away for the stop, and back (its redraw done)
-      // before anything is shown again.
-      const bool switched = session_set_aside();
-      set_aside();
-      stop_until_continued();
-      if (switched) session_give_back();
-      go_on();
-      continued();
-    } else if (continued()) {
-      // Stopped from outside, where nothing could be set aside (SIGSTOP): the shell has had
-      // the terminal meanwhile.
-      set_aside();
-      go_on();
-    }
-    // Gone on in the background (bg), the process sets its keys' modes once it is in the
-    // foreground again (fg).
-    input_modes.catch_up();
-    key_modes.catch_up();
-    const bool asked = requests.requested();
-    const bool text_on_terminal = text_shown();
-    if (text_on_terminal) {
-      text.refresh(TerminalText::Clock::now(), asked);
-      if (presenter && !text.due(TerminalText::Clock::now())) {
-        // Caught up, the terminal waits for the text screen's next change; one made before
-        // the wait was in place is seen now.
-        session_screen().on_next_change(interrupt_presenter);
-        text.refresh(TerminalText::Clock::now(), false);
-      }
-    }
-    text_due = text_on_terminal ? text.due(TerminalText::Clock::now()) : std::nullopt;
-    requests.served();
-  }
-  program_thread.join();
-  // The program's session ends with it, and so do the threads it started.
-  end_session();
-  give_back();
-  set_display_lost_handler(nullptr);
-  if (key_terminal >= 0) close(key_terminal);
-  if (picture_output >= 0) close(picture_output);
-  // A screenshot or text that could not be written has said why; the run did not do what
-  // was asked.
-  if (const int error = output_error()) {
-    tell_reason("write error: " + error_text(error));
-    return 1;
-  }
-  return shown.failed() ? 1 : status.load();
+  HostRun run(options, std::move(choice), picture_output);
+  return run.run(program);
 }
 
 }  // namespace host
