@@ -21,14 +21,14 @@ void BM_SpinnerRunOnTerminal(benchmark::State& state) {
     host::session_screen().reset(30, 100);
     clear_screen();
     host::TerminalText text(sink, host::session_screen());
-    text.refresh(host::TerminalText::Clock::now(), true);
+    text.refresh(host::TerminalText::Clock::now(), host::TextRefresh::at_once);
     spin_row = 7;
     spin_col = 0;
     spin_index = 0;
     std::atomic<bool> done{false};
     std::thread refresher([&] {
       while (!done) {
-        text.refresh(host::TerminalText::Clock::now(), false);
+        text.refresh(host::TerminalText::Clock::now(), host::TextRefresh::when_due);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
       }
     });
@@ -36,7 +36,7 @@ void BM_SpinnerRunOnTerminal(benchmark::State& state) {
     for (int turn = 0; turn < 230'000; ++turn) spin();
     done = true;
     refresher.join();
-    text.refresh(host::TerminalText::Clock::now(), true);
+    text.refresh(host::TerminalText::Clock::now(), host::TextRefresh::at_once);
     bytes += text.bytes_sent() - start;
   }
   close(sink);

@@ -63,7 +63,7 @@ void fresh_machine(bool screen_on_terminal, bool screen_in_window, GraphicsModeO
   end_session();
   size_screen(screen_on_terminal && !screen_in_window);
   fresh_line_input();
-  while (keyboard().next_typed(false)) {
+  while (keyboard().next_typed(KeyWait::none)) {
   }
   set_graphics_mode_observer(&shown);
 }
@@ -240,7 +240,7 @@ bool HostRun::text_shown() {
 // The terminal as found: the text screen's last state shown, then colours, cursor, modes; a
 // plain text on a terminal ends on a fresh line too.
 void HostRun::give_back_terminal() {
-  if (text_shown()) text_.refresh(TerminalText::Clock::now(), true);
+  if (text_shown()) text_.refresh(TerminalText::Clock::now(), TextRefresh::at_once);
   text_.give_back();
   if (on_terminal_ && !screen_on_terminal_ && !stream_at_line_start())
     write_all(STDOUT_FILENO, "\n");
@@ -276,7 +276,7 @@ void HostRun::lose_display(const std::string& why) {
 // Ctrl+Z: the terminal given back to the shell while the process is stopped.
 void HostRun::set_screen_aside() {
   if (presenter_) presenter_->set_aside(true);
-  if (text_shown()) text_.refresh(TerminalText::Clock::now(), true);
+  if (text_shown()) text_.refresh(TerminalText::Clock::now(), TextRefresh::at_once);
   text_.give_back();
   input_modes_.set_aside();
   key_modes_.set_aside();
@@ -325,7 +325,8 @@ void HostRun::serve_round() {
   // foreground again (fg).
   input_modes_.catch_up();
   key_modes_.catch_up();
-  const bool asked = requests_.requested();
+  const TextRefresh asked =
+      requests_.requested() ? TextRefresh::at_once : TextRefresh::when_due;
   const bool text_on_terminal = text_shown();
   if (text_on_terminal) {
     text_.refresh(TerminalText::Clock::now(), asked);
@@ -333,7 +334,7 @@ void HostRun::serve_round() {
       // Caught up, the terminal waits for the text screen's next change; one made before the
       // wait was in place is seen now.
       session_screen().on_next_change(interrupter());
-      text_.refresh(TerminalText::Clock::now(), false);
+      text_.refresh(TerminalText::Clock::now(), TextRefresh::when_due);
     }
   }
   text_due_ = text_on_terminal ? text_.due(TerminalText::Clock::now()) : std::nullopt;

@@ -100,7 +100,8 @@ void Keyboard::read_terminal(int fd) {
   }
 }
 
-std::optional<Key> Keyboard::next_typed(bool wait) {
+std::optional<Key> Keyboard::next_typed(KeyWait waits) {
+  const bool wait = waits == KeyWait::until_typed;
   bool shown = false;
   // A key may come while the screen is shown: it is looked for again afterwards.
   const auto show_screen = [&shown, this] {
@@ -162,7 +163,7 @@ std::optional<Key> Keyboard::next_typed(bool wait) {
   }
 }
 
-std::optional<Key> Keyboard::next_key(bool wait) {
+std::optional<Key> Keyboard::next_key(KeyWait wait) {
   {
     std::lock_guard lock(mutex_);
     if (script_) {

@@ -11,6 +11,9 @@
 
 namespace host {
 
+// Whether a key read waits for a key, or returns nothing when none has come.
+enum class KeyWait { until_typed, none };
+
 class Keyboard {
  public:
   Keyboard();
@@ -28,13 +31,13 @@ class Keyboard {
   // and after the last one behave as with no keyboard.
   void set_script(std::string keys);
 
-  // The next key typed on the terminal or in the window. With wait, waits for one (showing
+  // The next key typed on the terminal or in the window. Until typed, waits for one (showing
   // the screen first); without, returns nothing when none is waiting. Nothing as well when
   // there is no keyboard at all.
-  std::optional<Key> next_typed(bool wait);
+  std::optional<Key> next_typed(KeyWait wait);
   // The next key as the program's key read sees it: scripted keys first; with no keyboard,
   // at once a key without a character.
-  std::optional<Key> next_key(bool wait);
+  std::optional<Key> next_key(KeyWait wait);
   // `notice` is called once, as the program's key read first waits for a person to type a
   // key (none has come yet).
   void before_first_wait(std::function<void()> notice);

@@ -33,7 +33,7 @@ void erase_back(TextScreen& screen) {
 }  // namespace
 
 std::string edit_line(Keyboard& keyboard, TextScreen& screen, size_t longest, int echo_fd) {
-  return edit_line([&] { return keyboard.next_typed(true); }, screen, longest, echo_fd);
+  return edit_line([&] { return keyboard.next_typed(KeyWait::until_typed); }, screen, longest, echo_fd);
 }
 
 std::string edit_line(const std::function<std::optional<Key>()>& next, TextScreen& screen,

@@ -13,7 +13,8 @@ void TerminalText::send(const std::string& bytes) {
   bytes_sent_ += bytes.size();
 }
 
-void TerminalText::refresh(Clock::time_point now, bool at_once) {
+void TerminalText::refresh(Clock::time_point now, TextRefresh when) {
+  const bool at_once = when == TextRefresh::at_once;
   if (!screen_taken()) return;
   const uint64_t version = screen_.version();
   if (painted_ && version == shown_version_) return;

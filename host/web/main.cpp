@@ -63,7 +63,7 @@ void open_keyboard() {
 // left it, a key pressed as it ended.
 void make_machine_fresh() {
   host::session_screen().reset(host::DEFAULT_ROWS, host::DEFAULT_COLS);
-  while (host::keyboard().next_typed(false)) {
+  while (host::keyboard().next_typed(host::KeyWait::none)) {
   }
 }
 

@@ -18,6 +18,7 @@ namespace {
 
 using host::Key;
 using host::Keyboard;
+using host::KeyWait;
 
 // A pipe stands in for the terminal: what is written to it is what the keys sent.
 struct TerminalPipe : testing::Test {
@@ -38,31 +39,31 @@ struct TerminalPipe : testing::Test {
 
 TEST_F(TerminalPipe, EachSequenceIsOneKey) {
   send("a\x1b[A\x1b[15~b");
-  EXPECT_EQ(keyboard.next_typed(true), (Key{'a', 0}));
-  EXPECT_EQ(keyboard.next_typed(true), (Key{224, 0x48}));
-  EXPECT_EQ(keyboard.next_typed(true), (Key{0, 0x3F}));
-  EXPECT_EQ(keyboard.next_typed(true), (Key{'b', 0}));
-  EXPECT_EQ(keyboard.next_typed(false), std::nullopt);
+  EXPECT_EQ(keyboard.next_typed(KeyWait::until_typed), (Key{'a', 0}));
+  EXPECT_EQ(keyboard.next_typed(KeyWait::until_typed), (Key{224, 0x48}));
+  EXPECT_EQ(keyboard.next_typed(KeyWait::until_typed), (Key{0, 0x3F}));
+  EXPECT_EQ(keyboard.next_typed(KeyWait::until_typed), (Key{'b', 0}));
+  EXPECT_EQ(keyboard.next_typed(KeyWait::none), std::nullopt);
 }
 
 TEST_F(TerminalPipe, EscAloneIsEscOnceNothingFollows) {
   send("\x1b");
-  EXPECT_EQ(keyboard.next_typed(true), (Key{27, 0}));
+  EXPECT_EQ(keyboard.next_typed(KeyWait::until_typed), (Key{27, 0}));
 }
 
 TEST_F(TerminalPipe, WindowKeysAndTerminalKeysShareTheKeyboard) {
   keyboard.press({'w', 0x11});
   send("t");
-  EXPECT_EQ(keyboard.next_typed(true), (Key{'w', 0x11}));
-  EXPECT_EQ(keyboard.next_typed(true), (Key{'t', 0}));
+  EXPECT_EQ(keyboard.next_typed(KeyWait::until_typed), (Key{'w', 0x11}));
+  EXPECT_EQ(keyboard.next_typed(KeyWait::until_typed), (Key{'t', 0}));
 }
 
 TEST_F(TerminalPipe, ATerminalThatHangsUpIsNoKeyboard) {
   close(ends[1]);
   ends[1] = -1;
-  EXPECT_EQ(keyboard.next_typed(true), std::nullopt);
+  EXPECT_EQ(keyboard.next_typed(KeyWait::until_typed), std::nullopt);
   EXPECT_FALSE(keyboard.has_keyboard());
-  EXPECT_EQ(keyboard.next_key(true), (Key{0, 0}));
+  EXPECT_EQ(keyboard.next_key(KeyWait::until_typed), (Key{0, 0}));
 }
 
 TEST(Keyboard, ScriptedKeysComeFirstThenNoKeyboard) {
@@ -70,17 +71,17 @@ TEST(Keyboard, ScriptedKeysComeFirstThenNoKeyboard) {
   keyboard.set_window_open(true);
   keyboard.press({'x', 0});
   keyboard.set_script("sQ");
-  EXPECT_EQ(keyboard.next_key(true), (Key{'s', 0}));
-  EXPECT_EQ(keyboard.next_key(true), (Key{'Q', 0}));
-  EXPECT_EQ(keyboard.next_key(true), (Key{0, 0}));
-  EXPECT_EQ(keyboard.next_key(true), (Key{0, 0}));
+  EXPECT_EQ(keyboard.next_key(KeyWait::until_typed), (Key{'s', 0}));
+  EXPECT_EQ(keyboard.next_key(KeyWait::until_typed), (Key{'Q', 0}));
+  EXPECT_EQ(keyboard.next_key(KeyWait::until_typed), (Key{0, 0}));
+  EXPECT_EQ(keyboard.next_key(KeyWait::until_typed), (Key{0, 0}));
 }
 
 TEST(Keyboard, WithoutAnyKeyboardAReadReturnsAtOnce) {
   Keyboard keyboard;
   EXPECT_FALSE(keyboard.has_keyboard());
-  EXPECT_EQ(keyboard.next_key(true), (Key{0, 0}));
-  EXPECT_EQ(keyboard.next_typed(true), std::nullopt);
+  EXPECT_EQ(keyboard.next_key(KeyWait::until_typed), (Key{0, 0}));
+  EXPECT_EQ(keyboard.next_typed(KeyWait::until_typed), std::nullopt);
 }
 
 // With the window as the only keyboard, as from a desktop's menu, the screen is shown before
@@ -98,7 +99,7 @@ TEST(Keyboard, TheScreenIsShownBeforeAReadWaitsForTheWindow) {
     keyboard.press({'k', 0});
     requests.served();
   });
-  EXPECT_EQ(keyboard.next_typed(true), (Key{'k', 0}));
+  EXPECT_EQ(keyboard.next_typed(KeyWait::until_typed), (Key{'k', 0}));
   host_side.join();
   EXPECT_TRUE(asked) << "the read waited without the screen shown";
 }

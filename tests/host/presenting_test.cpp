@@ -114,7 +114,7 @@ struct Refreshing : testing::Test {
   ~Refreshing() override { close(sink); }
   uint64_t sent_by(bool at_once) {
     const uint64_t before = text.bytes_sent();
-    text.refresh(now, at_once);
+    text.refresh(now, at_once ? host::TextRefresh::at_once : host::TextRefresh::when_due);
     return text.bytes_sent() - before;
   }
   host::TextScreen screen{3, 10};

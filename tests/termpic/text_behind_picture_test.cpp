@@ -24,7 +24,7 @@ struct TextBehindPicture : testing::Test {
   TextBehindPicture() { host::take_screen(); }
   // Asked for at once, a refresh shows every change whatever the time.
   std::string sent_by_refresh() {
-    text.refresh(host::TerminalText::Clock::time_point{}, true);
+    text.refresh(host::TerminalText::Clock::time_point{}, host::TextRefresh::at_once);
     std::string bytes;
     char buf[4096];
     for (ssize_t n; (n = read(terminal.ends[0], buf, sizeof buf)) > 0;) bytes.append(buf, n);

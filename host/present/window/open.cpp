@@ -96,7 +96,7 @@ WindowOpening open_window_presenter(const Options& options) {
   const Desktops desktops = named_desktops();
   // Without a desktop, SDL is not even loaded. A module that cannot be loaded has said why.
   if (desktops.drivers.empty()) {
-    return {std::make_unique<HeadlessPresenter>(false, NO_DESKTOP), "", ""};
+    return {std::make_unique<HeadlessPresenter>(HeadlessPresenter::Mode::refused, NO_DESKTOP), "", ""};
   }
   // Nor is it without the font: the screen is then shown elsewhere.
   const std::string font_path = options.font.empty() ? CONSOLE_FONT : options.font;
@@ -112,7 +112,7 @@ WindowOpening open_window_presenter(const Options& options) {
             ""};
   }
   auto* make_window = presenter_entry_as<decltype(maze_open_window)>("window", "maze_open_window");
-  if (make_window == nullptr) return {std::make_unique<HeadlessPresenter>(false), "", ""};
+  if (make_window == nullptr) return {std::make_unique<HeadlessPresenter>(HeadlessPresenter::Mode::refused), "", ""};
   static HostMachine machine;
   std::string refusal;
   std::unique_ptr<GraphicsPresenter> window(
