@@ -15,6 +15,7 @@
 
 #include "input/keyboard.h"
 #include "input/line_input.h"
+#include "machine.h"
 #include "os/crt.h"
 #include "os/graphics_mode.h"
 #include "os/memory_control.h"
@@ -387,6 +388,8 @@ int HostRun::run(int (*program)()) {
 
 int run_host(const Options& options, int (*program)()) {
   if (const int refused = refused_at_start(options)) return refused;
+  // Built before the presenter, whose window feeds its keyboard as it opens.
+  const Machine machine;
   terminal_guard::install();
   catch_ending_signals();
   catch_job_signals();

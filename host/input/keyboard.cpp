@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <utility>
 
@@ -197,9 +198,19 @@ void Keyboard::before_read_waits(std::function<void()> show) {
   show_before_wait_ = std::move(show);
 }
 
+namespace {
+std::atomic<Keyboard*> installed_keyboard{nullptr};
+}  // namespace
+
 Keyboard& keyboard() {
-  static Keyboard instance;
-  return instance;
+  if (Keyboard* const installed = installed_keyboard.load(std::memory_order_acquire))
+    return *installed;
+  static Keyboard own;
+  return own;
+}
+
+Keyboard* install_keyboard(Keyboard* keyboard) {
+  return installed_keyboard.exchange(keyboard, std::memory_order_acq_rel);
 }
 
 void keyboard_press(uint8_t char_code, uint8_t scan_code) {

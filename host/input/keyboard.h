@@ -69,7 +69,11 @@ class Keyboard {
       false;  // the program's own key read, not the line editor's: its thread only
 };
 
+// The machine's keyboard: the one installed, else the process's own from the first use.
 Keyboard& keyboard();
+// From now on keyboard() is this one (a Machine's, which outlives the installation); null:
+// the process's own again. Returns the one installed before.
+Keyboard* install_keyboard(Keyboard* keyboard);
 
 // A presenter's key press, as the program reads it (its character code, or 0 / 224 for a
 // key without one).

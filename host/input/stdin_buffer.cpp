@@ -2,6 +2,7 @@
 #include "input/stdin_buffer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <unistd.h>
 
@@ -53,9 +54,19 @@ void StdinBuffer::discard() {
   taken_ = held_;
 }
 
+namespace {
+std::atomic<StdinBuffer*> installed_buffer{nullptr};
+}  // namespace
+
 StdinBuffer& stdin_buffer() {
-  static StdinBuffer buffer(STDIN_FILENO);
-  return buffer;
+  if (StdinBuffer* const installed = installed_buffer.load(std::memory_order_acquire))
+    return *installed;
+  static StdinBuffer own(STDIN_FILENO);
+  return own;
+}
+
+StdinBuffer* install_stdin_buffer(StdinBuffer* buffer) {
+  return installed_buffer.exchange(buffer, std::memory_order_acq_rel);
 }
 
 }  // namespace host

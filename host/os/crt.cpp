@@ -30,9 +30,6 @@ std::optional<std::string> last_line;  // under last_line_guard
 // then its scan code.
 int pending_scan_code = -1;
 
-// The session's screen, looked up once: the spinner writes to it at every step.
-host::TextScreen& spinner_screen = host::session_screen();
-
 bool presented() {
   return host::console_output() == host::ConsoleOutput::screen && host::screen_taken();
 }
@@ -70,7 +67,7 @@ void crt_print(const char* text) {
 
 void crt_putc_at(uint16_t row, uint16_t col, char c) {
   host::take_screen();
-  spinner_screen.put_at(row, col, static_cast<uint8_t>(c));
+  host::session_screen().put_at(row, col, static_cast<uint8_t>(c));
 }
 
 void host::set_line_input(LineInput input, int echo) {

@@ -13,6 +13,7 @@
 #include "input/dom_keys.h"
 #include "input/keyboard.h"
 #include "input/line_input.h"
+#include "machine.h"
 #include "os/graphics_mode.h"
 #include "os/session.h"
 #include "present/present_requests.h"
@@ -126,6 +127,8 @@ EMSCRIPTEN_KEEPALIVE void web_page_shown(int shown) {
 
 // Runs off the page's thread, so the program may wait for keys and the screen as it does natively.
 int main() {
+  // The page may call in until it is closed, after any run: the machine lives as long.
+  static const host::Machine machine;
   std::string why;
   const std::optional<host::TextFont> font = host::load_psf_font(FONT_PATH, why);
   if (!font) {

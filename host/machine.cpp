@@ -1,0 +1,20 @@
+// The emulated machine of one run, installed behind the service functions while it lives.
+#include "machine.h"
+
+#include <unistd.h>
+
+namespace host {
+
+Machine::Machine()
+    : stdin_buffer_(STDIN_FILENO),
+      keyboard_before_(install_keyboard(&keyboard_)),
+      stdin_buffer_before_(install_stdin_buffer(&stdin_buffer_)),
+      text_before_(install_text_session(&text_)) {}
+
+Machine::~Machine() {
+  install_text_session(text_before_);
+  install_stdin_buffer(stdin_buffer_before_);
+  install_keyboard(keyboard_before_);
+}
+
+}  // namespace host

@@ -1,0 +1,41 @@
+// The emulated machine of one run: its parts built together and reached through the services.
+#pragma once
+#include "input/keyboard.h"
+#include "input/stdin_buffer.h"
+#include "text/session.h"
+
+namespace host {
+
+// A machine as a new process finds it: its keyboard, its standard-input buffer and its text
+// session (the screen, not yet taken, and the route of the text output). While it lives the
+// service functions reach its parts (keyboard(), stdin_buffer(), session_screen() and the
+// rest of text/session.h), built by run_host, the page's host and each test. A machine built
+// while another lives (run_host in a test) stands in for it until its end. A process that
+// builds none has parts of its own from their first use.
+//
+// The rest of the machine stays the process's own, reached without it: the adapter and its
+// port bus (vga/adapter.h), which the inline pixel path reaches with no call; the screen
+// lock's word (os/session_lock.h), taken inline too; the terminal guard, the ending signals
+// and job control (term/), which signal handlers reach; the session and the program's
+// threads (os/session.h), which threads still waiting at exit reach; the line input, the
+// graphics mode's observer and the memory accounting, which are made fresh by their own
+// calls (fresh_line_input(), set_graphics_mode_observer(), memory_seam::reset()).
+class Machine {
+ public:
+  Machine();
+  // Its program's threads must have ended (end_session()).
+  ~Machine();
+  Machine(const Machine&) = delete;
+  Machine& operator=(const Machine&) = delete;
+
+ private:
+  Keyboard keyboard_;
+  StdinBuffer stdin_buffer_;
+  TextSession text_;
+  // What was installed before, given back at the end.
+  Keyboard* const keyboard_before_;
+  StdinBuffer* const stdin_buffer_before_;
+  TextSession* const text_before_;
+};
+
+}  // namespace host
