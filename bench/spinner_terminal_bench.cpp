@@ -8,7 +8,7 @@
 
 #include "base/console.h"
 #include "present/terminal_text.h"
-#include "text/session.h"
+#include "text/machine_text.h"
 
 namespace {
 
@@ -18,9 +18,9 @@ void BM_SpinnerRunOnTerminal(benchmark::State& state) {
   uint64_t bytes = 0;
   for (auto _ : state) {
     host::set_console_output(host::ConsoleOutput::screen);
-    host::session_screen().reset(30, 100);
+    host::machine_text_screen().reset(30, 100);
     clear_screen();
-    host::TerminalText text(sink, host::session_screen());
+    host::TerminalText text(sink, host::machine_text_screen());
     text.refresh(host::TerminalText::Clock::now(), host::TextRefresh::at_once);
     spin_row = 7;
     spin_col = 0;

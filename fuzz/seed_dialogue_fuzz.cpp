@@ -13,7 +13,7 @@
 #include "input/line_input.h"
 #include "maze/maze.h"
 #include "term/fd_io.h"
-#include "text/session.h"
+#include "text/machine_text.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (pipe2(typed, O_CLOEXEC) != 0) return 0;
   host::write_all(typed[1], {reinterpret_cast<const char*>(data), size});
   close(typed[1]);
-  host::TextScreen& screen = host::session_screen();
+  host::TextScreen& screen = host::machine_text_screen();
   screen.reset(ROWS, COLS);
   host::keyboard().attach_terminal(typed[0]);
 

@@ -2,16 +2,16 @@
 #pragma once
 #include "input/keyboard.h"
 #include "input/stdin_buffer.h"
-#include "text/session.h"
+#include "text/machine_text.h"
 
 namespace host {
 
 // A machine as a new process finds it: its keyboard, its standard-input buffer and its text
-// session (the screen, not yet taken, and the route of the text output). While it lives the
-// service functions reach its parts (keyboard(), stdin_buffer(), session_screen() and the
-// rest of text/session.h), built by run_host, the page's host and each test. A machine built
-// while another lives (run_host in a test) stands in for it until its end. A process that
-// builds none has parts of its own from their first use.
+// (the screen, not yet taken, and the route of the text output). While it lives the service
+// functions reach its parts (keyboard(), stdin_buffer(), machine_text_screen() and the rest
+// of text/machine_text.h). Built by run_host, the page's host and each test; one built while
+// another lives (run_host in a test) stands in for it until its end. A process that builds
+// none has parts of its own from their first use.
 //
 // The rest of the machine stays the process's own, reached without it: the adapter and its
 // port bus (vga/adapter.h), which the inline pixel path reaches with no call; the screen
@@ -31,11 +31,11 @@ class Machine {
  private:
   Keyboard keyboard_;
   StdinBuffer stdin_buffer_;
-  TextSession text_;
+  MachineText text_;
   // What was installed before, given back at the end.
   Keyboard* const keyboard_before_;
   StdinBuffer* const stdin_buffer_before_;
-  TextSession* const text_before_;
+  MachineText* const text_before_;
 };
 
 }  // namespace host

@@ -35,7 +35,7 @@
 #include "term/terminal_kind.h"
 #include "term/terminal_modes.h"
 #include "term/terminal_screen.h"
-#include "text/session.h"
+#include "text/machine_text.h"
 
 namespace host {
 namespace {
@@ -213,7 +213,7 @@ HostRun::HostRun(const Options& options, PresenterChoice choice, int picture_out
       shown_(presenter_.get(), options.screenshot, picture_output),
       key_terminal_(presenter_ ? open_key_terminal(options, input_modes_, *presenter_) : -1),
       key_modes_(key_terminal_),
-      text_(STDOUT_FILENO, session_screen(), locale_is_utf8()) {
+      text_(STDOUT_FILENO, machine_text_screen(), locale_is_utf8()) {
   size_screen(screen_on_terminal_ && !screen_in_window_);
   set_console_output(screen_on_terminal_ ? ConsoleOutput::screen : ConsoleOutput::plain);
   connect_input(input_modes_, screen_on_terminal_, screen_in_window_);
@@ -257,7 +257,7 @@ void HostRun::give_back() {
       graphics_mode_refused() && presenter_ ? presenter_->refusal() : std::string();
   set_graphics_mode_observer(nullptr);
   requests_.wake_with(nullptr);
-  session_screen().on_next_change(nullptr);
+  machine_text_screen().on_next_change(nullptr);
   presenter_.reset();
   give_back_terminal();
   if (!notice_.empty()) tell_reason(notice_);
@@ -334,7 +334,7 @@ void HostRun::serve_round() {
     if (presenter_ && !text_.due(TerminalText::Clock::now())) {
       // Caught up, the terminal waits for the text screen's next change; one made before the
       // wait was in place is seen now.
-      session_screen().on_next_change(interrupter());
+      machine_text_screen().on_next_change(interrupter());
       text_.refresh(TerminalText::Clock::now(), TextRefresh::when_due);
     }
   }

@@ -7,7 +7,7 @@
 #include "input/line_input.h"
 #include "print/write.h"
 #include "text/cp437.h"
-#include "text/session.h"
+#include "text/machine_text.h"
 
 namespace print {
 namespace {

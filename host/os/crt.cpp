@@ -15,7 +15,7 @@
 #include "os/kbd.h"
 #include "term/fd_io.h"
 #include "text/cp437.h"
-#include "text/session.h"
+#include "text/machine_text.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ bool presented() {
 
 // The given line, typed onto the screen; the plain stream shows its echo as a terminal would.
 std::string type_given_line(const std::string& text, size_t longest) {
-  std::string line = host::type_line(text, host::session_screen(), longest);
+  std::string line = host::type_line(text, host::machine_text_screen(), longest);
   if (!presented()) {
     std::string echo;
     for (const char ch : line) echo += host::cp437_to_utf8(static_cast<uint8_t>(ch));
@@ -59,7 +59,7 @@ void copy_line(const std::string& line, char* buf, size_t size) {
 // screen.
 void crt_print(const char* text) {
   const size_t length = std::strlen(text);
-  host::session_screen().write(text, length);
+  host::machine_text_screen().write(text, length);
   if (presented() || length == 0) return;
   host::write_all(STDOUT_FILENO, {text, length});
   host::note_stream_at_line_start(text[length - 1] == '\n');
@@ -67,7 +67,7 @@ void crt_print(const char* text) {
 
 void crt_putc_at(uint16_t row, uint16_t col, char c) {
   host::take_screen();
-  host::session_screen().put_at(row, col, static_cast<uint8_t>(c));
+  host::machine_text_screen().put_at(row, col, static_cast<uint8_t>(c));
 }
 
 void host::set_line_input(LineInput input, int echo) {
@@ -82,7 +82,7 @@ void crt_read_line(char* buf, size_t size) {
   if (given_line) {
     copy_line(type_given_line(*std::exchange(given_line, std::nullopt), longest), buf, size);
   } else if (line_input == host::LineInput::editor) {
-    copy_line(host::edit_line(host::keyboard(), host::session_screen(), longest, echo_fd), buf,
+    copy_line(host::edit_line(host::keyboard(), host::machine_text_screen(), longest, echo_fd), buf,
               size);
     // The terminal's echo of the line ends it, whatever ended the input.
     if (echo_fd >= 0) host::note_stream_at_line_start(true);

@@ -129,7 +129,7 @@ void deliver(Session& s, NoticeWaiter& waiter, int notice, Lock& lock) {
 
 // Waits until the screen is shown and no other change is under way, then until the lock
 // is free; lock requests made from now on wait until the screen is handed to `next`.
-void take_screen(Session& s, Lock& lock) {
+void await_handover(Session& s, Lock& lock) {
   wait_for_screen(s, lock, [&] { return s.screen == Screen::shown && !s.handover; });
   s.handover = true;
   wait_for_screen(s, lock, [] {
@@ -168,7 +168,7 @@ void another_session_uses_adapter() {
 }
 
 void switch_away(Session& s, Lock& lock) {
-  take_screen(s, lock);
+  await_handover(s, lock);
   if (s.graphics) deliver(s, s.redraw, NOTICE_SAVE, lock);
   another_session_uses_adapter();
   hand_screen(s, Screen::away);
@@ -202,7 +202,7 @@ void session_give_back() {
 void session_pop_up() {
   Session& s = session_state();
   Lock lock(s.guard);
-  take_screen(s, lock);
+  await_handover(s, lock);
   another_session_uses_adapter();
   if (s.graphics) deliver(s, s.mode_reset, NOTICE_MODE_RESET, lock);
   hand_screen(s, Screen::shown);

@@ -31,7 +31,7 @@ struct FrameUpdate {
   bool screen_moved = false;  // the screen itself changed, not only the cursor's blink
 };
 
-// Where the frame comes from: the machine's text screen and adapter (machine_screen()), or
+// Where the frame comes from: the machine's text screen and adapter (machine_screen_source()), or
 // stand-ins in tests.
 struct ScreenSource {
   std::function<ScreenSnapshot()> text_screen;
@@ -42,7 +42,7 @@ struct ScreenSource {
 };
 
 // The host's own (not a presenter module's: it keeps the machine's state).
-ScreenSource machine_screen();
+ScreenSource machine_screen_source();
 
 // The frame as colour indices and their palette, brought up to the screen by update(). In
 // the text mode the cursor blinks; its blinking starts again whenever the text screen changes.

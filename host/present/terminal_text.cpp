@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "term/terminal_guard.h"
-#include "text/session.h"
+#include "text/machine_text.h"
 
 namespace host {
 

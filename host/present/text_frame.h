@@ -6,7 +6,7 @@
 
 #include "os/display_bus.h"
 #include "text/psf_font.h"
-#include "text/session.h"
+#include "text/machine_text.h"
 
 namespace host {
 

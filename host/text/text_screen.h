@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "text/screen_lock.h"
+#include "text/ticket_lock.h"
 
 namespace host {
 
@@ -76,7 +76,7 @@ class TextScreen {
   void changed();
   Cell& cell(int row, int col) { return cells_[static_cast<size_t>(row * cols_ + col)]; }
 
-  mutable ScreenLock lock_;
+  mutable TicketLock lock_;
   int rows_;
   int cols_;
   std::vector<Cell> cells_;

@@ -19,7 +19,7 @@
 #include "present/present_requests.h"
 #include "text/cp437.h"
 #include "text/psf_font.h"
-#include "text/session.h"
+#include "text/machine_text.h"
 #include "web/canvas_presenter.h"
 
 namespace {
@@ -63,7 +63,7 @@ void open_keyboard() {
 // What a run leaves behind that a fresh page does not have: the text screen as the program
 // left it, a key pressed as it ended.
 void make_machine_fresh() {
-  host::session_screen().reset(host::DEFAULT_ROWS, host::DEFAULT_COLS);
+  host::machine_text_screen().reset(host::DEFAULT_ROWS, host::DEFAULT_COLS);
   while (host::keyboard().next_typed(host::KeyWait::none)) {
   }
 }
@@ -153,9 +153,9 @@ int main() {
     host::end_session();
     host::keyboard().set_window_open(false);
     // The ended screen shows no cursor waiting for anything.
-    host::CursorShape hidden = host::session_screen().shape();
+    host::CursorShape hidden = host::machine_text_screen().shape();
     hidden.attr = -1;
-    host::session_screen().set_shape(hidden);
+    host::machine_text_screen().set_shape(hidden);
     MAIN_THREAD_ASYNC_EM_ASM({ Module.programEnded($0); }, status);
     wait_until_wanted_again();
   }

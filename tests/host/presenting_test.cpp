@@ -11,7 +11,7 @@
 #include "present/present_requests.h"
 #include "present/presenter_choice.h"
 #include "present/terminal_text.h"
-#include "text/session.h"
+#include "text/machine_text.h"
 
 namespace {
 

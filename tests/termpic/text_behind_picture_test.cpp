@@ -7,7 +7,7 @@
 #include <string>
 
 #include "present/terminal_text.h"
-#include "text/session.h"
+#include "text/machine_text.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "present/display_lost.h"
 #include "present/window/window_presenter.h"
 #include "present/window/x_errors.h"
-#include "text/session.h"
+#include "text/machine_text.h"
 
 // Last: Xlib's macros (None, Bool, KeyPress) would clash with the names above.
 #include <SDL_syswm.h>

@@ -71,7 +71,7 @@ std::string save_screen_to_pictures(const std::vector<uint8_t>& indices,
 // every window, and outlives them all.
 class HostMachine final : public window::Machine {
  public:
-  ScreenSource screen() override { return machine_screen(); }
+  ScreenSource screen() override { return machine_screen_source(); }
   void keyboard_press(uint8_t char_code, uint8_t scan_code) override {
     host::keyboard_press(char_code, scan_code);
   }

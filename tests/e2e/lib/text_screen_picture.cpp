@@ -11,7 +11,7 @@
 #include "present/screenshot.h"
 #include "present/text_frame.h"
 #include "text/console_font.h"
-#include "text/session.h"
+#include "text/machine_text.h"
 
 int main(int argc, char** argv) {
   const std::string cursor = argc == 3 ? argv[1] : "";

@@ -11,7 +11,7 @@ namespace host {
 // were drawn, so a thread that changes the screen in a tight loop (the spinner) cannot keep
 // a snapshot waiting. Whoever waits yields: every holder keeps the lock only to copy or
 // change a few thousand bytes at most.
-class ScreenLock {
+class TicketLock {
  public:
   // The lock is free far more often than not: the wait is out of line.
   void lock() {
