@@ -35,7 +35,7 @@ void BM_PasteAtThePrompt(benchmark::State& state) {
     host::keyboard().attach_terminal(typed[0]);
     host::keyboard().before_read_waits(host::present_now);
     std::thread terminal([&] {
-      host::write_all(typed[1], paste);
+      host::term::write_all(typed[1], paste);
       close(typed[1]);
     });
     host::PresentRequests requests;

@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The bytes wait in a pipe that stands for the terminal, which hangs up after them.
   int typed[2];
   if (pipe2(typed, O_CLOEXEC) != 0) return 0;
-  host::write_all(typed[1], {reinterpret_cast<const char*>(data), size});
+  host::term::write_all(typed[1], {reinterpret_cast<const char*>(data), size});
   close(typed[1]);
   host::TextScreen& screen = host::machine_text_screen();
   screen.reset(ROWS, COLS);

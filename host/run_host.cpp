@@ -50,7 +50,7 @@ constexpr const char* GRAPHICS_GONE = "? 640 x 480 x 16 VGA mode is not availabl
 
 // The screen is as large as the terminal that shows it.
 void size_screen(bool on_terminal) {
-  const TerminalSize size = on_terminal ? query_terminal_size(STDOUT_FILENO) : TerminalSize{};
+  const term::TerminalSize size = on_terminal ? term::query_terminal_size(STDOUT_FILENO) : term::TerminalSize{};
   const bool known = size.rows > 0 && size.cols > 0;
   fresh_screen(known ? size.rows : DEFAULT_ROWS, known ? size.cols : DEFAULT_COLS);
 }
@@ -81,7 +81,7 @@ bool input_brings_text() {
 // whether or not our screen is on it, so that the same keys always give the same line;
 // without our screen the terminal echoes the line itself. A window that shows the screen
 // takes the keys typed there, and the seed line too unless standard input brings it.
-void connect_input(TerminalModes& input_modes, bool screen_on_terminal, bool screen_in_window) {
+void connect_input(term::TerminalModes& input_modes, bool screen_on_terminal, bool screen_in_window) {
   const bool terminal = input_modes.is_terminal();
   if (!terminal && !(screen_in_window && !input_brings_text())) {
     set_line_input(LineInput::stream, -1);
@@ -106,7 +106,7 @@ int set_aside_standard_output() {
 // Returns that terminal, or -1 when none is wanted (scripted keys, a headless screen,
 // standard input is the terminal), the process has none, or it runs in the background,
 // where taking the terminal's keys would stop it.
-int open_key_terminal(const Options& options, const TerminalModes& input_modes,
+int open_key_terminal(const Options& options, const term::TerminalModes& input_modes,
                       GraphicsPresenter& presenter) {
   if (options.keys || input_modes.is_terminal() || !presenter.seen_by_a_person()) return -1;
   const int terminal = open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC);
@@ -121,11 +121,11 @@ int open_key_terminal(const Options& options, const TerminalModes& input_modes,
 // wait for a key with nothing said: once, as the program first waits for one, standard error
 // says what a key does there. Standard output stays as a file's would be.
 void explain_unseen_picture_keys(const Options& options, bool screen_on_terminal,
-                                 const TerminalModes& input_modes, GraphicsPresenter* presenter) {
+                                 const term::TerminalModes& input_modes, GraphicsPresenter* presenter) {
   if (screen_on_terminal || options.keys || !input_modes.is_terminal()) return;
   if (presenter == nullptr || presenter->seen_by_a_person()) return;
   keyboard().before_first_wait([] {
-    write_all(STDERR_FILENO,
+    term::write_all(STDERR_FILENO,
               "maze: the picture is drawn but cannot be shown here: "
               "press S to draw its solution, any other key to end\n");
   });
@@ -140,7 +140,7 @@ int refused_at_start(const Options& options) {
         "the next run would have no keys");
     return 2;
   }
-  if (options.screenshot == "-" && standard_descriptor_was_closed(STDOUT_FILENO)) {
+  if (options.screenshot == "-" && term::standard_descriptor_was_closed(STDOUT_FILENO)) {
     tell_reason("cannot write the screenshot to standard output: standard output is closed");
     return 1;
   }
@@ -172,7 +172,7 @@ class HostRun {
   [[noreturn]] void lose_display(const std::string& why);
   void set_screen_aside();
   void go_on();
-  void follow_job(JobEvent event);
+  void follow_job(term::JobEvent event);
   void serve_round();
   void run_program(int (*program)());
   int end();
@@ -186,15 +186,15 @@ class HostRun {
   const int picture_output_;
   const bool on_terminal_ = isatty(STDOUT_FILENO) == 1;
   // A terminal that takes no escape sequences gets plain text, as a file would.
-  const bool screen_on_terminal_ = why_standard_output_plain().empty();
+  const bool screen_on_terminal_ = term::why_standard_output_plain().empty();
   std::unique_ptr<GraphicsPresenter> presenter_;
   const std::string notice_;  // why the window was not used, told once the terminal is back
   // A window shows the screen at the size of the PC's: the terminal, if any, echoes it.
   const bool screen_in_window_;
-  TerminalModes input_modes_{STDIN_FILENO};
+  term::TerminalModes input_modes_{STDIN_FILENO};
   ScreenshotOnLeave shown_;
   const int key_terminal_;
-  TerminalModes key_modes_;
+  term::TerminalModes key_modes_;
   TerminalText text_;
   PresentRequests requests_;
   // While the terminal shows the graphics screen, the text screen waits behind it; once the
@@ -213,7 +213,7 @@ HostRun::HostRun(const Options& options, PresenterChoice choice, int picture_out
       shown_(presenter_.get(), options.screenshot, picture_output),
       key_terminal_(presenter_ ? open_key_terminal(options, input_modes_, *presenter_) : -1),
       key_modes_(key_terminal_),
-      text_(STDOUT_FILENO, machine_text_screen(), locale_is_utf8()) {
+      text_(STDOUT_FILENO, machine_text_screen(), term::locale_is_utf8()) {
   size_screen(screen_on_terminal_ && !screen_in_window_);
   set_console_output(screen_on_terminal_ ? ConsoleOutput::screen : ConsoleOutput::plain);
   connect_input(input_modes_, screen_on_terminal_, screen_in_window_);
@@ -244,7 +244,7 @@ void HostRun::give_back_terminal() {
   if (text_shown()) text_.refresh(TerminalText::Clock::now(), TextRefresh::at_once);
   text_.give_back();
   if (on_terminal_ && !screen_on_terminal_ && !stream_at_line_start())
-    write_all(STDOUT_FILENO, "\n");
+    term::write_all(STDOUT_FILENO, "\n");
   input_modes_.restore();
   key_modes_.restore();
 }
@@ -292,16 +292,16 @@ void HostRun::go_on() {
   if (presenter_) presenter_->set_aside(false);
 }
 
-void HostRun::follow_job(JobEvent event) {
-  if (event == JobEvent::stop_asked) {
+void HostRun::follow_job(term::JobEvent event) {
+  if (event == term::JobEvent::stop_asked) {
     // The program's screen is switched away for the stop, and back (its redraw done) before
     // anything is shown again.
     const bool switched = session_set_aside();
     set_screen_aside();
-    stop_until_continued();
+    term::stop_until_continued();
     if (switched) session_give_back();
     go_on();
-  } else if (event == JobEvent::continued) {
+  } else if (event == term::JobEvent::continued) {
     // Stopped from outside, where nothing could be set aside (SIGSTOP): the shell has had
     // the terminal meanwhile.
     set_screen_aside();
@@ -315,13 +315,13 @@ void HostRun::serve_round() {
   const std::chrono::milliseconds wait = text_due_.value_or(LONGEST_WAIT);
   if (presenter_) presenter_->pump(static_cast<int>(wait.count()));
   else requests_.wait(wait);
-  if (const int signal_number = ending_signal()) {
+  if (const int signal_number = term::ending_signal()) {
     abandon_output_files();
     give_back();
     // The process ends without waiting for the program, wherever it is, even just ended.
     _exit(128 + signal_number);
   }
-  follow_job(take_job_event());
+  follow_job(term::take_job_event());
   // Gone on in the background (bg), the process sets its keys' modes once it is in the
   // foreground again (fg).
   input_modes_.catch_up();
@@ -363,8 +363,8 @@ int HostRun::end() {
   if (picture_output_ >= 0) close(picture_output_);
   // A screenshot or text that could not be written has said why; the run did not do what
   // was asked.
-  if (const int error = output_error()) {
-    tell_reason("write error: " + error_text(error));
+  if (const int error = term::output_error()) {
+    tell_reason("write error: " + term::error_text(error));
     return 1;
   }
   return shown_.failed() ? 1 : status_.load();
@@ -390,9 +390,9 @@ int run_host(const Options& options, int (*program)()) {
   if (const int refused = refused_at_start(options)) return refused;
   // Built before the presenter, whose window feeds its keyboard as it opens.
   const Machine machine;
-  terminal_guard::install();
-  catch_ending_signals();
-  catch_job_signals();
+  term::terminal_guard::install();
+  term::catch_ending_signals();
+  term::catch_job_signals();
   const int picture_output = options.screenshot == "-" ? set_aside_standard_output() : -1;
   PresenterChoice choice = choose_graphics_presenter(options);
   if (!choice.refusal.empty()) {

@@ -45,7 +45,7 @@ void Keyboard::set_window_open(bool open) {
     window_open_ = open;
   }
   pressed_changed_.notify_all();
-  if (wake_[1] >= 0) write_all(wake_[1], "w");
+  if (wake_[1] >= 0) term::write_all(wake_[1], "w");
 }
 
 void Keyboard::press(Key key) {
@@ -54,7 +54,7 @@ void Keyboard::press(Key key) {
     pressed_.push_back(key);
   }
   pressed_changed_.notify_all();
-  if (wake_[1] >= 0) write_all(wake_[1], "k");
+  if (wake_[1] >= 0) term::write_all(wake_[1], "k");
 }
 
 void Keyboard::set_script(std::string keys) {
@@ -91,8 +91,8 @@ std::optional<Key> Keyboard::take_waiting() {
 void Keyboard::read_terminal(int fd) {
   char chunk[256];
   // Sent to the background while waiting, the process reads nothing (EIO) rather than stop.
-  const SignalHeld held(SIGTTIN);
-  const ssize_t got = read_some(fd, chunk, sizeof chunk);
+  const term::SignalHeld held(SIGTTIN);
+  const ssize_t got = term::read_some(fd, chunk, sizeof chunk);
   if (got > 0) {
     terminal_bytes_.append(chunk, static_cast<size_t>(got));
   } else if (got == 0) {
@@ -137,7 +137,7 @@ std::optional<Key> Keyboard::next_typed(KeyWait waits) {
     }
     // Gone on in the background (bg), the process leaves the terminal's keys to the shell:
     // reading them would stop it. It looks again now and then for the foreground.
-    const bool in_background = terminal >= 0 && !holds_foreground(terminal);
+    const bool in_background = terminal >= 0 && !term::holds_foreground(terminal);
     pollfd sources[2] = {{wake_[0], POLLIN, 0}, {terminal, POLLIN, 0}};
     const nfds_t count = terminal >= 0 && !in_background ? 2 : 1;
     const int timeout = partial ? SEQUENCE_GAP_MS : (wait && !show_first ? -1 : 0);

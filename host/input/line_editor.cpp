@@ -39,7 +39,7 @@ std::string edit_line(Keyboard& keyboard, TextScreen& screen, size_t longest, in
 std::string edit_line(const std::function<std::optional<Key>()>& next, TextScreen& screen,
                       size_t longest, int echo_fd) {
   const auto echo = [echo_fd](std::string_view bytes) {
-    if (echo_fd >= 0) write_all(echo_fd, bytes);
+    if (echo_fd >= 0) term::write_all(echo_fd, bytes);
   };
   std::string line;
   size_t beyond = 0;  // characters typed past the kept ones, shown and not kept

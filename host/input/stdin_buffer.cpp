@@ -39,7 +39,7 @@ void StdinBuffer::read_line(char* buf, size_t size) {
 
 bool StdinBuffer::refill() {
   if (ended_) return false;
-  const ssize_t got = read_some(fd_, chunk_.data(), chunk_.size());
+  const ssize_t got = term::read_some(fd_, chunk_.data(), chunk_.size());
   if (got <= 0) {
     ended_ = true;
     return false;

@@ -40,7 +40,7 @@ std::string type_given_line(const std::string& text, size_t longest) {
   if (!presented()) {
     std::string echo;
     for (const char ch : line) echo += host::cp437_to_utf8(static_cast<uint8_t>(ch));
-    host::write_all(STDOUT_FILENO, echo + "\n");
+    host::term::write_all(STDOUT_FILENO, echo + "\n");
     host::note_stream_at_line_start(true);
   }
   return line;
@@ -61,7 +61,7 @@ void crt_print(const char* text) {
   const size_t length = std::strlen(text);
   host::machine_text_screen().write(text, length);
   if (presented() || length == 0) return;
-  host::write_all(STDOUT_FILENO, {text, length});
+  host::term::write_all(STDOUT_FILENO, {text, length});
   host::note_stream_at_line_start(text[length - 1] == '\n');
 }
 

@@ -38,7 +38,7 @@ void png_warned(png_structp, png_const_charp) {}
 void write_bytes(png_structp png, png_bytep bytes, size_t length) {
   auto* encoding = static_cast<Encoding*>(png_get_io_ptr(png));
   if (std::fwrite(bytes, 1, length, encoding->file) == length) return;
-  encoding->why = system_error("cannot write it");
+  encoding->why = term::system_error("cannot write it");
   png_error(png, "write failed");
 }
 
@@ -134,7 +134,7 @@ void ScreenshotOnLeave::graphics_mode_changed(bool graphics) {
     written = to_output ? write_screenshot(descriptor_, indices, palette, seed_line, why)
                         : write_screenshot(path_, indices, palette, seed_line, why);
   } catch (const std::bad_alloc&) {
-    why = error_text(ENOMEM);
+    why = term::error_text(ENOMEM);
   }
   if (!written) {
     const std::string where =

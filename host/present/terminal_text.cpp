@@ -9,7 +9,7 @@
 namespace host {
 
 void TerminalText::send(const std::string& bytes) {
-  terminal_guard::send(fd_, bytes);
+  term::terminal_guard::send(fd_, bytes);
   bytes_sent_ += bytes.size();
 }
 

@@ -29,7 +29,7 @@ std::string_view ascii_form(uint8_t code) {
 
 void TextPainter::move_to(int row, int col, std::string& out) {
   if (row == at_row_ && col == at_col_) return;
-  out += cursor_to(row, col);
+  out += term::cursor_to(row, col);
   at_row_ = row;
   at_col_ = col;
 }

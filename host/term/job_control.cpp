@@ -6,7 +6,7 @@
 #include <csignal>
 #include <thread>
 
-namespace host {
+namespace host::term {
 namespace {
 
 // How many milliseconds a stop that has ended waits at most for its continuation's note.
@@ -56,4 +56,4 @@ void stop_until_continued() {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
-}  // namespace host
+}  // namespace host::term

@@ -1,7 +1,7 @@
 // Ctrl+Z and fg: the stop and continue signals noted for the host, and the stop itself.
 #pragma once
 
-namespace host {
+namespace host::term {
 
 // From now on SIGTSTP (Ctrl+Z, or sent from outside) is noted instead of stopping the
 // process at once, so that the host can give the terminal back first; SIGCONT is noted too.
@@ -17,4 +17,4 @@ JobEvent take_job_event();
 // was continued since the stop was asked for. That continuation is no event of its own.
 void stop_until_continued();
 
-}  // namespace host
+}  // namespace host::term

@@ -77,7 +77,7 @@ std::optional<TextFont> parse_psf_font(const std::vector<uint8_t>& bytes, std::s
 std::optional<TextFont> load_psf_font(const std::string& path, std::string& why) {
   std::ifstream file(path, std::ios::binary);
   if (!file) {
-    why = error_text(errno);
+    why = term::error_text(errno);
     return std::nullopt;
   }
   const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};

@@ -18,7 +18,7 @@ struct FakeTerminal {
   uint64_t version = 1;
   int painted_lines = 0;
   int renders = 0;
-  TerminalSize size{160, 50, 0, 0};
+  host::term::TerminalSize size{160, 50, 0, 0};
   std::string sent;
 
   TerminalPicture::Hooks hooks() {

@@ -16,7 +16,7 @@ namespace {
 
 // Why standard output cannot show the picture; empty when it can.
 std::string why_no_picture() {
-  const std::string plain = why_standard_output_plain();
+  const std::string plain = term::why_standard_output_plain();
   return plain.empty() ? "" : "cannot show the picture in the terminal: " + plain;
 }
 
@@ -43,10 +43,10 @@ std::unique_ptr<GraphicsPresenter> open_terminal_picture_presenter(PictureChoice
       "termpic", "maze_open_terminal_picture");
   if (make_picture == nullptr) return std::make_unique<HeadlessPresenter>(HeadlessPresenter::Mode::refused);
   termpic::PictureHooks hooks{
-      screen_version, render_screen_rgb, [] { return query_terminal_size(STDOUT_FILENO); },
-      [](const std::string& bytes) { terminal_guard::send(STDOUT_FILENO, bytes); }};
+      screen_version, render_screen_rgb, [] { return term::query_terminal_size(STDOUT_FILENO); },
+      [](const std::string& bytes) { term::terminal_guard::send(STDOUT_FILENO, bytes); }};
   return std::unique_ptr<GraphicsPresenter>(
-      make_picture(choice, locale_is_utf8(), &hooks, environ));
+      make_picture(choice, term::locale_is_utf8(), &hooks, environ));
 }
 
 }  // namespace host

@@ -26,7 +26,7 @@ namespace host::termpic {
 struct PictureHooks {
   std::function<uint64_t()> version;
   std::function<void(uint8_t* rgb)> render;
-  std::function<TerminalSize()> size;
+  std::function<term::TerminalSize()> size;
   std::function<void(const std::string& bytes)> write;
 };
 

@@ -41,12 +41,12 @@ class TerminalPicture {
   std::chrono::milliseconds refresh(Clock::time_point now);
 
  private:
-  void fit(const TerminalSize& size);
+  void fit(const term::TerminalSize& size);
   void draw(Clock::time_point now);
 
   PictureForm form_;
   Hooks hooks_;
-  TerminalSize size_;
+  term::TerminalSize size_;
   std::unique_ptr<FrameRenderer> renderer_;
   std::unique_ptr<PictureScreen> screen_;
   std::vector<uint8_t> frame_;
