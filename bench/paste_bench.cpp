@@ -25,7 +25,7 @@ constexpr size_t KEPT = 255;  // what the program's line buffer holds; the rest 
 
 void BM_PasteAtThePrompt(benchmark::State& state) {
   const std::string paste = std::string(PASTE_BYTES, 'q') + "\r";
-  host::TextScreen screen(25, 80);
+  host::text::TextScreen screen(25, 80);
   for (auto _ : state) {
     int typed[2];
     if (pipe2(typed, O_CLOEXEC) != 0) {

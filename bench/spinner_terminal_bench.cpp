@@ -17,10 +17,10 @@ void BM_SpinnerRunOnTerminal(benchmark::State& state) {
   const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
   uint64_t bytes = 0;
   for (auto _ : state) {
-    host::set_console_output(host::ConsoleOutput::screen);
-    host::machine_text_screen().reset(30, 100);
+    host::text::set_console_output(host::text::ConsoleOutput::screen);
+    host::text::machine_text_screen().reset(30, 100);
     clear_screen();
-    host::TerminalText text(sink, host::machine_text_screen());
+    host::TerminalText text(sink, host::text::machine_text_screen());
     text.refresh(host::TerminalText::Clock::now(), host::TextRefresh::at_once);
     spin_row = 7;
     spin_col = 0;

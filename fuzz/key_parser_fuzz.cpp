@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // UTF-8 form, byte for byte.
     const host::Key key = whole.value;
     if (whole.consumed > 1 && key.char_code >= 0x80 && key.scan_code == 0)
-      check(host::cp437_to_utf8(key.char_code) == rest.substr(0, whole.consumed));
+      check(host::text::cp437_to_utf8(key.char_code) == rest.substr(0, whole.consumed));
     rest.remove_prefix(whole.consumed);
   }
   return 0;

@@ -29,7 +29,7 @@ void check(bool holds) {
 }
 
 // The screen's cells from the end of the prompt onward, as one string.
-std::string after_prompt(const host::TextScreen& screen) {
+std::string after_prompt(const host::text::TextScreen& screen) {
   std::string cells;
   for (int row = PROMPT_ROW; row < ROWS; ++row)
     for (int col = row == PROMPT_ROW ? PROMPT_LENGTH : 0; col < COLS; ++col)
@@ -40,8 +40,8 @@ std::string after_prompt(const host::TextScreen& screen) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  host::set_console_output(host::ConsoleOutput::screen);
-  host::take_screen();
+  host::text::set_console_output(host::text::ConsoleOutput::screen);
+  host::text::take_screen();
   host::set_line_input(host::LineInput::editor, -1);
   return 0;
 }
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (pipe2(typed, O_CLOEXEC) != 0) return 0;
   host::term::write_all(typed[1], {reinterpret_cast<const char*>(data), size});
   close(typed[1]);
-  host::TextScreen& screen = host::machine_text_screen();
+  host::text::TextScreen& screen = host::text::machine_text_screen();
   screen.reset(ROWS, COLS);
   host::keyboard().attach_terminal(typed[0]);
 

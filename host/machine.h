@@ -31,11 +31,11 @@ class Machine {
  private:
   Keyboard keyboard_;
   StdinBuffer stdin_buffer_;
-  MachineText text_;
+  text::MachineText text_;
   // What was installed before, given back at the end.
   Keyboard* const keyboard_before_;
   StdinBuffer* const stdin_buffer_before_;
-  MachineText* const text_before_;
+  text::MachineText* const text_before_;
 };
 
 }  // namespace host

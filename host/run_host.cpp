@@ -52,7 +52,7 @@ constexpr const char* GRAPHICS_GONE = "? 640 x 480 x 16 VGA mode is not availabl
 void size_screen(bool on_terminal) {
   const term::TerminalSize size = on_terminal ? term::query_terminal_size(STDOUT_FILENO) : term::TerminalSize{};
   const bool known = size.rows > 0 && size.cols > 0;
-  fresh_screen(known ? size.rows : DEFAULT_ROWS, known ? size.cols : DEFAULT_COLS);
+  text::fresh_screen(known ? size.rows : text::DEFAULT_ROWS, known ? size.cols : text::DEFAULT_COLS);
 }
 
 // --again: the machine as a new process finds it, for another run on the same screen. The
@@ -213,9 +213,9 @@ HostRun::HostRun(const Options& options, PresenterChoice choice, int picture_out
       shown_(presenter_.get(), options.screenshot, picture_output),
       key_terminal_(presenter_ ? open_key_terminal(options, input_modes_, *presenter_) : -1),
       key_modes_(key_terminal_),
-      text_(STDOUT_FILENO, machine_text_screen(), term::locale_is_utf8()) {
+      text_(STDOUT_FILENO, text::machine_text_screen(), term::locale_is_utf8()) {
   size_screen(screen_on_terminal_ && !screen_in_window_);
-  set_console_output(screen_on_terminal_ ? ConsoleOutput::screen : ConsoleOutput::plain);
+  text::set_console_output(screen_on_terminal_ ? text::ConsoleOutput::screen : text::ConsoleOutput::plain);
   connect_input(input_modes_, screen_on_terminal_, screen_in_window_);
   if (options.seed) give_line(*options.seed);
   if (options.keys) keyboard().set_script(*options.keys);
@@ -243,7 +243,7 @@ bool HostRun::text_shown() {
 void HostRun::give_back_terminal() {
   if (text_shown()) text_.refresh(TerminalText::Clock::now(), TextRefresh::at_once);
   text_.give_back();
-  if (on_terminal_ && !screen_on_terminal_ && !stream_at_line_start())
+  if (on_terminal_ && !screen_on_terminal_ && !text::stream_at_line_start())
     term::write_all(STDOUT_FILENO, "\n");
   input_modes_.restore();
   key_modes_.restore();
@@ -257,7 +257,7 @@ void HostRun::give_back() {
       graphics_mode_refused() && presenter_ ? presenter_->refusal() : std::string();
   set_graphics_mode_observer(nullptr);
   requests_.wake_with(nullptr);
-  machine_text_screen().on_next_change(nullptr);
+  text::machine_text_screen().on_next_change(nullptr);
   presenter_.reset();
   give_back_terminal();
   if (!notice_.empty()) tell_reason(notice_);
@@ -334,7 +334,7 @@ void HostRun::serve_round() {
     if (presenter_ && !text_.due(TerminalText::Clock::now())) {
       // Caught up, the terminal waits for the text screen's next change; one made before the
       // wait was in place is seen now.
-      machine_text_screen().on_next_change(interrupter());
+      text::machine_text_screen().on_next_change(interrupter());
       text_.refresh(TerminalText::Clock::now(), TextRefresh::when_due);
     }
   }

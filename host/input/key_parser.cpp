@@ -77,9 +77,9 @@ ParsedKey parse_csi(std::string_view bytes) {
 // A character of more than one byte, in UTF-8, is the PC character that shows it, or a
 // key without a character when the PC has none. Bytes that are not UTF-8 count one by one.
 ParsedKey parse_utf8(std::string_view bytes, bool at_end) {
-  const Utf8Character character = first_utf8_character(bytes);
-  if (character.status == Utf8Character::cut_short && !at_end) return {ParsedKey::incomplete};
-  return {ParsedKey::key, {typed_pc_code(character), 0}, character.length};
+  const text::Utf8Character character = text::first_utf8_character(bytes);
+  if (character.status == text::Utf8Character::cut_short && !at_end) return {ParsedKey::incomplete};
+  return {ParsedKey::key, {text::typed_pc_code(character), 0}, character.length};
 }
 
 Key plain_key(uint8_t byte) {

@@ -14,7 +14,7 @@ constexpr uint8_t EXTENDED = 224;    // with a scan code: a cursor or editing ke
 
 // Blanks the character before the cursor and steps back onto it, to the end of the row
 // above when the line had wrapped.
-void erase_back(TextScreen& screen) {
+void erase_back(text::TextScreen& screen) {
   int row, col;
   screen.cursor(row, col);
   if (col > 0) {
@@ -32,11 +32,11 @@ void erase_back(TextScreen& screen) {
 
 }  // namespace
 
-std::string edit_line(Keyboard& keyboard, TextScreen& screen, size_t longest, int echo_fd) {
+std::string edit_line(Keyboard& keyboard, text::TextScreen& screen, size_t longest, int echo_fd) {
   return edit_line([&] { return keyboard.next_typed(KeyWait::until_typed); }, screen, longest, echo_fd);
 }
 
-std::string edit_line(const std::function<std::optional<Key>()>& next, TextScreen& screen,
+std::string edit_line(const std::function<std::optional<Key>()>& next, text::TextScreen& screen,
                       size_t longest, int echo_fd) {
   const auto echo = [echo_fd](std::string_view bytes) {
     if (echo_fd >= 0) term::write_all(echo_fd, bytes);
@@ -62,7 +62,7 @@ std::string edit_line(const std::function<std::optional<Key>()>& next, TextScree
         ++beyond;
       }
       screen.write(&ch, 1);
-      echo(cp437_to_utf8(code));
+      echo(text::cp437_to_utf8(code));
     }
   }
   screen.write("\n", 1);
@@ -70,7 +70,7 @@ std::string edit_line(const std::function<std::optional<Key>()>& next, TextScree
   return line;
 }
 
-std::string type_line(std::string_view text, TextScreen& screen, size_t longest) {
+std::string type_line(std::string_view text, text::TextScreen& screen, size_t longest) {
   std::string_view rest = text;
   // Enter ends the line, so nothing is asked after it.
   return edit_line(

@@ -31,17 +31,17 @@ std::optional<std::string> last_line;  // under last_line_guard
 int pending_scan_code = -1;
 
 bool presented() {
-  return host::console_output() == host::ConsoleOutput::screen && host::screen_taken();
+  return host::text::console_output() == host::text::ConsoleOutput::screen && host::text::screen_taken();
 }
 
 // The given line, typed onto the screen; the plain stream shows its echo as a terminal would.
 std::string type_given_line(const std::string& text, size_t longest) {
-  std::string line = host::type_line(text, host::machine_text_screen(), longest);
+  std::string line = host::type_line(text, host::text::machine_text_screen(), longest);
   if (!presented()) {
     std::string echo;
-    for (const char ch : line) echo += host::cp437_to_utf8(static_cast<uint8_t>(ch));
+    for (const char ch : line) echo += host::text::cp437_to_utf8(static_cast<uint8_t>(ch));
     host::term::write_all(STDOUT_FILENO, echo + "\n");
-    host::note_stream_at_line_start(true);
+    host::text::note_stream_at_line_start(true);
   }
   return line;
 }
@@ -59,15 +59,15 @@ void copy_line(const std::string& line, char* buf, size_t size) {
 // screen.
 void crt_print(const char* text) {
   const size_t length = std::strlen(text);
-  host::machine_text_screen().write(text, length);
+  host::text::machine_text_screen().write(text, length);
   if (presented() || length == 0) return;
   host::term::write_all(STDOUT_FILENO, {text, length});
-  host::note_stream_at_line_start(text[length - 1] == '\n');
+  host::text::note_stream_at_line_start(text[length - 1] == '\n');
 }
 
 void crt_putc_at(uint16_t row, uint16_t col, char c) {
-  host::take_screen();
-  host::machine_text_screen().put_at(row, col, static_cast<uint8_t>(c));
+  host::text::take_screen();
+  host::text::machine_text_screen().put_at(row, col, static_cast<uint8_t>(c));
 }
 
 void host::set_line_input(LineInput input, int echo) {
@@ -82,10 +82,10 @@ void crt_read_line(char* buf, size_t size) {
   if (given_line) {
     copy_line(type_given_line(*std::exchange(given_line, std::nullopt), longest), buf, size);
   } else if (line_input == host::LineInput::editor) {
-    copy_line(host::edit_line(host::keyboard(), host::machine_text_screen(), longest, echo_fd), buf,
+    copy_line(host::edit_line(host::keyboard(), host::text::machine_text_screen(), longest, echo_fd), buf,
               size);
     // The terminal's echo of the line ends it, whatever ended the input.
-    if (echo_fd >= 0) host::note_stream_at_line_start(true);
+    if (echo_fd >= 0) host::text::note_stream_at_line_start(true);
   } else {
     host::stdin_buffer().read_line(buf, size);
   }

@@ -14,7 +14,7 @@ constexpr uint16_t ERROR_VIO_MODE = 355;
 
 // The text mode at the screen's size, in 9 x 16 character cells.
 VIOMODEINFO text_mode() {
-  const host::TextScreen& screen = host::machine_text_screen();
+  const host::text::TextScreen& screen = host::text::machine_text_screen();
   VIOMODEINFO mode{};
   mode.length = sizeof(VIOMODEINFO);
   mode.type = VGMT_OTHER;

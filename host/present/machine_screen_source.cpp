@@ -7,7 +7,7 @@
 namespace host {
 
 ScreenSource machine_screen_source() {
-  return {[] { return machine_text_screen().snapshot(); }, screen_version,
+  return {[] { return text::machine_text_screen().snapshot(); }, screen_version,
           [](std::vector<uint8_t>& indices, ScreenPalette& palette) {
             const vga::Adapter& adapter = vga::adapter();
             indices = vga::index_picture(adapter);

@@ -95,7 +95,7 @@ bool write_to(OutputFile& file, bool opened, const std::vector<uint8_t>& indices
   png_color colours[16];
   for (int i = 0; i < 16; ++i) colours[i] = {palette[i][0], palette[i][1], palette[i][2]};
   const std::string software = std::string("maze ") + MAZE_VERSION;
-  const std::string seed = printable_line(seed_line, HighBytes::escaped);
+  const std::string seed = text::printable_line(seed_line, text::HighBytes::escaped);
   png_text texts[] = {text_entry("Software", software), text_entry("Seed", seed)};
   Encoding encoding{file.stream(), {}};
   const bool encoded = encode(&encoding, indices.data(), colours, texts, 2);
@@ -138,7 +138,7 @@ void ScreenshotOnLeave::graphics_mode_changed(bool graphics) {
   }
   if (!written) {
     const std::string where =
-        to_output ? "to standard output" : printable_line(path_, HighBytes::escaped);
+        to_output ? "to standard output" : text::printable_line(path_, text::HighBytes::escaped);
     tell_reason("cannot write the screenshot " + where + ": " + why);
     failed_ = true;
   }

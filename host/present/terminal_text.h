@@ -22,7 +22,7 @@ class TerminalText {
  public:
   using Clock = std::chrono::steady_clock;
   // utf8: the terminal takes UTF-8 (TextPainter).
-  TerminalText(int fd, const TextScreen& screen, bool utf8 = true)
+  TerminalText(int fd, const text::TextScreen& screen, bool utf8 = true)
       : fd_(fd), screen_(screen), utf8_(utf8), painter_(utf8) {}
 
   // Shows what changed, if anything did, once the last refresh not asked for at once is an
@@ -43,7 +43,7 @@ class TerminalText {
   Clock::time_point show_at() const;
 
   int fd_;
-  const TextScreen& screen_;
+  const text::TextScreen& screen_;
   const bool utf8_;
   TextPainter painter_;
   bool painted_ = false;

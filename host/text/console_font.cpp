@@ -13,7 +13,7 @@
 
 #include "term/fd_io.h"
 
-namespace host {
+namespace host::text {
 namespace {
 
 std::string read_error(gzFile file) {
@@ -72,4 +72,4 @@ std::optional<TextFont> read_console_font(const std::string& path, std::string& 
   return parse_psf_font(bytes, why);
 }
 
-}  // namespace host
+}  // namespace host::text

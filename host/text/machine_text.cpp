@@ -3,7 +3,7 @@
 
 #include <atomic>
 
-namespace host {
+namespace host::text {
 namespace {
 
 std::atomic<MachineText*> installed_text{nullptr};
@@ -37,4 +37,4 @@ void fresh_screen(int rows, int cols) {
 void note_stream_at_line_start(bool at_start) { machine_text().stream_line_start = at_start; }
 bool stream_at_line_start() { return machine_text().stream_line_start; }
 
-}  // namespace host
+}  // namespace host::text

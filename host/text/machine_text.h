@@ -4,7 +4,7 @@
 
 #include "text/text_screen.h"
 
-namespace host {
+namespace host::text {
 
 // 80 x 25 when no terminal says otherwise.
 constexpr int DEFAULT_ROWS = 25;
@@ -48,4 +48,4 @@ void fresh_screen(int rows, int cols);
 void note_stream_at_line_start(bool at_start);
 bool stream_at_line_start();
 
-}  // namespace host
+}  // namespace host::text

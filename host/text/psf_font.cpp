@@ -8,7 +8,7 @@
 
 #include "term/fd_io.h"
 
-namespace host {
+namespace host::text {
 namespace {
 
 constexpr uint8_t PSF1_MAGIC[2] = {0x36, 0x04};
@@ -84,4 +84,4 @@ std::optional<TextFont> load_psf_font(const std::string& path, std::string& why)
   return parse_psf_font(bytes, why);
 }
 
-}  // namespace host
+}  // namespace host::text

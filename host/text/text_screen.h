@@ -6,7 +6,7 @@
 
 #include "text/ticket_lock.h"
 
-namespace host {
+namespace host::text {
 
 struct Cell {
   uint8_t ch = ' ';
@@ -87,4 +87,4 @@ class TextScreen {
   std::function<void()> next_change_;
 };
 
-}  // namespace host
+}  // namespace host::text

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <thread>
 
-namespace host {
+namespace host::text {
 
 // A ticket lock: taken with one atomic increment and released with a plain store by its
 // holder, where a mutex needs two locked instructions. Tickets are served in the order they
@@ -31,4 +31,4 @@ class TicketLock {
   std::atomic<uint32_t> serving_{0};
 };
 
-}  // namespace host
+}  // namespace host::text

@@ -7,7 +7,7 @@
 
 namespace host::web {
 
-CanvasPresenter::CanvasPresenter(const TextFont& font)
+CanvasPresenter::CanvasPresenter(const text::TextFont& font)
     : switcher_(session_switch_away, session_give_back), frame_(machine_screen_source(), font) {}
 
 void CanvasPresenter::pump(int) {

@@ -63,7 +63,7 @@ void open_keyboard() {
 // What a run leaves behind that a fresh page does not have: the text screen as the program
 // left it, a key pressed as it ended.
 void make_machine_fresh() {
-  host::machine_text_screen().reset(host::DEFAULT_ROWS, host::DEFAULT_COLS);
+  host::text::machine_text_screen().reset(host::text::DEFAULT_ROWS, host::text::DEFAULT_COLS);
   while (host::keyboard().next_typed(host::KeyWait::none)) {
   }
 }
@@ -105,7 +105,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_software() {
 
 EMSCRIPTEN_KEEPALIVE const char* web_seed_text() {
   static std::string text;
-  text = host::printable_line(host::line_read().value_or(""), host::HighBytes::escaped);
+  text = host::text::printable_line(host::line_read().value_or(""), host::text::HighBytes::escaped);
   return text.c_str();
 }
 
@@ -114,7 +114,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_seed_characters() {
   static std::string characters;
   characters.clear();
   for (const char byte : host::line_read().value_or("")) {
-    characters += host::cp437_to_utf8(static_cast<uint8_t>(byte));
+    characters += host::text::cp437_to_utf8(static_cast<uint8_t>(byte));
   }
   return characters.c_str();
 }
@@ -130,13 +130,13 @@ int main() {
   // The page may call in until it is closed, after any run: the machine lives as long.
   static const host::Machine machine;
   std::string why;
-  const std::optional<host::TextFont> font = host::load_psf_font(FONT_PATH, why);
+  const std::optional<host::text::TextFont> font = host::text::load_psf_font(FONT_PATH, why);
   if (!font) {
     MAIN_THREAD_EM_ASM({ Module.cannotRun("The text screen's font cannot be read: " + UTF8ToString($0)); },
                              why.c_str());
     return 1;
   }
-  host::set_console_output(host::ConsoleOutput::screen);
+  host::text::set_console_output(host::text::ConsoleOutput::screen);
   host::set_line_input(host::LineInput::editor, -1);
   // The page may still call in after the program has ended: the presenter stays.
   static host::web::CanvasPresenter presenter(*font);
@@ -153,9 +153,9 @@ int main() {
     host::end_session();
     host::keyboard().set_window_open(false);
     // The ended screen shows no cursor waiting for anything.
-    host::CursorShape hidden = host::machine_text_screen().shape();
+    host::text::CursorShape hidden = host::text::machine_text_screen().shape();
     hidden.attr = -1;
-    host::machine_text_screen().set_shape(hidden);
+    host::text::machine_text_screen().set_shape(hidden);
     MAIN_THREAD_ASYNC_EM_ASM({ Module.programEnded($0); }, status);
     wait_until_wanted_again();
   }

@@ -12,7 +12,7 @@
 namespace {
 
 using host::Keyboard;
-using host::TextScreen;
+using host::text::TextScreen;
 using screen_text::row_text;
 
 // As much as the program's seed buffer holds.
@@ -25,7 +25,7 @@ void type(Keyboard& keyboard, const std::string& keys) {
 struct Editing : testing::Test {
   Editing() { keyboard.set_window_open(true); }
   Keyboard keyboard;
-  TextScreen screen{4, 8};
+  host::text::TextScreen screen{4, 8};
 };
 
 // Backspace takes back the last character shown, nothing on an empty line, and returns over
@@ -49,7 +49,7 @@ TEST(Backspace, TakesBackWhatWasShown) {
     SCOPED_TRACE(c.keys);
     Keyboard keyboard;
     keyboard.set_window_open(true);
-    TextScreen screen{4, 8};
+    host::text::TextScreen screen{4, 8};
     screen.write(c.prompt, std::strlen(c.prompt));
     type(keyboard, c.keys);
     EXPECT_EQ(host::edit_line(keyboard, screen, c.kept), c.line);
@@ -112,7 +112,7 @@ TEST(TypedText, GivesTheLineTheKeysWouldGive) {
       // clang-format on
   };
   for (const auto& c : cases) {
-    TextScreen screen{4, 8};
+    host::text::TextScreen screen{4, 8};
     EXPECT_EQ(host::type_line(c.text, screen, LONGEST), c.line) << c.text;
     EXPECT_EQ(row_text(screen, 0), c.row) << c.text;
     int row, col;

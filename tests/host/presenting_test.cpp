@@ -108,7 +108,7 @@ TEST(PresentRequests, EachPresenterRunHasRequestsOfItsOwn) {
 
 struct Refreshing : testing::Test {
   Refreshing() {
-    host::take_screen();
+    host::text::take_screen();
     screen.write("x", 1);
   }
   ~Refreshing() override { close(sink); }
@@ -117,7 +117,7 @@ struct Refreshing : testing::Test {
     text.refresh(now, at_once ? host::TextRefresh::at_once : host::TextRefresh::when_due);
     return text.bytes_sent() - before;
   }
-  host::TextScreen screen{3, 10};
+  host::text::TextScreen screen{3, 10};
   int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
   TerminalText text{sink, screen};
   TerminalText::Clock::time_point now{};  // the time the refreshes are given

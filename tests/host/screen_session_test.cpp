@@ -20,7 +20,7 @@ bool lock_now() {
   return status == SCREEN_LOCKED;
 }
 
-TEST(TicketLock, ASwitchWaitsForTheLockAndLockRequestsWaitForTheScreen) {
+TEST(ScreenLock, ASwitchWaitsForTheLockAndLockRequestsWaitForTheScreen) {
   ASSERT_TRUE(lock_now());
   std::atomic<bool> switched{false};
   std::thread switcher([&] {
@@ -51,7 +51,7 @@ TEST(TicketLock, ASwitchWaitsForTheLockAndLockRequestsWaitForTheScreen) {
   VioScrUnLock(0);
 }
 
-TEST(TicketLock, APopUpInTextModeEndsAtOnce) {
+TEST(ScreenLock, APopUpInTextModeEndsAtOnce) {
   host::session_pop_up();
   EXPECT_TRUE(lock_now());
   VioScrUnLock(0);

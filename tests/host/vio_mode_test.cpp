@@ -9,7 +9,7 @@
 namespace {
 
 TEST(VioMode, RecordIsFilledOnlyAsFarAsItsLength) {
-  host::machine_text_screen().reset(30, 100);
+  host::text::machine_text_screen().reset(30, 100);
   VIOMODEINFO mode;
   std::memset(&mode, 0xAB, sizeof mode);
   mode.length = 12;

@@ -21,7 +21,7 @@ struct Pipe {
 };
 
 struct TextBehindPicture : testing::Test {
-  TextBehindPicture() { host::take_screen(); }
+  TextBehindPicture() { host::text::take_screen(); }
   // Asked for at once, a refresh shows every change whatever the time.
   std::string sent_by_refresh() {
     text.refresh(host::TerminalText::Clock::time_point{}, host::TextRefresh::at_once);
@@ -31,7 +31,7 @@ struct TextBehindPicture : testing::Test {
     return bytes;
   }
   Pipe terminal;
-  host::TextScreen screen{3, 20};
+  host::text::TextScreen screen{3, 20};
   host::TerminalText text{terminal.ends[1], screen};
 };
 

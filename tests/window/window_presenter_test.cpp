@@ -27,10 +27,10 @@ using Clock = std::chrono::steady_clock;
 constexpr size_t FRAME_PIXELS = static_cast<size_t>(SCREEN_WIDTH) * SCREEN_HEIGHT;
 
 // Every glyph and every line of it different enough to catch a wrong glyph, line or bit.
-host::TextFont test_font() {
-  host::TextFont font;
+host::text::TextFont test_font() {
+  host::text::TextFont font;
   for (int c = 0; c < 256; ++c)
-    for (int r = 0; r < host::GLYPH_HEIGHT; ++r)
+    for (int r = 0; r < host::text::GLYPH_HEIGHT; ++r)
       font.glyphs[c][r] = static_cast<uint8_t>(c * 37 + r * 11 + 1);
   return font;
 }
@@ -39,7 +39,7 @@ host::TextFont test_font() {
 // (in the block `changing` only, when one is set), and that records every key, switch and
 // hang-up the window hands it.
 struct FakeMachine final : host::window::Machine {
-  host::TextScreen text{host::DEFAULT_ROWS, host::DEFAULT_COLS};
+  host::text::TextScreen text{host::text::DEFAULT_ROWS, host::text::DEFAULT_COLS};
   std::atomic<uint64_t> version{1};
   std::atomic<int> pictures{0};
   std::atomic<int> version_reads{0};
@@ -216,7 +216,7 @@ class WindowPresenterTest : public ::testing::Test {
     return seen;
   }
 
-  const host::TextFont font = test_font();
+  const host::text::TextFont font = test_font();
   FakeMachine fake;
   std::unique_ptr<WindowPresenter> presenter;
 };
@@ -421,7 +421,7 @@ TEST_F(WindowPresenterTest, AnInterruptFromAnotherThreadEndsTheWaitAtOnce) {
 
 TEST(WindowPresenterWithoutVideo, RefusesTheModeAndWaitsOutItsPumpUnlessWoken) {
   FakeMachine fake;
-  WindowPresenter presenter(fake, host::TextFont{}, {},
+  WindowPresenter presenter(fake, host::text::TextFont{}, {},
                             "cannot open a window: none here");
   EXPECT_FALSE(presenter.can_show());
   EXPECT_EQ(presenter.refusal(), "cannot open a window: none here");

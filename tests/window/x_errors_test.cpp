@@ -73,7 +73,7 @@ class PrivateXServer {
 // A machine that shows a blank screen and hears nothing but a display's loss.
 struct QuietMachine final : host::window::Machine {
   host::ScreenSource screen() override {
-    return {[] { return host::TextScreen(host::DEFAULT_ROWS, host::DEFAULT_COLS).snapshot(); },
+    return {[] { return host::text::TextScreen(host::text::DEFAULT_ROWS, host::text::DEFAULT_COLS).snapshot(); },
             [] { return uint64_t{1}; },
             [](std::vector<uint8_t>& indices, host::ScreenPalette&) {
               indices.assign(static_cast<size_t>(host::SCREEN_WIDTH) * host::SCREEN_HEIGHT, 0);
@@ -110,7 +110,7 @@ class XErrors : public testing::Test {
     ASSERT_TRUE(host::window::start_video("x11", [](const std::string& why) {
       host::display_lost(why);
     })) << SDL_GetError();
-    presenter = std::make_unique<WindowPresenter>(machine, host::TextFont{},
+    presenter = std::make_unique<WindowPresenter>(machine, host::text::TextFont{},
                                                   host::window::WindowLook{}, "");
     host::set_display_lost_handler(end_with_reason);
   }

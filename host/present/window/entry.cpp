@@ -7,7 +7,7 @@
 #include "present/window/window_presenter.h"
 
 host::GraphicsPresenter* maze_open_window(host::window::Machine* machine,
-                                          const host::TextFont* font, int scale, bool fullscreen,
+                                          const host::text::TextFont* font, int scale, bool fullscreen,
                                           const char* drivers, const char* named_by,
                                           std::string* refusal) {
   using host::SCREEN_HEIGHT;

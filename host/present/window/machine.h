@@ -78,7 +78,7 @@ class Machine {
 // variables that name those desktops, for the reason of a refusal. Null, with the reason in
 // `refusal`, when the desktop has no room for the scale asked for.
 extern "C" host::GraphicsPresenter* maze_open_window(host::window::Machine* machine,
-                                                     const host::TextFont* font, int scale,
+                                                     const host::text::TextFont* font, int scale,
                                                      bool fullscreen, const char* drivers,
                                                      const char* named_by, std::string* refusal);
 // The module's message box on the first of `drivers` whose video starts: `text` under

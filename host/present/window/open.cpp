@@ -36,7 +36,7 @@ Desktops named_desktops() {
     const bool first = desktops.drivers.empty();
     desktops.drivers += (first ? "" : ",") + std::string(driver);
     desktops.named_by += (first ? "" : ", ") + std::string(variable) + "=" +
-                         printable_line(value, HighBytes::escaped);
+                         text::printable_line(value, text::HighBytes::escaped);
   };
   add("x11", "DISPLAY");
   add("wayland", "WAYLAND_DISPLAY");
@@ -57,7 +57,7 @@ std::string save_screen_to_pictures(const std::vector<uint8_t>& indices,
   std::string name = "maze";
   if (seed) {
     name += '-';
-    for (const char ch : printable_line(*seed, HighBytes::escaped))
+    for (const char ch : text::printable_line(*seed, text::HighBytes::escaped))
       name += ch == '/' ? std::string("\\x2f") : std::string(1, ch);
   }
   std::string path = folder + "/" + name + ".png";
@@ -99,15 +99,15 @@ WindowOpening open_window_presenter(const Options& options) {
     return {std::make_unique<HeadlessPresenter>(HeadlessPresenter::Mode::refused, NO_DESKTOP), "", ""};
   }
   // Nor is it without the font: the screen is then shown elsewhere.
-  const std::string font_path = options.font.empty() ? CONSOLE_FONT : options.font;
+  const std::string font_path = options.font.empty() ? text::CONSOLE_FONT : options.font;
   std::string why;
-  const std::optional<TextFont> font = read_console_font(font_path, why);
+  const std::optional<text::TextFont> font = text::read_console_font(font_path, why);
   if (!font) {
     const std::string remedy =
         options.font.empty() ? "install Debian's console-data, or choose a font with --font=FILE"
                              : "choose an 8 x 16 PC console font in PSF";
     return {nullptr,
-            "its text font " + printable_line(font_path, HighBytes::escaped) + " cannot be read (" + why +
+            "its text font " + text::printable_line(font_path, text::HighBytes::escaped) + " cannot be read (" + why +
                 "): " + remedy,
             ""};
   }

@@ -28,7 +28,7 @@ constexpr KeyPress ESCAPE{27, 0x01};
 std::string window_title(const std::optional<std::string>& seed_line) {
   std::string title = TITLE;
   if (!seed_line) return title;
-  return title + " - seed \"" + printable_line(*seed_line, HighBytes::pc_characters) + '"';
+  return title + " - seed \"" + text::printable_line(*seed_line, text::HighBytes::pc_characters) + '"';
 }
 
 bool start_video(const char* drivers, std::function<void(const std::string& why)> display_lost) {
@@ -48,7 +48,7 @@ SDL_Rect usable_bounds() {
   return usable;
 }
 
-WindowPresenter::WindowPresenter(Machine& machine, const TextFont& font, WindowLook look,
+WindowPresenter::WindowPresenter(Machine& machine, const text::TextFont& font, WindowLook look,
                                  std::string refusal)
     : machine_(machine), frame_(machine_.screen(), font), refusal_(std::move(refusal)),
       video_started_(refusal_.empty()),

@@ -20,13 +20,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string why;
-  const std::optional<host::TextFont> font = host::read_console_font(host::CONSOLE_FONT, why);
+  const std::optional<host::text::TextFont> font = host::text::read_console_font(host::text::CONSOLE_FONT, why);
   if (!font) {
-    std::fprintf(stderr, "text_screen_picture: %s: %s\n", host::CONSOLE_FONT, why.c_str());
+    std::fprintf(stderr, "text_screen_picture: %s: %s\n", host::text::CONSOLE_FONT, why.c_str());
     return 1;
   }
   const std::string text{std::istreambuf_iterator<char>(std::cin), {}};
-  host::TextScreen screen(host::DEFAULT_ROWS, host::DEFAULT_COLS);
+  host::text::TextScreen screen(host::text::DEFAULT_ROWS, host::text::DEFAULT_COLS);
   screen.write(text.data(), text.size());
   std::vector<uint8_t> indices(static_cast<size_t>(host::SCREEN_WIDTH) * host::SCREEN_HEIGHT);
   host::render_text_frame(screen.snapshot(), *font, cursor == "lit", indices.data());
