@@ -32,8 +32,8 @@ void BM_PasteAtThePrompt(benchmark::State& state) {
       state.SkipWithError("no pipe");
       return;
     }
-    host::keyboard().attach_terminal(typed[0]);
-    host::keyboard().before_read_waits(host::present_now);
+    host::input::keyboard().attach_terminal(typed[0]);
+    host::input::keyboard().before_read_waits(host::present_now);
     std::thread terminal([&] {
       host::term::write_all(typed[1], paste);
       close(typed[1]);
@@ -47,7 +47,7 @@ void BM_PasteAtThePrompt(benchmark::State& state) {
         requests.served();
       }
     });
-    const std::string line = host::edit_line(host::keyboard(), screen, KEPT);
+    const std::string line = host::input::edit_line(host::input::keyboard(), screen, KEPT);
     done = true;
     host_rounds.join();
     terminal.join();

@@ -42,7 +42,7 @@ std::string after_prompt(const host::text::TextScreen& screen) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   host::text::set_console_output(host::text::ConsoleOutput::screen);
   host::text::take_screen();
-  host::set_line_input(host::LineInput::editor, -1);
+  host::input::set_line_input(host::input::LineInput::editor, -1);
   return 0;
 }
 
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   close(typed[1]);
   host::text::TextScreen& screen = host::text::machine_text_screen();
   screen.reset(ROWS, COLS);
-  host::keyboard().attach_terminal(typed[0]);
+  host::input::keyboard().attach_terminal(typed[0]);
 
   int16_t digits[8];
   read_seed(digits);

@@ -7,14 +7,14 @@ namespace host {
 
 Machine::Machine()
     : stdin_buffer_(STDIN_FILENO),
-      keyboard_before_(install_keyboard(&keyboard_)),
-      stdin_buffer_before_(install_stdin_buffer(&stdin_buffer_)),
+      keyboard_before_(input::install_keyboard(&keyboard_)),
+      stdin_buffer_before_(input::install_stdin_buffer(&stdin_buffer_)),
       text_before_(text::install_machine_text(&text_)) {}
 
 Machine::~Machine() {
   text::install_machine_text(text_before_);
-  install_stdin_buffer(stdin_buffer_before_);
-  install_keyboard(keyboard_before_);
+  input::install_stdin_buffer(stdin_buffer_before_);
+  input::install_keyboard(keyboard_before_);
 }
 
 }  // namespace host

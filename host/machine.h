@@ -29,12 +29,12 @@ class Machine {
   Machine& operator=(const Machine&) = delete;
 
  private:
-  Keyboard keyboard_;
-  StdinBuffer stdin_buffer_;
+  input::Keyboard keyboard_;
+  input::StdinBuffer stdin_buffer_;
   text::MachineText text_;
   // What was installed before, given back at the end.
-  Keyboard* const keyboard_before_;
-  StdinBuffer* const stdin_buffer_before_;
+  input::Keyboard* const keyboard_before_;
+  input::StdinBuffer* const stdin_buffer_before_;
   text::MachineText* const text_before_;
 };
 

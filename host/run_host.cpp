@@ -63,8 +63,8 @@ void size_screen(bool on_terminal) {
 void fresh_machine(bool screen_on_terminal, bool screen_in_window, GraphicsModeObserver& shown) {
   end_session();
   size_screen(screen_on_terminal && !screen_in_window);
-  fresh_line_input();
-  while (keyboard().next_typed(KeyWait::none)) {
+  input::fresh_line_input();
+  while (input::keyboard().next_typed(input::KeyWait::none)) {
   }
   set_graphics_mode_observer(&shown);
 }
@@ -84,12 +84,12 @@ bool input_brings_text() {
 void connect_input(term::TerminalModes& input_modes, bool screen_on_terminal, bool screen_in_window) {
   const bool terminal = input_modes.is_terminal();
   if (!terminal && !(screen_in_window && !input_brings_text())) {
-    set_line_input(LineInput::stream, -1);
+    input::set_line_input(input::LineInput::stream, -1);
     return;
   }
-  if (terminal) keyboard().attach_terminal(STDIN_FILENO);
+  if (terminal) input::keyboard().attach_terminal(STDIN_FILENO);
   const bool echoed = screen_on_terminal || screen_in_window || !terminal;
-  set_line_input(LineInput::editor, echoed ? -1 : STDIN_FILENO);
+  input::set_line_input(input::LineInput::editor, echoed ? -1 : STDIN_FILENO);
   if (terminal) input_modes.single_keys();
 }
 
@@ -124,7 +124,7 @@ void explain_unseen_picture_keys(const Options& options, bool screen_on_terminal
                                  const term::TerminalModes& input_modes, GraphicsPresenter* presenter) {
   if (screen_on_terminal || options.keys || !input_modes.is_terminal()) return;
   if (presenter == nullptr || presenter->seen_by_a_person()) return;
-  keyboard().before_first_wait([] {
+  input::keyboard().before_first_wait([] {
     term::write_all(STDERR_FILENO,
               "maze: the picture is drawn but cannot be shown here: "
               "press S to draw its solution, any other key to end\n");
@@ -217,16 +217,16 @@ HostRun::HostRun(const Options& options, PresenterChoice choice, int picture_out
   size_screen(screen_on_terminal_ && !screen_in_window_);
   text::set_console_output(screen_on_terminal_ ? text::ConsoleOutput::screen : text::ConsoleOutput::plain);
   connect_input(input_modes_, screen_on_terminal_, screen_in_window_);
-  if (options.seed) give_line(*options.seed);
-  if (options.keys) keyboard().set_script(*options.keys);
+  if (options.seed) input::give_line(*options.seed);
+  if (options.keys) input::keyboard().set_script(*options.keys);
   if (options.memory) limit_memory(*options.memory);
   set_graphics_mode_observer(&shown_);
   if (key_modes_.is_terminal()) {
-    keyboard().attach_terminal(key_terminal_);
+    input::keyboard().attach_terminal(key_terminal_);
     key_modes_.single_keys();
   }
   explain_unseen_picture_keys(options, screen_on_terminal_, input_modes_, presenter_.get());
-  keyboard().before_read_waits(present_now);
+  input::keyboard().before_read_waits(present_now);
   if (presenter_) requests_.wake_with(interrupter());
   set_display_lost_handler([this](const std::string& why) { lose_display(why); });
 }

@@ -5,7 +5,7 @@
 
 #include "text/cp437.h"
 
-namespace host {
+namespace host::input {
 namespace {
 
 constexpr uint8_t GREY_KEY = 224;
@@ -33,4 +33,4 @@ std::optional<Key> dom_key(std::string_view code, char32_t character, bool modif
   return Key{*pc_code, 0};
 }
 
-}  // namespace host
+}  // namespace host::input

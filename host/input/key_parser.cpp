@@ -6,7 +6,7 @@
 #include "text/cp437.h"
 #include "text/utf8.h"
 
-namespace host {
+namespace host::input {
 namespace {
 
 constexpr uint8_t ESC = 27;
@@ -115,4 +115,4 @@ ParsedKey parse_key(std::string_view bytes, bool at_end) {
   return parsed;
 }
 
-}  // namespace host
+}  // namespace host::input

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace host {
+namespace host::input {
 
 struct Key {
   uint8_t char_code;  // the character, or 0 / 224 for a key without one
@@ -28,4 +28,4 @@ struct ParsedKey {
 // Backspace (127) reads as 8 and Enter (13 or 10) as 13, as on a PC.
 ParsedKey parse_key(std::string_view bytes, bool at_end);
 
-}  // namespace host
+}  // namespace host::input

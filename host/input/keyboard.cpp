@@ -12,7 +12,7 @@
 #include "term/fd_io.h"
 #include "term/terminal_modes.h"
 
-namespace host {
+namespace host::input {
 namespace {
 
 // The rest of a key's escape sequence follows its Esc at once; after this long it was Esc alone.
@@ -217,4 +217,4 @@ void keyboard_press(uint8_t char_code, uint8_t scan_code) {
   keyboard().press({char_code, scan_code});
 }
 
-}  // namespace host
+}  // namespace host::input

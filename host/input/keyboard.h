@@ -9,7 +9,7 @@
 
 #include "input/key_parser.h"
 
-namespace host {
+namespace host::input {
 
 // Whether a key read waits for a key, or returns nothing when none has come.
 enum class KeyWait { until_typed, none };
@@ -79,4 +79,4 @@ Keyboard* install_keyboard(Keyboard* keyboard);
 // key without one).
 void keyboard_press(uint8_t char_code, uint8_t scan_code);
 
-}  // namespace host
+}  // namespace host::input

@@ -4,7 +4,7 @@
 #include "term/fd_io.h"
 #include "text/cp437.h"
 
-namespace host {
+namespace host::input {
 namespace {
 
 constexpr uint8_t BACKSPACE = 8;
@@ -83,4 +83,4 @@ std::string type_line(std::string_view text, text::TextScreen& screen, size_t lo
       screen, longest, -1);
 }
 
-}  // namespace host
+}  // namespace host::input

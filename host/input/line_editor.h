@@ -8,7 +8,7 @@
 #include "input/keyboard.h"
 #include "text/text_screen.h"
 
-namespace host {
+namespace host::input {
 
 // Reads keys until Enter and returns the line typed, of which it keeps the first `longest`
 // characters only, however long the line. Backspace takes back the last character; Ctrl+D
@@ -23,4 +23,4 @@ std::string edit_line(const std::function<std::optional<Key>()>& next, text::Tex
 // terminal's keys are, edited and echoed onto the screen as typed keys are.
 std::string type_line(std::string_view text, text::TextScreen& screen, size_t longest);
 
-}  // namespace host
+}  // namespace host::input

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace host {
+namespace host::input {
 
 enum class LineInput {
   stream,  // standard input is a file or pipe: the line as it stands there
@@ -24,4 +24,4 @@ std::optional<std::string> line_read();
 // code of a key without a character), as a new process finds it.
 void fresh_line_input();
 
-}  // namespace host
+}  // namespace host::input

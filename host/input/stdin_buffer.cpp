@@ -8,7 +8,7 @@
 
 #include "term/fd_io.h"
 
-namespace host {
+namespace host::input {
 
 void StdinBuffer::read_line(char* buf, size_t size) {
   std::lock_guard lock(mutex_);
@@ -69,4 +69,4 @@ StdinBuffer* install_stdin_buffer(StdinBuffer* buffer) {
   return installed_buffer.exchange(buffer, std::memory_order_acq_rel);
 }
 
-}  // namespace host
+}  // namespace host::input

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <mutex>
 
-namespace host {
+namespace host::input {
 
 class StdinBuffer {
  public:
@@ -37,4 +37,4 @@ StdinBuffer& stdin_buffer();
 // null: the process's own again. Returns the one installed before.
 StdinBuffer* install_stdin_buffer(StdinBuffer* buffer);
 
-}  // namespace host
+}  // namespace host::input

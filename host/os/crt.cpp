@@ -19,7 +19,7 @@
 
 namespace {
 
-host::LineInput line_input = host::LineInput::stream;
+host::input::LineInput line_input = host::input::LineInput::stream;
 int echo_fd = -1;
 std::optional<std::string> given_line;
 
@@ -36,7 +36,7 @@ bool presented() {
 
 // The given line, typed onto the screen; the plain stream shows its echo as a terminal would.
 std::string type_given_line(const std::string& text, size_t longest) {
-  std::string line = host::type_line(text, host::text::machine_text_screen(), longest);
+  std::string line = host::input::type_line(text, host::text::machine_text_screen(), longest);
   if (!presented()) {
     std::string echo;
     for (const char ch : line) echo += host::text::cp437_to_utf8(static_cast<uint8_t>(ch));
@@ -70,42 +70,42 @@ void crt_putc_at(uint16_t row, uint16_t col, char c) {
   host::text::machine_text_screen().put_at(row, col, static_cast<uint8_t>(c));
 }
 
-void host::set_line_input(LineInput input, int echo) {
+void host::input::set_line_input(host::input::LineInput input, int echo) {
   line_input = input;
   echo_fd = echo;
 }
 
-void host::give_line(std::string text) { given_line = std::move(text); }
+void host::input::give_line(std::string text) { given_line = std::move(text); }
 
 void crt_read_line(char* buf, size_t size) {
   const size_t longest = size > 0 ? size - 1 : 0;
   if (given_line) {
     copy_line(type_given_line(*std::exchange(given_line, std::nullopt), longest), buf, size);
-  } else if (line_input == host::LineInput::editor) {
-    copy_line(host::edit_line(host::keyboard(), host::text::machine_text_screen(), longest, echo_fd), buf,
+  } else if (line_input == host::input::LineInput::editor) {
+    copy_line(host::input::edit_line(host::input::keyboard(), host::text::machine_text_screen(), longest, echo_fd), buf,
               size);
     // The terminal's echo of the line ends it, whatever ended the input.
     if (echo_fd >= 0) host::text::note_stream_at_line_start(true);
   } else {
-    host::stdin_buffer().read_line(buf, size);
+    host::input::stdin_buffer().read_line(buf, size);
   }
   std::lock_guard lock(last_line_guard);
   last_line = size > 0 ? buf : "";
 }
 
-std::optional<std::string> host::line_read() {
+std::optional<std::string> host::input::line_read() {
   std::lock_guard lock(last_line_guard);
   return last_line;
 }
 
-void host::fresh_line_input() {
+void host::input::fresh_line_input() {
   given_line.reset();
   pending_scan_code = -1;
   std::lock_guard lock(last_line_guard);
   last_line.reset();
 }
 
-void crt_discard_input() { host::stdin_buffer().discard(); }
+void crt_discard_input() { host::input::stdin_buffer().discard(); }
 
 int crt_getch() {
   if (pending_scan_code >= 0) {

@@ -124,7 +124,7 @@ void ScreenshotOnLeave::graphics_mode_changed(bool graphics) {
   if (presenter_ != nullptr) presenter_->graphics_mode_changed(graphics);
   if (graphics || path_.empty()) return;
   const vga::Adapter& adapter = vga::adapter();
-  const std::string seed_line = line_read().value_or("");
+  const std::string seed_line = input::line_read().value_or("");
   const bool to_output = path_ == "-";
   std::string why;
   bool written = false;

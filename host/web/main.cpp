@@ -56,7 +56,7 @@ void serve_present_requests(host::PresentRequests& requests) {
 
 // The program's keyboard, from before its start (the page may type at once) to its end.
 void open_keyboard() {
-  host::keyboard().set_window_open(true);
+  host::input::keyboard().set_window_open(true);
   taking_keys = true;
 }
 
@@ -64,7 +64,7 @@ void open_keyboard() {
 // left it, a key pressed as it ended.
 void make_machine_fresh() {
   host::text::machine_text_screen().reset(host::text::DEFAULT_ROWS, host::text::DEFAULT_COLS);
-  while (host::keyboard().next_typed(host::KeyWait::none)) {
+  while (host::input::keyboard().next_typed(host::input::KeyWait::none)) {
   }
 }
 
@@ -79,9 +79,9 @@ EMSCRIPTEN_KEEPALIVE void web_pump() {
 
 // Whether the key went to the program; the page keeps the others for the browser.
 EMSCRIPTEN_KEEPALIVE int web_key(const char* code, int character, int modified) {
-  const std::optional<host::Key> key = host::dom_key(code, static_cast<char32_t>(character), modified != 0);
+  const std::optional<host::input::Key> key = host::input::dom_key(code, static_cast<char32_t>(character), modified != 0);
   if (!key || !taking_keys.load()) return 0;
-  host::keyboard().press(*key);
+  host::input::keyboard().press(*key);
   return 1;
 }
 
@@ -105,7 +105,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_software() {
 
 EMSCRIPTEN_KEEPALIVE const char* web_seed_text() {
   static std::string text;
-  text = host::text::printable_line(host::line_read().value_or(""), host::text::HighBytes::escaped);
+  text = host::text::printable_line(host::input::line_read().value_or(""), host::text::HighBytes::escaped);
   return text.c_str();
 }
 
@@ -113,7 +113,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_seed_text() {
 EMSCRIPTEN_KEEPALIVE const char* web_seed_characters() {
   static std::string characters;
   characters.clear();
-  for (const char byte : host::line_read().value_or("")) {
+  for (const char byte : host::input::line_read().value_or("")) {
     characters += host::text::cp437_to_utf8(static_cast<uint8_t>(byte));
   }
   return characters.c_str();
@@ -137,13 +137,13 @@ int main() {
     return 1;
   }
   host::text::set_console_output(host::text::ConsoleOutput::screen);
-  host::set_line_input(host::LineInput::editor, -1);
+  host::input::set_line_input(host::input::LineInput::editor, -1);
   // The page may still call in after the program has ended: the presenter stays.
   static host::web::CanvasPresenter presenter(*font);
   host::set_graphics_mode_observer(&presenter);
   static host::PresentRequests requests;
   std::thread(serve_present_requests, std::ref(requests)).detach();
-  host::keyboard().before_read_waits(host::present_now);
+  host::input::keyboard().before_read_waits(host::present_now);
   open_keyboard();
   canvas = &presenter;
   for (;;) {
@@ -151,7 +151,7 @@ int main() {
     taking_keys = false;
     // The program's session ends with it, and so do the threads it started.
     host::end_session();
-    host::keyboard().set_window_open(false);
+    host::input::keyboard().set_window_open(false);
     // The ended screen shows no cursor waiting for anything.
     host::text::CursorShape hidden = host::text::machine_text_screen().shape();
     hidden.attr = -1;

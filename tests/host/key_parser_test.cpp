@@ -7,9 +7,9 @@
 
 namespace {
 
-using host::Key;
-using host::parse_key;
-using host::ParsedKey;
+using host::input::Key;
+using host::input::parse_key;
+using host::input::ParsedKey;
 
 struct Case {
   const char* name;

@@ -16,9 +16,9 @@
 
 namespace {
 
-using host::Key;
-using host::Keyboard;
-using host::KeyWait;
+using host::input::Key;
+using host::input::Keyboard;
+using host::input::KeyWait;
 
 // A pipe stands in for the terminal: what is written to it is what the keys sent.
 struct TerminalPipe : testing::Test {
@@ -105,17 +105,17 @@ TEST(Keyboard, TheScreenIsShownBeforeAReadWaitsForTheWindow) {
 }
 
 TEST(KeyRead, AKeyWithoutACharacterReadsInTwoParts) {
-  host::keyboard().set_window_open(true);
-  host::keyboard_press(224, 0x48);
-  host::keyboard_press('s', 0x1F);
+  host::input::keyboard().set_window_open(true);
+  host::input::keyboard_press(224, 0x48);
+  host::input::keyboard_press('s', 0x1F);
   EXPECT_EQ(crt_getch(), 224);
   EXPECT_EQ(crt_getch(), 0x48);
   EXPECT_EQ(crt_getch(), 's');
-  host::keyboard_press(224, 0);  // the PC's alpha is a character of its own
+  host::input::keyboard_press(224, 0);  // the PC's alpha is a character of its own
   EXPECT_EQ(crt_getch(), 224);
   KBDKEYINFO key{9, 9};
   EXPECT_EQ(KbdCharIn(&key, IO_NOWAIT, 0), KBD_NO_KEY);
-  host::keyboard().set_window_open(false);
+  host::input::keyboard().set_window_open(false);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 namespace {
 
-using host::Keyboard;
+using host::input::Keyboard;
 using host::text::TextScreen;
 using screen_text::row_text;
 
@@ -52,7 +52,7 @@ TEST(Backspace, TakesBackWhatWasShown) {
     host::text::TextScreen screen{4, 8};
     screen.write(c.prompt, std::strlen(c.prompt));
     type(keyboard, c.keys);
-    EXPECT_EQ(host::edit_line(keyboard, screen, c.kept), c.line);
+    EXPECT_EQ(host::input::edit_line(keyboard, screen, c.kept), c.line);
     EXPECT_EQ(row_text(screen, 0), c.row);
     int row, col;
     screen.cursor(row, col);
@@ -68,30 +68,30 @@ TEST_F(Editing, KeysWithoutCharactersAreNotPartOfTheLine) {
   type(keyboard, "\x1b");
   keyboard.press({224, 0});  // the PC's alpha, a character
   type(keyboard, "\r");
-  EXPECT_EQ(host::edit_line(keyboard, screen, LONGEST), "a\xe0");
+  EXPECT_EQ(host::input::edit_line(keyboard, screen, LONGEST), "a\xe0");
 }
 
 TEST_F(Editing, ALineLongerThanKeptIsShownWholeAndBackspaceTakesBackWhatWasShown) {
   type(keyboard, "abcdef\b\b\b\bX\r");
-  EXPECT_EQ(host::edit_line(keyboard, screen, 3), "abX");
+  EXPECT_EQ(host::input::edit_line(keyboard, screen, 3), "abX");
   EXPECT_EQ(row_text(screen, 0), "abX     ");
   // Ctrl+D is no end of a line whose characters were all past the kept ones.
   type(keyboard, "yz\x04\b\bq\r");
-  EXPECT_EQ(host::edit_line(keyboard, screen, 0), "");
+  EXPECT_EQ(host::input::edit_line(keyboard, screen, 0), "");
   EXPECT_EQ(row_text(screen, 1), "q       ");
 }
 
 TEST_F(Editing, CtrlDEndsAnEmptyLineOnly) {
   type(keyboard, "\x04");
-  EXPECT_EQ(host::edit_line(keyboard, screen, LONGEST), "");
+  EXPECT_EQ(host::input::edit_line(keyboard, screen, LONGEST), "");
   type(keyboard, "a\004b\r");  // Ctrl-D between two letters
-  EXPECT_EQ(host::edit_line(keyboard, screen, LONGEST), "ab");
+  EXPECT_EQ(host::input::edit_line(keyboard, screen, LONGEST), "ab");
 }
 
 TEST_F(Editing, AKeyboardThatGoesAwayEndsTheLine) {
   type(keyboard, "ab");
   keyboard.set_window_open(false);
-  EXPECT_EQ(host::edit_line(keyboard, screen, LONGEST), "ab");
+  EXPECT_EQ(host::input::edit_line(keyboard, screen, LONGEST), "ab");
 }
 
 // A line given as text is what typing it gives: the terminal's bytes read as keys, then edited.
@@ -113,7 +113,7 @@ TEST(TypedText, GivesTheLineTheKeysWouldGive) {
   };
   for (const auto& c : cases) {
     host::text::TextScreen screen{4, 8};
-    EXPECT_EQ(host::type_line(c.text, screen, LONGEST), c.line) << c.text;
+    EXPECT_EQ(host::input::type_line(c.text, screen, LONGEST), c.line) << c.text;
     EXPECT_EQ(row_text(screen, 0), c.row) << c.text;
     int row, col;
     screen.cursor(row, col);

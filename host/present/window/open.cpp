@@ -53,7 +53,7 @@ std::string save_screen_to_pictures(const std::vector<uint8_t>& indices,
   const std::string folder = pictures != nullptr && *pictures != '\0' ? pictures
                              : home != nullptr && *home != '\0'       ? home
                                                                       : ".";
-  const std::optional<std::string> seed = line_read();
+  const std::optional<std::string> seed = input::line_read();
   std::string name = "maze";
   if (seed) {
     name += '-';
@@ -73,14 +73,14 @@ class HostMachine final : public window::Machine {
  public:
   ScreenSource screen() override { return machine_screen_source(); }
   void keyboard_press(uint8_t char_code, uint8_t scan_code) override {
-    host::keyboard_press(char_code, scan_code);
+    host::input::keyboard_press(char_code, scan_code);
   }
-  void keyboard_window_open(bool open) override { keyboard().set_window_open(open); }
+  void keyboard_window_open(bool open) override { input::keyboard().set_window_open(open); }
   void session_switch_away() override { host::session_switch_away(); }
   void session_give_back() override { host::session_give_back(); }
   void display_lost(const std::string& why) override { host::display_lost(why); }
   void hang_up() override { std::raise(SIGHUP); }
-  std::optional<std::string> seed_line() override { return line_read(); }
+  std::optional<std::string> seed_line() override { return input::line_read(); }
   std::string save_screen(const std::vector<uint8_t>& indices, const ScreenPalette& palette,
                           std::string& why) override {
     return save_screen_to_pictures(indices, palette, why);
