@@ -60,13 +60,13 @@ void size_screen(bool on_terminal) {
 // not yet taken, at the size a new run gives it; no line is read or given and no key half
 // read, and the keys typed before it (a key held as the last run ended) are none of its own;
 // the graphics mode has been refused by nobody yet.
-void fresh_machine(bool screen_on_terminal, bool screen_in_window, GraphicsModeObserver& shown) {
-  end_session();
+void fresh_machine(bool screen_on_terminal, bool screen_in_window, os::GraphicsModeObserver& shown) {
+  os::end_session();
   size_screen(screen_on_terminal && !screen_in_window);
   input::fresh_line_input();
   while (input::keyboard().next_typed(input::KeyWait::none)) {
   }
-  set_graphics_mode_observer(&shown);
+  os::set_graphics_mode_observer(&shown);
 }
 
 // Whether standard input brings text of its own, from a file or a pipe, rather than a
@@ -220,7 +220,7 @@ HostRun::HostRun(const Options& options, PresenterChoice choice, int picture_out
   if (options.seed) input::give_line(*options.seed);
   if (options.keys) input::keyboard().set_script(*options.keys);
   if (options.memory) limit_memory(*options.memory);
-  set_graphics_mode_observer(&shown_);
+  os::set_graphics_mode_observer(&shown_);
   if (key_modes_.is_terminal()) {
     input::keyboard().attach_terminal(key_terminal_);
     key_modes_.single_keys();
@@ -254,8 +254,8 @@ void HostRun::give_back_terminal() {
 // refused, if it was: the cause first, the last things on it.
 void HostRun::give_back() {
   const std::string refusal =
-      graphics_mode_refused() && presenter_ ? presenter_->refusal() : std::string();
-  set_graphics_mode_observer(nullptr);
+      os::graphics_mode_refused() && presenter_ ? presenter_->refusal() : std::string();
+  os::set_graphics_mode_observer(nullptr);
   requests_.wake_with(nullptr);
   text::machine_text_screen().on_next_change(nullptr);
   presenter_.reset();
@@ -268,7 +268,7 @@ void HostRun::give_back() {
 // the graphics mode has lost it, and hears it as it would have at the mode's start.
 void HostRun::lose_display(const std::string& why) {
   abandon_output_files();
-  if (graphics_mode_on()) crt_print(GRAPHICS_GONE);
+  if (os::graphics_mode_on()) crt_print(GRAPHICS_GONE);
   give_back_terminal();
   std::fprintf(stderr, "maze: %s\n", why.c_str());
   _exit(1);
@@ -296,10 +296,10 @@ void HostRun::follow_job(term::JobEvent event) {
   if (event == term::JobEvent::stop_asked) {
     // The program's screen is switched away for the stop, and back (its redraw done) before
     // anything is shown again.
-    const bool switched = session_set_aside();
+    const bool switched = os::session_set_aside();
     set_screen_aside();
     term::stop_until_continued();
-    if (switched) session_give_back();
+    if (switched) os::session_give_back();
     go_on();
   } else if (event == term::JobEvent::continued) {
     // Stopped from outside, where nothing could be set aside (SIGSTOP): the shell has had
@@ -357,7 +357,7 @@ void HostRun::run_program(int (*program)()) {
 
 // The program has returned: its session ends with it, and so do the threads it started.
 int HostRun::end() {
-  end_session();
+  os::end_session();
   give_back();
   if (key_terminal_ >= 0) close(key_terminal_);
   if (picture_output_ >= 0) close(picture_output_);

@@ -113,7 +113,7 @@ int wait_for_notice(Session& s, NoticeWaiter& waiter, Lock& lock) {
   // A thread other than the registered one, or one whose registration a text mode has
   // ended, is never told anything: it waits until the session ends.
   s.told.wait(lock, [&] { return s.ending || is_told(); });
-  if (s.ending) end_program_thread();
+  if (s.ending) os::end_program_thread();
   waiter.waiting = false;
   return waiter.notice;
 }
@@ -175,6 +175,9 @@ void switch_away(Session& s, Lock& lock) {
 }
 
 }  // namespace
+}  // namespace host
+
+namespace host::os {
 
 void session_switch_away() {
   Session& s = session_state();
@@ -222,7 +225,9 @@ void end_session() {
   s.mode_reset = NoticeWaiter{};
 }
 
-namespace session {
+}  // namespace host::os
+
+namespace host::session {
 
 constinit std::atomic<uint32_t> lock_word{FREE};
 
@@ -276,5 +281,4 @@ void graphics_mode_set(bool graphics) {
   s.graphics = graphics;
 }
 
-}  // namespace session
-}  // namespace host
+}  // namespace host::session

@@ -140,7 +140,7 @@ int main() {
   host::input::set_line_input(host::input::LineInput::editor, -1);
   // The page may still call in after the program has ended: the presenter stays.
   static host::web::CanvasPresenter presenter(*font);
-  host::set_graphics_mode_observer(&presenter);
+  host::os::set_graphics_mode_observer(&presenter);
   static host::PresentRequests requests;
   std::thread(serve_present_requests, std::ref(requests)).detach();
   host::input::keyboard().before_read_waits(host::present_now);
@@ -150,7 +150,7 @@ int main() {
     const int status = run_program();
     taking_keys = false;
     // The program's session ends with it, and so do the threads it started.
-    host::end_session();
+    host::os::end_session();
     host::input::keyboard().set_window_open(false);
     // The ended screen shows no cursor waiting for anything.
     host::text::CursorShape hidden = host::text::machine_text_screen().shape();

@@ -14,7 +14,7 @@ class MachinePerTest : public testing::EmptyTestEventListener {
     machine_ = std::make_unique<host::Machine>();
   }
   void OnTestEnd(const testing::TestInfo&) override {
-    host::end_session();
+    host::os::end_session();
     machine_.reset();
   }
 

@@ -76,8 +76,8 @@ class HostMachine final : public window::Machine {
     host::input::keyboard_press(char_code, scan_code);
   }
   void keyboard_window_open(bool open) override { input::keyboard().set_window_open(open); }
-  void session_switch_away() override { host::session_switch_away(); }
-  void session_give_back() override { host::session_give_back(); }
+  void session_switch_away() override { host::os::session_switch_away(); }
+  void session_give_back() override { host::os::session_give_back(); }
   void display_lost(const std::string& why) override { host::display_lost(why); }
   void hang_up() override { std::raise(SIGHUP); }
   std::optional<std::string> seed_line() override { return input::line_read(); }
