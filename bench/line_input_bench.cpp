@@ -20,7 +20,7 @@ void BM_ReadLongSeedLine(benchmark::State& state) {
   char seed_line[256];
   for (auto _ : state) {
     lseek(fd, 0, SEEK_SET);
-    host::StdinBuffer input(fd);
+    host::input::StdinBuffer input(fd);
     input.read_line(seed_line, sizeof seed_line);
     benchmark::DoNotOptimize(seed_line);
   }

@@ -25,16 +25,17 @@ constexpr size_t KEPT = 255;  // what the program's line buffer holds; the rest 
 
 void BM_PasteAtThePrompt(benchmark::State& state) {
   const std::string paste = std::string(PASTE_BYTES, 'q') + "\r";
-  host::TextScreen screen(25, 80);
+  host::text::TextScreen screen(25, 80);
   for (auto _ : state) {
     int typed[2];
     if (pipe2(typed, O_CLOEXEC) != 0) {
       state.SkipWithError("no pipe");
       return;
     }
-    host::keyboard().attach_terminal(typed[0]);
+    host::input::keyboard().attach_terminal(typed[0]);
+    host::input::keyboard().before_read_waits(host::present_now);
     std::thread terminal([&] {
-      host::write_all(typed[1], paste);
+      host::term::write_all(typed[1], paste);
       close(typed[1]);
     });
     host::PresentRequests requests;
@@ -46,7 +47,7 @@ void BM_PasteAtThePrompt(benchmark::State& state) {
         requests.served();
       }
     });
-    const std::string line = host::edit_line(host::keyboard(), screen, KEPT);
+    const std::string line = host::input::edit_line(host::input::keyboard(), screen, KEPT);
     done = true;
     host_rounds.join();
     terminal.join();

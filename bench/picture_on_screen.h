@@ -10,7 +10,7 @@
 inline RealPicture& picture_on_screen() {
   static RealPicture* const picture = [] {
     static host::HeadlessPresenter presenter;
-    host::set_graphics_mode_observer(&presenter);
+    host::os::set_graphics_mode_observer(&presenter);
     enter_graphics();
     return new RealPicture("");
   }();

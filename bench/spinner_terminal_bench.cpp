@@ -8,7 +8,7 @@
 
 #include "base/console.h"
 #include "present/terminal_text.h"
-#include "text/session.h"
+#include "text/machine_text.h"
 
 namespace {
 
@@ -17,18 +17,18 @@ void BM_SpinnerRunOnTerminal(benchmark::State& state) {
   const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
   uint64_t bytes = 0;
   for (auto _ : state) {
-    host::set_console_output(host::ConsoleOutput::screen);
-    host::session_screen().reset(30, 100);
+    host::text::set_console_output(host::text::ConsoleOutput::screen);
+    host::text::machine_text_screen().reset(30, 100);
     clear_screen();
-    host::TerminalText text(sink, host::session_screen());
-    text.refresh(host::TerminalText::Clock::now(), true);
+    host::TerminalText text(sink, host::text::machine_text_screen());
+    text.refresh(host::TerminalText::Clock::now(), host::TextRefresh::at_once);
     spin_row = 7;
     spin_col = 0;
     spin_index = 0;
     std::atomic<bool> done{false};
     std::thread refresher([&] {
       while (!done) {
-        text.refresh(host::TerminalText::Clock::now(), false);
+        text.refresh(host::TerminalText::Clock::now(), host::TextRefresh::when_due);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
       }
     });
@@ -36,7 +36,7 @@ void BM_SpinnerRunOnTerminal(benchmark::State& state) {
     for (int turn = 0; turn < 230'000; ++turn) spin();
     done = true;
     refresher.join();
-    text.refresh(host::TerminalText::Clock::now(), true);
+    text.refresh(host::TerminalText::Clock::now(), host::TextRefresh::at_once);
     bytes += text.bytes_sent() - start;
   }
   close(sink);

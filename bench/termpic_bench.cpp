@@ -48,7 +48,7 @@ struct FakeTerminal {
     frame = &next;
     ++version;
   }
-  TerminalPicture::Hooks hooks(host::TerminalSize size) {
+  TerminalPicture::Hooks hooks(host::term::TerminalSize size) {
     return {[this] { return version; },
             [this](uint8_t* rgb) { std::copy(frame->begin(), frame->end(), rgb); },
             [size] { return size; },
@@ -121,7 +121,7 @@ BENCHMARK(BM_TerminalPictureRedrawSymbols)->Unit(benchmark::kMillisecond);
 // What a terminal of `size` whose TERM is `term` is sent as the graphics mode is entered on
 // a black screen and `picture` is then drawn: the bytes from the seed line's Enter to the
 // complete picture, but for the few of the text screen.
-void count_picture_bytes(benchmark::State& state, const char* term, host::TerminalSize size,
+void count_picture_bytes(benchmark::State& state, const char* term, host::term::TerminalSize size,
                          const std::vector<uint8_t>& picture) {
   const std::vector<uint8_t> black(host::FRAME_BYTES, 0);
   uint64_t bytes = 0;

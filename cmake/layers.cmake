@@ -12,17 +12,15 @@ maze_include_root(display src/display src/surface/surface.h src/base ${MAZE_SERV
 maze_include_root(base src/base ${MAZE_SERVICES})
 
 # The host, from the top down. The service headers see only each other.
-maze_include_root(host_top host/run_host.h host/options.h host/present host/os host/input
+maze_include_root(host_top host/machine.h host/run_host.h host/options.h host/present host/os host/input
                   host/vga host/text host/term ${MAZE_SERVICES} src/driver/program.h)
-maze_include_root(web host/web host/present host/os host/input host/vga host/text host/term
+maze_include_root(web host/web host/machine.h host/present host/os host/input host/vga host/text host/term
                   host/options.h ${MAZE_SERVICES} src/driver/program.h)
 maze_include_root(present host/present host/options.h host/os host/input host/vga host/text
                   host/term ${MAZE_SERVICES})
 maze_include_root(os host/os host/input host/vga host/text host/term ${MAZE_SERVICES})
 maze_include_root(vga host/vga ${MAZE_SERVICES})
-# input/keyboard.cpp asks for the screen before a read waits (present/present_requests.h):
-# that one header goes once the keyboard has a hook of its own for it.
-maze_include_root(input host/input host/text host/term host/present/present_requests.h)
+maze_include_root(input host/input host/text host/term)
 maze_include_root(text host/text host/term)
 maze_include_root(term host/term)
 maze_include_root(services ${MAZE_SERVICES})
@@ -31,6 +29,6 @@ maze_include_root(services ${MAZE_SERVICES})
 maze_include_root(print print src/driver/program.h src/maze/stages.h src/maze/maze.h
                   src/surface/surface.h src/display/display.h src/display/pixel.h
                   src/display/graphics_state.h src/display/port_out.h src/base ${MAZE_SERVICES}
-                  host/input/line_input.h host/text/session.h host/text/text_screen.h
-                  host/text/screen_lock.h host/text/cp437.h host/text/utf8.h
+                  host/input/line_input.h host/text/machine_text.h host/text/text_screen.h
+                  host/text/ticket_lock.h host/text/cp437.h host/text/utf8.h
                   host/present/output_file.h)

@@ -13,7 +13,7 @@
 #include "input/line_input.h"
 #include "maze/maze.h"
 #include "term/fd_io.h"
-#include "text/session.h"
+#include "text/machine_text.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ void check(bool holds) {
 }
 
 // The screen's cells from the end of the prompt onward, as one string.
-std::string after_prompt(const host::TextScreen& screen) {
+std::string after_prompt(const host::text::TextScreen& screen) {
   std::string cells;
   for (int row = PROMPT_ROW; row < ROWS; ++row)
     for (int col = row == PROMPT_ROW ? PROMPT_LENGTH : 0; col < COLS; ++col)
@@ -40,9 +40,9 @@ std::string after_prompt(const host::TextScreen& screen) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  host::set_console_output(host::ConsoleOutput::screen);
-  host::take_screen();
-  host::set_line_input(host::LineInput::editor, -1);
+  host::text::set_console_output(host::text::ConsoleOutput::screen);
+  host::text::take_screen();
+  host::input::set_line_input(host::input::LineInput::editor, -1);
   return 0;
 }
 
@@ -50,11 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The bytes wait in a pipe that stands for the terminal, which hangs up after them.
   int typed[2];
   if (pipe2(typed, O_CLOEXEC) != 0) return 0;
-  host::write_all(typed[1], {reinterpret_cast<const char*>(data), size});
+  host::term::write_all(typed[1], {reinterpret_cast<const char*>(data), size});
   close(typed[1]);
-  host::TextScreen& screen = host::session_screen();
+  host::text::TextScreen& screen = host::text::machine_text_screen();
   screen.reset(ROWS, COLS);
-  host::keyboard().attach_terminal(typed[0]);
+  host::input::keyboard().attach_terminal(typed[0]);
 
   int16_t digits[8];
   read_seed(digits);

@@ -16,14 +16,14 @@ namespace {
 // What was printed to standard output reached it, or it says why not and the run fails.
 int output_written() {
   if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return 0;
-  std::fprintf(stderr, "maze: write error: %s\n", host::error_text(errno).c_str());
+  std::fprintf(stderr, "maze: write error: %s\n", host::term::error_text(errno).c_str());
   return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!host::open_standard_descriptors()) return 1;
+  if (!host::term::open_standard_descriptors()) return 1;
   const host::ParsedOptions parsed =
       host::parse_options(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {

@@ -118,7 +118,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     const KnownOption* option = find_option(name);
     if (option == nullptr) {
       // What was typed is shown with its control characters escaped, never sent raw.
-      const std::string typed = printable_line(arg, HighBytes::escaped);
+      const std::string typed = text::printable_line(arg, text::HighBytes::escaped);
       parsed.error = arg.substr(0, 1) == "-" ? "unknown option '" + typed + "'"
                                              : "unexpected argument '" + typed + "'";
       return parsed;
@@ -147,7 +147,7 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     }
     seen = true;
     if (!option->take(parsed.options, value)) {
-      parsed.error = "bad value '" + printable_line(value, HighBytes::escaped) + "' for '" + shown + "'";
+      parsed.error = "bad value '" + text::printable_line(value, text::HighBytes::escaped) + "' for '" + shown + "'";
       return parsed;
     }
   }

@@ -9,11 +9,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <thread>
 
 #include "input/keyboard.h"
 #include "input/line_input.h"
+#include "machine.h"
 #include "os/crt.h"
 #include "os/graphics_mode.h"
 #include "os/memory_control.h"
@@ -33,7 +35,7 @@
 #include "term/terminal_kind.h"
 #include "term/terminal_modes.h"
 #include "term/terminal_screen.h"
-#include "text/session.h"
+#include "text/machine_text.h"
 
 namespace host {
 namespace {
@@ -48,9 +50,9 @@ constexpr const char* GRAPHICS_GONE = "? 640 x 480 x 16 VGA mode is not availabl
 
 // The screen is as large as the terminal that shows it.
 void size_screen(bool on_terminal) {
-  const TerminalSize size = on_terminal ? query_terminal_size(STDOUT_FILENO) : TerminalSize{};
+  const term::TerminalSize size = on_terminal ? term::query_terminal_size(STDOUT_FILENO) : term::TerminalSize{};
   const bool known = size.rows > 0 && size.cols > 0;
-  fresh_screen(known ? size.rows : DEFAULT_ROWS, known ? size.cols : DEFAULT_COLS);
+  text::fresh_screen(known ? size.rows : text::DEFAULT_ROWS, known ? size.cols : text::DEFAULT_COLS);
 }
 
 // --again: the machine as a new process finds it, for another run on the same screen. The
@@ -58,13 +60,13 @@ void size_screen(bool on_terminal) {
 // not yet taken, at the size a new run gives it; no line is read or given and no key half
 // read, and the keys typed before it (a key held as the last run ended) are none of its own;
 // the graphics mode has been refused by nobody yet.
-void fresh_machine(bool screen_on_terminal, bool screen_in_window, GraphicsModeObserver& shown) {
-  end_session();
+void fresh_machine(bool screen_on_terminal, bool screen_in_window, os::GraphicsModeObserver& shown) {
+  os::end_session();
   size_screen(screen_on_terminal && !screen_in_window);
-  fresh_line_input();
-  while (keyboard().next_typed(false)) {
+  input::fresh_line_input();
+  while (input::keyboard().next_typed(input::KeyWait::none)) {
   }
-  set_graphics_mode_observer(&shown);
+  os::set_graphics_mode_observer(&shown);
 }
 
 // Whether standard input brings text of its own, from a file or a pipe, rather than a
@@ -79,15 +81,15 @@ bool input_brings_text() {
 // whether or not our screen is on it, so that the same keys always give the same line;
 // without our screen the terminal echoes the line itself. A window that shows the screen
 // takes the keys typed there, and the seed line too unless standard input brings it.
-void connect_input(TerminalModes& input_modes, bool screen_on_terminal, bool screen_in_window) {
+void connect_input(term::TerminalModes& input_modes, bool screen_on_terminal, bool screen_in_window) {
   const bool terminal = input_modes.is_terminal();
   if (!terminal && !(screen_in_window && !input_brings_text())) {
-    set_line_input(LineInput::stream, -1);
+    input::set_line_input(input::LineInput::stream, -1);
     return;
   }
-  if (terminal) keyboard().attach_terminal(STDIN_FILENO);
+  if (terminal) input::keyboard().attach_terminal(STDIN_FILENO);
   const bool echoed = screen_on_terminal || screen_in_window || !terminal;
-  set_line_input(LineInput::editor, echoed ? -1 : STDIN_FILENO);
+  input::set_line_input(input::LineInput::editor, echoed ? -1 : STDIN_FILENO);
   if (terminal) input_modes.single_keys();
 }
 
@@ -104,7 +106,7 @@ int set_aside_standard_output() {
 // Returns that terminal, or -1 when none is wanted (scripted keys, a headless screen,
 // standard input is the terminal), the process has none, or it runs in the background,
 // where taking the terminal's keys would stop it.
-int open_key_terminal(const Options& options, const TerminalModes& input_modes,
+int open_key_terminal(const Options& options, const term::TerminalModes& input_modes,
                       GraphicsPresenter& presenter) {
   if (options.keys || input_modes.is_terminal() || !presenter.seen_by_a_person()) return -1;
   const int terminal = open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC);
@@ -119,11 +121,11 @@ int open_key_terminal(const Options& options, const TerminalModes& input_modes,
 // wait for a key with nothing said: once, as the program first waits for one, standard error
 // says what a key does there. Standard output stays as a file's would be.
 void explain_unseen_picture_keys(const Options& options, bool screen_on_terminal,
-                                 const TerminalModes& input_modes, GraphicsPresenter* presenter) {
+                                 const term::TerminalModes& input_modes, GraphicsPresenter* presenter) {
   if (screen_on_terminal || options.keys || !input_modes.is_terminal()) return;
   if (presenter == nullptr || presenter->seen_by_a_person()) return;
-  keyboard().before_first_wait([] {
-    write_all(STDERR_FILENO,
+  input::keyboard().before_first_wait([] {
+    term::write_all(STDERR_FILENO,
               "maze: the picture is drawn but cannot be shown here: "
               "press S to draw its solution, any other key to end\n");
   });
@@ -138,7 +140,7 @@ int refused_at_start(const Options& options) {
         "the next run would have no keys");
     return 2;
   }
-  if (options.screenshot == "-" && standard_descriptor_was_closed(STDOUT_FILENO)) {
+  if (options.screenshot == "-" && term::standard_descriptor_was_closed(STDOUT_FILENO)) {
     tell_reason("cannot write the screenshot to standard output: standard output is closed");
     return 1;
   }
@@ -149,181 +151,256 @@ int refused_at_start(const Options& options) {
   return 0;
 }
 
-}  // namespace
+// One run of the host around the program: what shows the screen, where the keys come from,
+// and the main thread's rounds until the program has returned. Made once the options are
+// known to be possible and the presenter is chosen.
+class HostRun {
+ public:
+  HostRun(const Options& options, PresenterChoice choice, int picture_output);
+  HostRun(const HostRun&) = delete;
+  HostRun& operator=(const HostRun&) = delete;
+  ~HostRun() { set_display_lost_handler(nullptr); }
 
-int run_host(const Options& options, int (*program)()) {
-  if (const int refused = refused_at_start(options)) return refused;
-  terminal_guard::install();
-  catch_ending_signals();
-  catch_job_signals();
-  const int picture_output = options.screenshot == "-" ? set_aside_standard_output() : -1;
-  const bool on_terminal = isatty(STDOUT_FILENO) == 1;
+  // Runs the program to its end (again with --again) and gives everything back: the status
+  // to end with.
+  int run(int (*program)());
+
+ private:
+  bool text_shown();
+  void give_back_terminal();
+  void give_back();
+  [[noreturn]] void lose_display(const std::string& why);
+  void set_screen_aside();
+  void go_on();
+  void follow_job(term::JobEvent event);
+  void serve_round();
+  void run_program(int (*program)());
+  int end();
+  // Ends the presenter's wait at once: a request made, the program's end, a change of the
+  // text screen the terminal waits for.
+  std::function<void()> interrupter() const {
+    return [shown_by = presenter_.get()] { shown_by->interrupt(); };
+  }
+
+  const Options& options_;
+  const int picture_output_;
+  const bool on_terminal_ = isatty(STDOUT_FILENO) == 1;
   // A terminal that takes no escape sequences gets plain text, as a file would.
-  const bool screen_on_terminal = why_standard_output_plain().empty();
-  PresenterChoice choice = choose_graphics_presenter(options);
-  if (!choice.refusal.empty()) {
-    tell_reason(choice.refusal);
-    return 2;
-  }
-  std::unique_ptr<GraphicsPresenter> presenter = std::move(choice.presenter);
+  const bool screen_on_terminal_ = term::why_standard_output_plain().empty();
+  std::unique_ptr<GraphicsPresenter> presenter_;
+  const std::string notice_;  // why the window was not used, told once the terminal is back
   // A window shows the screen at the size of the PC's: the terminal, if any, echoes it.
-  const bool screen_in_window = presenter && presenter->shows_text_screen();
-  size_screen(screen_on_terminal && !screen_in_window);
-  set_console_output(screen_on_terminal ? ConsoleOutput::screen : ConsoleOutput::plain);
-  TerminalModes input_modes(STDIN_FILENO);
-  connect_input(input_modes, screen_on_terminal, screen_in_window);
-  if (options.seed) give_line(*options.seed);
-  if (options.keys) keyboard().set_script(*options.keys);
-  if (options.memory) limit_memory(*options.memory);
-
-  ScreenshotOnLeave shown(presenter.get(), options.screenshot, picture_output);
-  set_graphics_mode_observer(&shown);
-  const int key_terminal = presenter ? open_key_terminal(options, input_modes, *presenter) : -1;
-  TerminalModes key_modes(key_terminal);
-  if (key_modes.is_terminal()) {
-    keyboard().attach_terminal(key_terminal);
-    key_modes.single_keys();
-  }
-  explain_unseen_picture_keys(options, screen_on_terminal, input_modes, presenter.get());
-  TerminalText text(STDOUT_FILENO, session_screen(), locale_is_utf8());
+  const bool screen_in_window_;
+  term::TerminalModes input_modes_{STDIN_FILENO};
+  ScreenshotOnLeave shown_;
+  const int key_terminal_;
+  term::TerminalModes key_modes_;
+  TerminalText text_;
+  PresentRequests requests_;
   // While the terminal shows the graphics screen, the text screen waits behind it; once the
   // picture is gone it is drawn again whole, whatever the terminal kept of it.
-  bool picture_shown = false;
-  const auto text_shown = [&] {
-    const bool shown = presenter != nullptr && presenter->covers_terminal_text();
-    if (picture_shown && !shown) text.repaint_all();
-    picture_shown = shown;
-    return screen_on_terminal && !shown;
-  };
-  // The terminal as found: the text screen's last state shown, then colours, cursor, modes;
-  // a plain text on a terminal ends on a fresh line too.
-  const auto give_back_terminal = [&] {
-    if (text_shown()) text.refresh(TerminalText::Clock::now(), true);
-    text.give_back();
-    if (on_terminal && !screen_on_terminal && !stream_at_line_start())
-      write_all(STDOUT_FILENO, "\n");
-    input_modes.restore();
-    key_modes.restore();
-  };
-  PresentRequests requests;
-  const auto interrupt_presenter = [shown_by = presenter.get()] { shown_by->interrupt(); };
-  if (presenter) requests.wake_with(interrupt_presenter);
-  // The presenter gives back what it took of the terminal or the display first. The terminal
-  // is then told why the window was not used, if it was not, and why the graphics mode was
-  // refused, if it was: the cause first, the last things on it.
-  const auto give_back = [&] {
-    const std::string refusal =
-        graphics_mode_refused() && presenter ? presenter->refusal() : std::string();
-    set_graphics_mode_observer(nullptr);
-    requests.wake_with(nullptr);
-    session_screen().on_next_change(nullptr);
-    presenter.reset();
-    give_back_terminal();
-    if (!choice.notice.empty()) tell_reason(choice.notice);
-    if (!refusal.empty()) tell_reason(refusal);
-  };
-  // The display is gone: the presenter cannot be asked for anything more. A program still
-  // in the graphics mode has lost it, and hears it as it would have at the mode's start.
-  set_display_lost_handler([&](const std::string& why) {
-    abandon_output_files();
-    if (graphics_mode_on()) crt_print(GRAPHICS_GONE);
-    give_back_terminal();
-    std::fprintf(stderr, "maze: %s\n", why.c_str());
-    _exit(1);
-  });
-  // Ctrl+Z: the terminal given back to the shell while the process is stopped; when it goes
-  // on, the modes in use, the text screen and the picture shown again as they were.
-  const auto set_aside = [&] {
-    if (presenter) presenter->set_aside(true);
-    if (text_shown()) text.refresh(TerminalText::Clock::now(), true);
-    text.give_back();
-    input_modes.set_aside();
-    key_modes.set_aside();
-  };
-  const auto go_on = [&] {
-    input_modes.resume();
-    key_modes.resume();
-    text.repaint_all();
-    if (presenter) presenter->set_aside(false);
-  };
+  bool picture_shown_ = false;
+  std::optional<std::chrono::milliseconds> text_due_;  // when the terminal shows a change it saw
+  std::atomic<int> status_{0};
+};
 
-  std::atomic<int> status{0};
+HostRun::HostRun(const Options& options, PresenterChoice choice, int picture_output)
+    : options_(options),
+      picture_output_(picture_output),
+      presenter_(std::move(choice.presenter)),
+      notice_(std::move(choice.notice)),
+      screen_in_window_(presenter_ && presenter_->shows_text_screen()),
+      shown_(presenter_.get(), options.screenshot, picture_output),
+      key_terminal_(presenter_ ? open_key_terminal(options, input_modes_, *presenter_) : -1),
+      key_modes_(key_terminal_),
+      text_(STDOUT_FILENO, text::machine_text_screen(), term::locale_is_utf8()) {
+  size_screen(screen_on_terminal_ && !screen_in_window_);
+  text::set_console_output(screen_on_terminal_ ? text::ConsoleOutput::screen : text::ConsoleOutput::plain);
+  connect_input(input_modes_, screen_on_terminal_, screen_in_window_);
+  if (options.seed) input::give_line(*options.seed);
+  if (options.keys) input::keyboard().set_script(*options.keys);
+  if (options.memory) limit_memory(*options.memory);
+  os::set_graphics_mode_observer(&shown_);
+  if (key_modes_.is_terminal()) {
+    input::keyboard().attach_terminal(key_terminal_);
+    key_modes_.single_keys();
+  }
+  explain_unseen_picture_keys(options, screen_on_terminal_, input_modes_, presenter_.get());
+  input::keyboard().before_read_waits(present_now);
+  if (presenter_) requests_.wake_with(interrupter());
+  set_display_lost_handler([this](const std::string& why) { lose_display(why); });
+}
+
+bool HostRun::text_shown() {
+  const bool shown = presenter_ != nullptr && presenter_->covers_terminal_text();
+  if (picture_shown_ && !shown) text_.repaint_all();
+  picture_shown_ = shown;
+  return screen_on_terminal_ && !shown;
+}
+
+// The terminal as found: the text screen's last state shown, then colours, cursor, modes; a
+// plain text on a terminal ends on a fresh line too.
+void HostRun::give_back_terminal() {
+  if (text_shown()) text_.refresh(TerminalText::Clock::now(), TextRefresh::at_once);
+  text_.give_back();
+  if (on_terminal_ && !screen_on_terminal_ && !text::stream_at_line_start())
+    term::write_all(STDOUT_FILENO, "\n");
+  input_modes_.restore();
+  key_modes_.restore();
+}
+
+// The presenter gives back what it took of the terminal or the display first. The terminal
+// is then told why the window was not used, if it was not, and why the graphics mode was
+// refused, if it was: the cause first, the last things on it.
+void HostRun::give_back() {
+  const std::string refusal =
+      os::graphics_mode_refused() && presenter_ ? presenter_->refusal() : std::string();
+  os::set_graphics_mode_observer(nullptr);
+  requests_.wake_with(nullptr);
+  text::machine_text_screen().on_next_change(nullptr);
+  presenter_.reset();
+  give_back_terminal();
+  if (!notice_.empty()) tell_reason(notice_);
+  if (!refusal.empty()) tell_reason(refusal);
+}
+
+// The display is gone: the presenter cannot be asked for anything more. A program still in
+// the graphics mode has lost it, and hears it as it would have at the mode's start.
+void HostRun::lose_display(const std::string& why) {
+  abandon_output_files();
+  if (os::graphics_mode_on()) crt_print(GRAPHICS_GONE);
+  give_back_terminal();
+  std::fprintf(stderr, "maze: %s\n", why.c_str());
+  _exit(1);
+}
+
+// Ctrl+Z: the terminal given back to the shell while the process is stopped.
+void HostRun::set_screen_aside() {
+  if (presenter_) presenter_->set_aside(true);
+  if (text_shown()) text_.refresh(TerminalText::Clock::now(), TextRefresh::at_once);
+  text_.give_back();
+  input_modes_.set_aside();
+  key_modes_.set_aside();
+}
+
+// When the process goes on: the modes in use, the text screen and the picture shown again
+// as they were.
+void HostRun::go_on() {
+  input_modes_.resume();
+  key_modes_.resume();
+  text_.repaint_all();
+  if (presenter_) presenter_->set_aside(false);
+}
+
+void HostRun::follow_job(term::JobEvent event) {
+  if (event == term::JobEvent::stop_asked) {
+    // The program's screen is switched away for the stop, and back (its redraw done) before
+    // anything is shown again.
+    const bool switched = os::session_set_aside();
+    set_screen_aside();
+    term::stop_until_continued();
+    if (switched) os::session_give_back();
+    go_on();
+  } else if (event == term::JobEvent::continued) {
+    // Stopped from outside, where nothing could be set aside (SIGSTOP): the shell has had
+    // the terminal meanwhile.
+    set_screen_aside();
+    go_on();
+  }
+}
+
+// One round of the main thread: a wait for the presenter or a request, then the signals, the
+// stops, and the terminal's text.
+void HostRun::serve_round() {
+  const std::chrono::milliseconds wait = text_due_.value_or(LONGEST_WAIT);
+  if (presenter_) presenter_->pump(static_cast<int>(wait.count()));
+  else requests_.wait(wait);
+  if (const int signal_number = term::ending_signal()) {
+    abandon_output_files();
+    give_back();
+    // The process ends without waiting for the program, wherever it is, even just ended.
+    _exit(128 + signal_number);
+  }
+  follow_job(term::take_job_event());
+  // Gone on in the background (bg), the process sets its keys' modes once it is in the
+  // foreground again (fg).
+  input_modes_.catch_up();
+  key_modes_.catch_up();
+  const TextRefresh asked =
+      requests_.requested() ? TextRefresh::at_once : TextRefresh::when_due;
+  const bool text_on_terminal = text_shown();
+  if (text_on_terminal) {
+    text_.refresh(TerminalText::Clock::now(), asked);
+    if (presenter_ && !text_.due(TerminalText::Clock::now())) {
+      // Caught up, the terminal waits for the text screen's next change; one made before the
+      // wait was in place is seen now.
+      text::machine_text_screen().on_next_change(interrupter());
+      text_.refresh(TerminalText::Clock::now(), TextRefresh::when_due);
+    }
+  }
+  text_due_ = text_on_terminal ? text_.due(TerminalText::Clock::now()) : std::nullopt;
+  requests_.served();
+}
+
+// The program's thread: the program, and another run on the same screen until the person
+// closes it; a run that ends on a "?" message would end so again at once, and ends the
+// series with its message.
+void HostRun::run_program(int (*program)()) {
+  GraphicsPresenter* const shown_by = presenter_.get();
+  status_ = program();
+  while (options_.again && status_ == 0 && shown_by != nullptr && !shown_by->closed_by_person()) {
+    fresh_machine(screen_on_terminal_, screen_in_window_, shown_);
+    status_ = program();
+  }
+  requests_.program_finished();
+}
+
+// The program has returned: its session ends with it, and so do the threads it started.
+int HostRun::end() {
+  os::end_session();
+  give_back();
+  if (key_terminal_ >= 0) close(key_terminal_);
+  if (picture_output_ >= 0) close(picture_output_);
+  // A screenshot or text that could not be written has said why; the run did not do what
+  // was asked.
+  if (const int error = term::output_error()) {
+    tell_reason("write error: " + term::error_text(error));
+    return 1;
+  }
+  return shown_.failed() ? 1 : status_.load();
+}
+
+int HostRun::run(int (*program)()) {
   std::thread program_thread;
   try {
-    program_thread = std::thread([&, shown_by = presenter.get()] {
-      status = program();
-      // Another run follows on the same screen until the person closes it; a run that ends on
-      // a "?" message would end so again at once, and ends the series with its message.
-      while (options.again && status == 0 && shown_by != nullptr && !shown_by->closed_by_person()) {
-        fresh_machine(screen_on_terminal, screen_in_window, shown);
-        status = program();
-      }
-      requests.program_finished();
-    });
+    program_thread = std::thread([this, program] { run_program(program); });
   } catch (const std::exception& refused) {
     give_back();
     tell_reason(std::string("cannot start the program: ") + refused.what());
     return 1;
   }
-  std::optional<std::chrono::milliseconds> text_due;  // when the terminal shows a change it saw
-  while (!requests.finished()) {
-    const std::chrono::milliseconds wait = text_due.value_or(LONGEST_WAIT);
-    if (presenter) presenter->pump(static_cast<int>(wait.count()));
-    else requests.wait(wait);
-    if (const int signal_number = ending_signal()) {
-      abandon_output_files();
-      give_back();
-      // The process ends without waiting for the program, wherever it is, even just ended.
-      program_thread.detach();
-      _exit(128 + signal_number);
-    }
-    if (stop_asked()) {
-      // The program's screen is switched away for the stop, and back (its redraw done)
-      // before anything is shown again.
-      const bool switched = session_set_aside();
-      set_aside();
-      stop_until_continued();
-      if (switched) session_give_back();
-      go_on();
-      continued();
-    } else if (continued()) {
-      // Stopped from outside, where nothing could be set aside (SIGSTOP): the shell has had
-      // the terminal meanwhile.
-      set_aside();
-      go_on();
-    }
-    // Gone on in the background (bg), the process sets its keys' modes once it is in the
-    // foreground again (fg).
-    input_modes.catch_up();
-    key_modes.catch_up();
-    const bool asked = requests.requested();
-    const bool text_on_terminal = text_shown();
-    if (text_on_terminal) {
-      text.refresh(TerminalText::Clock::now(), asked);
-      if (presenter && !text.due(TerminalText::Clock::now())) {
-        // Caught up, the terminal waits for the text screen's next change; one made before
-        // the wait was in place is seen now.
-        session_screen().on_next_change(interrupt_presenter);
-        text.refresh(TerminalText::Clock::now(), false);
-      }
-    }
-    text_due = text_on_terminal ? text.due(TerminalText::Clock::now()) : std::nullopt;
-    requests.served();
-  }
+  while (!requests_.finished()) serve_round();
   program_thread.join();
-  // The program's session ends with it, and so do the threads it started.
-  end_session();
-  give_back();
-  set_display_lost_handler(nullptr);
-  if (key_terminal >= 0) close(key_terminal);
-  if (picture_output >= 0) close(picture_output);
-  // A screenshot or text that could not be written has said why; the run did not do what
-  // was asked.
-  if (const int error = output_error()) {
-    tell_reason("write error: " + error_text(error));
-    return 1;
+  return end();
+}
+
+}  // namespace
+
+int run_host(const Options& options, int (*program)()) {
+  if (const int refused = refused_at_start(options)) return refused;
+  // Built before the presenter, whose window feeds its keyboard as it opens.
+  const Machine machine;
+  term::terminal_guard::install();
+  term::catch_ending_signals();
+  term::catch_job_signals();
+  const int picture_output = options.screenshot == "-" ? set_aside_standard_output() : -1;
+  PresenterChoice choice = choose_graphics_presenter(options);
+  if (!choice.refusal.empty()) {
+    tell_reason(choice.refusal);
+    return 2;
   }
-  return shown.failed() ? 1 : status.load();
+  HostRun run(options, std::move(choice), picture_output);
+  return run.run(program);
 }
 
 }  // namespace host

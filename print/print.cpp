@@ -7,7 +7,7 @@
 #include "input/line_input.h"
 #include "print/write.h"
 #include "text/cp437.h"
-#include "text/session.h"
+#include "text/machine_text.h"
 
 namespace print {
 namespace {
@@ -25,10 +25,10 @@ Paper locale_paper() {
 // reach the text screen's model only, and the seed line is the given one or standard input's,
 // each taken as maze takes it.
 void quiet_machine(const std::optional<std::string>& seed) {
-  host::set_console_output(host::ConsoleOutput::screen);
-  host::take_screen();
-  host::set_line_input(host::LineInput::stream, -1);
-  if (seed) host::give_line(*seed);
+  host::text::set_console_output(host::text::ConsoleOutput::screen);
+  host::text::take_screen();
+  host::input::set_line_input(host::input::LineInput::stream, -1);
+  if (seed) host::input::give_line(*seed);
 }
 
 bool write_format(Format format, FILE* out, const Drawing& drawing, const PrintOptions& options,
@@ -69,7 +69,7 @@ bool print_maze(const PrintOptions& options, Format format, FILE* out, std::stri
   if (options.relief) make_relief();
   const Drawing drawing{
       options.relief, options.solution,
-      "Seed: " + host::printable_line(host::line_read().value_or(""), host::HighBytes::escaped)};
+      "Seed: " + host::text::printable_line(host::input::line_read().value_or(""), host::text::HighBytes::escaped)};
   const bool written = write_format(format, out, drawing, options, why);
   free_program_workspace();
   return written;

@@ -5,7 +5,7 @@
 
 #include "text/cp437.h"
 
-namespace host {
+namespace host::input {
 namespace {
 
 constexpr uint8_t GREY_KEY = 224;
@@ -28,9 +28,9 @@ std::optional<Key> dom_key(std::string_view code, char32_t character, bool modif
     if (name == code) return key;
   }
   if (character == 0 || modified) return std::nullopt;
-  const std::optional<uint8_t> pc_code = cp437_from_unicode(character);
+  const std::optional<uint8_t> pc_code = text::cp437_from_unicode(character);
   if (!pc_code) return std::nullopt;
   return Key{*pc_code, 0};
 }
 
-}  // namespace host
+}  // namespace host::input

@@ -5,7 +5,7 @@
 
 #include "input/key_parser.h"
 
-namespace host {
+namespace host::input {
 
 // A key-down event of the page: `code` names the physical key (KeyboardEvent.code),
 // `character` is the one character the key types (KeyboardEvent.key when that is a single
@@ -16,4 +16,4 @@ namespace host {
 // its character set, and modified characters: those stay the browser's.
 std::optional<Key> dom_key(std::string_view code, char32_t character, bool modified);
 
-}  // namespace host
+}  // namespace host::input

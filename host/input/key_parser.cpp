@@ -6,7 +6,7 @@
 #include "text/cp437.h"
 #include "text/utf8.h"
 
-namespace host {
+namespace host::input {
 namespace {
 
 constexpr uint8_t ESC = 27;
@@ -115,9 +115,9 @@ ParsedKey parse_report(std::string_view bytes) {
 // A character of more than one byte, in UTF-8, is the PC character that shows it, or a
 // key without a character when the PC has none. Bytes that are not UTF-8 count one by one.
 ParsedKey parse_utf8(std::string_view bytes, bool at_end) {
-  const Utf8Character character = first_utf8_character(bytes);
-  if (character.status == Utf8Character::cut_short && !at_end) return {ParsedKey::incomplete};
-  return {ParsedKey::key, {typed_pc_code(character), 0}, character.length};
+  const text::Utf8Character character = text::first_utf8_character(bytes);
+  if (character.status == text::Utf8Character::cut_short && !at_end) return {ParsedKey::incomplete};
+  return {ParsedKey::key, {text::typed_pc_code(character), 0}, character.length};
 }
 
 Key plain_key(uint8_t byte) {
@@ -155,4 +155,4 @@ ParsedKey parse_key(std::string_view bytes, bool at_end) {
   return parsed;
 }
 
-}  // namespace host
+}  // namespace host::input

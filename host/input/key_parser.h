@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace host {
+namespace host::input {
 
 struct Key {
   uint8_t char_code;  // the character, or 0 / 224 for a key without one
@@ -43,4 +43,4 @@ struct ParsedKey {
 // a report spoilt by a byte no sequence holds is a report still, up to that byte.
 ParsedKey parse_key(std::string_view bytes, bool at_end);
 
-}  // namespace host
+}  // namespace host::input

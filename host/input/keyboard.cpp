@@ -5,14 +5,14 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <utility>
 
-#include "present/present_requests.h"
 #include "term/fd_io.h"
 #include "term/terminal_modes.h"
 
-namespace host {
+namespace host::input {
 namespace {
 
 // The rest of a key's escape sequence follows its Esc at once; after this long it was Esc alone.
@@ -46,7 +46,7 @@ void Keyboard::set_window_open(bool open) {
     window_open_ = open;
   }
   pressed_changed_.notify_all();
-  if (wake_[1] >= 0) write_all(wake_[1], "w");
+  if (wake_[1] >= 0) term::write_all(wake_[1], "w");
 }
 
 void Keyboard::press(Key key) {
@@ -55,7 +55,7 @@ void Keyboard::press(Key key) {
     pressed_.push_back(key);
   }
   pressed_changed_.notify_all();
-  if (wake_[1] >= 0) write_all(wake_[1], "k");
+  if (wake_[1] >= 0) term::write_all(wake_[1], "k");
 }
 
 void Keyboard::set_script(std::string keys) {
@@ -134,7 +134,7 @@ std::optional<SixelLimit> Keyboard::reported_sixel_limit(std::chrono::millisecon
     const int terminal = terminal_fd();
     const auto left =
         std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-    if (terminal < 0 || left.count() <= 0 || !holds_foreground(terminal)) return std::nullopt;
+    if (terminal < 0 || left.count() <= 0 || !term::holds_foreground(terminal)) return std::nullopt;
     pollfd source{terminal, POLLIN, 0};
     if (poll(&source, 1, static_cast<int>(left.count())) > 0) read_terminal(terminal);
   }
@@ -143,8 +143,8 @@ std::optional<SixelLimit> Keyboard::reported_sixel_limit(std::chrono::millisecon
 void Keyboard::read_terminal(int fd) {
   char chunk[256];
   // Sent to the background while waiting, the process reads nothing (EIO) rather than stop.
-  const SignalHeld held(SIGTTIN);
-  const ssize_t got = read_some(fd, chunk, sizeof chunk);
+  const term::SignalHeld held(SIGTTIN);
+  const ssize_t got = term::read_some(fd, chunk, sizeof chunk);
   if (got > 0) {
     terminal_bytes_.append(chunk, static_cast<size_t>(got));
   } else if (got == 0) {
@@ -153,12 +153,18 @@ void Keyboard::read_terminal(int fd) {
   }
 }
 
-std::optional<Key> Keyboard::next_typed(bool wait) {
+std::optional<Key> Keyboard::next_typed(KeyWait waits) {
   const std::lock_guard reading(reading_);
+  const bool wait = waits == KeyWait::until_typed;
   bool shown = false;
   // A key may come while the screen is shown: it is looked for again afterwards.
   const auto show_screen = [&shown, this] {
-    present_now();
+    std::function<void()> show;
+    {
+      std::lock_guard lock(mutex_);
+      show = show_before_wait_;
+    }
+    if (show) show();
     shown = true;
     if (program_reads_) tell_first_wait();
   };
@@ -186,7 +192,7 @@ std::optional<Key> Keyboard::next_typed(bool wait) {
     }
     // Gone on in the background (bg), the process leaves the terminal's keys to the shell:
     // reading them would stop it. It looks again now and then for the foreground.
-    const bool in_background = terminal >= 0 && !holds_foreground(terminal);
+    const bool in_background = terminal >= 0 && !term::holds_foreground(terminal);
     pollfd sources[2] = {{wake_[0], POLLIN, 0}, {terminal, POLLIN, 0}};
     const nfds_t count = terminal >= 0 && !in_background ? 2 : 1;
     const int timeout = partial ? SEQUENCE_GAP_MS : (wait && !show_first ? -1 : 0);
@@ -217,7 +223,7 @@ std::optional<Key> Keyboard::next_typed(bool wait) {
   }
 }
 
-std::optional<Key> Keyboard::next_key(bool wait) {
+std::optional<Key> Keyboard::next_key(KeyWait wait) {
   {
     std::lock_guard lock(mutex_);
     if (script_) {
@@ -246,13 +252,28 @@ void Keyboard::before_first_wait(std::function<void()> notice) {
   first_wait_notice_ = std::move(notice);
 }
 
+void Keyboard::before_read_waits(std::function<void()> show) {
+  std::lock_guard lock(mutex_);
+  show_before_wait_ = std::move(show);
+}
+
+namespace {
+std::atomic<Keyboard*> installed_keyboard{nullptr};
+}  // namespace
+
 Keyboard& keyboard() {
-  static Keyboard instance;
-  return instance;
+  if (Keyboard* const installed = installed_keyboard.load(std::memory_order_acquire))
+    return *installed;
+  static Keyboard own;
+  return own;
+}
+
+Keyboard* install_keyboard(Keyboard* keyboard) {
+  return installed_keyboard.exchange(keyboard, std::memory_order_acq_rel);
 }
 
 void keyboard_press(uint8_t char_code, uint8_t scan_code) {
   keyboard().press({char_code, scan_code});
 }
 
-}  // namespace host
+}  // namespace host::input

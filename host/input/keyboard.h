@@ -10,7 +10,10 @@
 
 #include "input/key_parser.h"
 
-namespace host {
+namespace host::input {
+
+// Whether a key read waits for a key, or returns nothing when none has come.
+enum class KeyWait { until_typed, none };
 
 class Keyboard {
  public:
@@ -29,16 +32,20 @@ class Keyboard {
   // and after the last one behave as with no keyboard.
   void set_script(std::string keys);
 
-  // The next key typed on the terminal or in the window. With wait, waits for one (showing
+  // The next key typed on the terminal or in the window. Until typed, waits for one (showing
   // the screen first); without, returns nothing when none is waiting. Nothing as well when
   // there is no keyboard at all.
-  std::optional<Key> next_typed(bool wait);
+  std::optional<Key> next_typed(KeyWait wait);
   // The next key as the program's key read sees it: scripted keys first; with no keyboard,
   // at once a key without a character.
-  std::optional<Key> next_key(bool wait);
+  std::optional<Key> next_key(KeyWait wait);
   // `notice` is called once, as the program's key read first waits for a person to type a
   // key (none has come yet).
   void before_first_wait(std::function<void()> notice);
+  // `show` is called on the reading thread before a read waits, once what has already come
+  // is read, and returns once the screen is shown as it is (the host's present_now); the
+  // read then looks for keys again. None: a read waits at once.
+  void before_read_waits(std::function<void()> show);
 
   bool has_keyboard();
   // Keys, and the terminal's answers among them, are read from a terminal.
@@ -72,14 +79,19 @@ class Keyboard {
   std::optional<std::string> script_;
   size_t script_next_ = 0;
   std::function<void()> first_wait_notice_;
+  std::function<void()> show_before_wait_;
   bool program_reads_ =
       false;  // the program's own key read, not the line editor's: its thread only
 };
 
+// The machine's keyboard: the one installed, else the process's own from the first use.
 Keyboard& keyboard();
+// From now on keyboard() is this one (a Machine's, which outlives the installation); null:
+// the process's own again. Returns the one installed before.
+Keyboard* install_keyboard(Keyboard* keyboard);
 
 // A presenter's key press, as the program reads it (its character code, or 0 / 224 for a
 // key without one).
 void keyboard_press(uint8_t char_code, uint8_t scan_code);
 
-}  // namespace host
+}  // namespace host::input

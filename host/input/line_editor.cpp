@@ -4,7 +4,7 @@
 #include "term/fd_io.h"
 #include "text/cp437.h"
 
-namespace host {
+namespace host::input {
 namespace {
 
 constexpr uint8_t BACKSPACE = 8;
@@ -14,7 +14,7 @@ constexpr uint8_t EXTENDED = 224;    // with a scan code: a cursor or editing ke
 
 // Blanks the character before the cursor and steps back onto it, to the end of the row
 // above when the line had wrapped.
-void erase_back(TextScreen& screen) {
+void erase_back(text::TextScreen& screen) {
   int row, col;
   screen.cursor(row, col);
   if (col > 0) {
@@ -32,14 +32,14 @@ void erase_back(TextScreen& screen) {
 
 }  // namespace
 
-std::string edit_line(Keyboard& keyboard, TextScreen& screen, size_t longest, int echo_fd) {
-  return edit_line([&] { return keyboard.next_typed(true); }, screen, longest, echo_fd);
+std::string edit_line(Keyboard& keyboard, text::TextScreen& screen, size_t longest, int echo_fd) {
+  return edit_line([&] { return keyboard.next_typed(KeyWait::until_typed); }, screen, longest, echo_fd);
 }
 
-std::string edit_line(const std::function<std::optional<Key>()>& next, TextScreen& screen,
+std::string edit_line(const std::function<std::optional<Key>()>& next, text::TextScreen& screen,
                       size_t longest, int echo_fd) {
   const auto echo = [echo_fd](std::string_view bytes) {
-    if (echo_fd >= 0) write_all(echo_fd, bytes);
+    if (echo_fd >= 0) term::write_all(echo_fd, bytes);
   };
   std::string line;
   size_t beyond = 0;  // characters typed past the kept ones, shown and not kept
@@ -62,7 +62,7 @@ std::string edit_line(const std::function<std::optional<Key>()>& next, TextScree
         ++beyond;
       }
       screen.write(&ch, 1);
-      echo(cp437_to_utf8(code));
+      echo(text::cp437_to_utf8(code));
     }
   }
   screen.write("\n", 1);
@@ -70,7 +70,7 @@ std::string edit_line(const std::function<std::optional<Key>()>& next, TextScree
   return line;
 }
 
-std::string type_line(std::string_view text, TextScreen& screen, size_t longest) {
+std::string type_line(std::string_view text, text::TextScreen& screen, size_t longest) {
   std::string_view rest = text;
   // Enter ends the line, so nothing is asked after it.
   return edit_line(
@@ -84,4 +84,4 @@ std::string type_line(std::string_view text, TextScreen& screen, size_t longest)
       screen, longest, -1);
 }
 
-}  // namespace host
+}  // namespace host::input

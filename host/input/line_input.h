@@ -1,9 +1,10 @@
 // Where the program's seed line comes from on this host.
 #pragma once
+#include <mutex>
 #include <optional>
 #include <string>
 
-namespace host {
+namespace host::input {
 
 enum class LineInput {
   stream,  // standard input is a file or pipe: the line as it stands there
@@ -24,4 +25,19 @@ std::optional<std::string> line_read();
 // code of a key without a character), as a new process finds it.
 void fresh_line_input();
 
-}  // namespace host
+// The line input of one machine: where its line comes from, the line given and the one read
+// last, and a key half read (for the console's next key read).
+struct LineState {
+  LineInput input = LineInput::stream;
+  int echo_fd = -1;
+  std::optional<std::string> given;
+  std::mutex last_guard;
+  std::optional<std::string> last;  // under last_guard
+  int pending_scan_code = -1;
+};
+// From now on the functions above and the console's reads reach this one (a Machine's, which
+// outlives the installation); null: the process's own again, from its first use. Returns the
+// one installed before.
+LineState* install_line_state(LineState* state);
+
+}  // namespace host::input

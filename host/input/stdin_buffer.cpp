@@ -2,12 +2,13 @@
 #include "input/stdin_buffer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <unistd.h>
 
 #include "term/fd_io.h"
 
-namespace host {
+namespace host::input {
 
 void StdinBuffer::read_line(char* buf, size_t size) {
   std::lock_guard lock(mutex_);
@@ -38,7 +39,7 @@ void StdinBuffer::read_line(char* buf, size_t size) {
 
 bool StdinBuffer::refill() {
   if (ended_) return false;
-  const ssize_t got = read_some(fd_, chunk_.data(), chunk_.size());
+  const ssize_t got = term::read_some(fd_, chunk_.data(), chunk_.size());
   if (got <= 0) {
     ended_ = true;
     return false;
@@ -53,9 +54,19 @@ void StdinBuffer::discard() {
   taken_ = held_;
 }
 
+namespace {
+std::atomic<StdinBuffer*> installed_buffer{nullptr};
+}  // namespace
+
 StdinBuffer& stdin_buffer() {
-  static StdinBuffer buffer(STDIN_FILENO);
-  return buffer;
+  if (StdinBuffer* const installed = installed_buffer.load(std::memory_order_acquire))
+    return *installed;
+  static StdinBuffer own(STDIN_FILENO);
+  return own;
 }
 
-}  // namespace host
+StdinBuffer* install_stdin_buffer(StdinBuffer* buffer) {
+  return installed_buffer.exchange(buffer, std::memory_order_acq_rel);
+}
+
+}  // namespace host::input

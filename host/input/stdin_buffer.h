@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <mutex>
 
-namespace host {
+namespace host::input {
 
 class StdinBuffer {
  public:
@@ -30,6 +30,11 @@ class StdinBuffer {
   bool ended_ = false;
 };
 
+// The machine's standard-input buffer: the one installed, else the process's own from the
+// first use.
 StdinBuffer& stdin_buffer();
+// From now on stdin_buffer() is this one (a Machine's, which outlives the installation);
+// null: the process's own again. Returns the one installed before.
+StdinBuffer* install_stdin_buffer(StdinBuffer* buffer);
 
-}  // namespace host
+}  // namespace host::input

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -15,36 +16,31 @@
 #include "os/kbd.h"
 #include "term/fd_io.h"
 #include "text/cp437.h"
-#include "text/session.h"
+#include "text/machine_text.h"
 
 namespace {
 
-host::LineInput line_input = host::LineInput::stream;
-int echo_fd = -1;
-std::optional<std::string> given_line;
+std::atomic<host::input::LineState*> installed_line_state{nullptr};
 
-std::mutex last_line_guard;
-std::optional<std::string> last_line;  // under last_line_guard
-
-// A key without a character comes in two reads, as from a PC keyboard: 0 or 224 first,
-// then its scan code.
-int pending_scan_code = -1;
-
-// The session's screen, looked up once: the spinner writes to it at every step.
-host::TextScreen& spinner_screen = host::session_screen();
+host::input::LineState& line_state() {
+  if (host::input::LineState* const installed = installed_line_state.load(std::memory_order_acquire))
+    return *installed;
+  static host::input::LineState own;
+  return own;
+}
 
 bool presented() {
-  return host::console_output() == host::ConsoleOutput::screen && host::screen_taken();
+  return host::text::console_output() == host::text::ConsoleOutput::screen && host::text::screen_taken();
 }
 
 // The given line, typed onto the screen; the plain stream shows its echo as a terminal would.
 std::string type_given_line(const std::string& text, size_t longest) {
-  std::string line = host::type_line(text, host::session_screen(), longest);
+  std::string line = host::input::type_line(text, host::text::machine_text_screen(), longest);
   if (!presented()) {
     std::string echo;
-    for (const char ch : line) echo += host::cp437_to_utf8(static_cast<uint8_t>(ch));
-    host::write_all(STDOUT_FILENO, echo + "\n");
-    host::note_stream_at_line_start(true);
+    for (const char ch : line) echo += host::text::cp437_to_utf8(static_cast<uint8_t>(ch));
+    host::term::write_all(STDOUT_FILENO, echo + "\n");
+    host::text::note_stream_at_line_start(true);
   }
   return line;
 }
@@ -62,63 +58,74 @@ void copy_line(const std::string& line, char* buf, size_t size) {
 // screen.
 void crt_print(const char* text) {
   const size_t length = std::strlen(text);
-  host::session_screen().write(text, length);
+  host::text::machine_text_screen().write(text, length);
   if (presented() || length == 0) return;
-  host::write_all(STDOUT_FILENO, {text, length});
-  host::note_stream_at_line_start(text[length - 1] == '\n');
+  host::term::write_all(STDOUT_FILENO, {text, length});
+  host::text::note_stream_at_line_start(text[length - 1] == '\n');
 }
 
 void crt_putc_at(uint16_t row, uint16_t col, char c) {
-  host::take_screen();
-  spinner_screen.put_at(row, col, static_cast<uint8_t>(c));
+  host::text::take_screen();
+  host::text::machine_text_screen().put_at(row, col, static_cast<uint8_t>(c));
 }
 
-void host::set_line_input(LineInput input, int echo) {
-  line_input = input;
-  echo_fd = echo;
+void host::input::set_line_input(host::input::LineInput input, int echo) {
+  LineState& state = line_state();
+  state.input = input;
+  state.echo_fd = echo;
 }
 
-void host::give_line(std::string text) { given_line = std::move(text); }
+void host::input::give_line(std::string text) { line_state().given = std::move(text); }
+
+host::input::LineState* host::input::install_line_state(LineState* state) {
+  return installed_line_state.exchange(state, std::memory_order_acq_rel);
+}
 
 void crt_read_line(char* buf, size_t size) {
+  host::input::LineState& state = line_state();
   const size_t longest = size > 0 ? size - 1 : 0;
-  if (given_line) {
-    copy_line(type_given_line(*std::exchange(given_line, std::nullopt), longest), buf, size);
-  } else if (line_input == host::LineInput::editor) {
-    copy_line(host::edit_line(host::keyboard(), host::session_screen(), longest, echo_fd), buf,
+  if (state.given) {
+    copy_line(type_given_line(*std::exchange(state.given, std::nullopt), longest), buf, size);
+  } else if (state.input == host::input::LineInput::editor) {
+    copy_line(host::input::edit_line(host::input::keyboard(), host::text::machine_text_screen(), longest, state.echo_fd), buf,
               size);
     // The terminal's echo of the line ends it, whatever ended the input.
-    if (echo_fd >= 0) host::note_stream_at_line_start(true);
+    if (state.echo_fd >= 0) host::text::note_stream_at_line_start(true);
   } else {
-    host::stdin_buffer().read_line(buf, size);
+    host::input::stdin_buffer().read_line(buf, size);
   }
-  std::lock_guard lock(last_line_guard);
-  last_line = size > 0 ? buf : "";
+  std::lock_guard lock(state.last_guard);
+  state.last = size > 0 ? buf : "";
 }
 
-std::optional<std::string> host::line_read() {
-  std::lock_guard lock(last_line_guard);
-  return last_line;
+std::optional<std::string> host::input::line_read() {
+  LineState& state = line_state();
+  std::lock_guard lock(state.last_guard);
+  return state.last;
 }
 
-void host::fresh_line_input() {
-  given_line.reset();
-  pending_scan_code = -1;
-  std::lock_guard lock(last_line_guard);
-  last_line.reset();
+void host::input::fresh_line_input() {
+  LineState& state = line_state();
+  state.given.reset();
+  state.pending_scan_code = -1;
+  std::lock_guard lock(state.last_guard);
+  state.last.reset();
 }
 
-void crt_discard_input() { host::stdin_buffer().discard(); }
+void crt_discard_input() { host::input::stdin_buffer().discard(); }
 
+// A key without a character comes in two reads, as from a PC keyboard: 0 or 224 first, then
+// its scan code.
 int crt_getch() {
-  if (pending_scan_code >= 0) {
-    const int scan_code = pending_scan_code;
-    pending_scan_code = -1;
+  host::input::LineState& state = line_state();
+  if (state.pending_scan_code >= 0) {
+    const int scan_code = state.pending_scan_code;
+    state.pending_scan_code = -1;
     return scan_code;
   }
   KBDKEYINFO key{};
   KbdCharIn(&key, IO_WAIT, 0);
   if ((key.char_code == 0 || key.char_code == 224) && key.scan_code != 0)
-    pending_scan_code = key.scan_code;
+    state.pending_scan_code = key.scan_code;
   return key.char_code;
 }

@@ -73,7 +73,7 @@ uint16_t Dos16CreateThread(void (*entry)(), uint16_t* thread_id, uint8_t*) {
   return 0;
 }
 
-bool host::reserve_program_threads(int count) {
+bool host::os::reserve_program_threads(int count) {
   ProgramThreads& threads = program_threads();
   std::lock_guard lock(threads.guard);
   while (threads.idle < count) {
@@ -82,15 +82,15 @@ bool host::reserve_program_threads(int count) {
   return true;
 }
 
-int host::threads_started() {
+int host::os::threads_started() {
   ProgramThreads& threads = program_threads();
   std::lock_guard lock(threads.guard);
   return threads.started;
 }
 
-void host::end_program_thread() { throw ThreadEnd{}; }
+void host::os::end_program_thread() { throw ThreadEnd{}; }
 
-void host::join_program_threads() {
+void host::os::join_program_threads() {
   ProgramThreads& threads = program_threads();
   std::vector<std::thread> ending;
   {

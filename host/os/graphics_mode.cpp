@@ -11,7 +11,7 @@
 #include "os/vio_graphics.h"
 #include "vga/adapter.h"
 
-namespace host {
+namespace host::os {
 namespace {
 
 std::mutex guard;
@@ -84,4 +84,4 @@ VIOMODEINFO graphics_mode_record() {
   return graphics_record;
 }
 
-}  // namespace host
+}  // namespace host::os

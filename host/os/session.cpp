@@ -113,7 +113,7 @@ int wait_for_notice(Session& s, NoticeWaiter& waiter, Lock& lock) {
   // A thread other than the registered one, or one whose registration a text mode has
   // ended, is never told anything: it waits until the session ends.
   s.told.wait(lock, [&] { return s.ending || is_told(); });
-  if (s.ending) end_program_thread();
+  if (s.ending) os::end_program_thread();
   waiter.waiting = false;
   return waiter.notice;
 }
@@ -129,7 +129,7 @@ void deliver(Session& s, NoticeWaiter& waiter, int notice, Lock& lock) {
 
 // Waits until the screen is shown and no other change is under way, then until the lock
 // is free; lock requests made from now on wait until the screen is handed to `next`.
-void take_screen(Session& s, Lock& lock) {
+void await_handover(Session& s, Lock& lock) {
   wait_for_screen(s, lock, [&] { return s.screen == Screen::shown && !s.handover; });
   s.handover = true;
   wait_for_screen(s, lock, [] {
@@ -168,13 +168,16 @@ void another_session_uses_adapter() {
 }
 
 void switch_away(Session& s, Lock& lock) {
-  take_screen(s, lock);
+  await_handover(s, lock);
   if (s.graphics) deliver(s, s.redraw, NOTICE_SAVE, lock);
   another_session_uses_adapter();
   hand_screen(s, Screen::away);
 }
 
 }  // namespace
+}  // namespace host
+
+namespace host::os {
 
 void session_switch_away() {
   Session& s = session_state();
@@ -202,7 +205,7 @@ void session_give_back() {
 void session_pop_up() {
   Session& s = session_state();
   Lock lock(s.guard);
-  take_screen(s, lock);
+  await_handover(s, lock);
   another_session_uses_adapter();
   if (s.graphics) deliver(s, s.mode_reset, NOTICE_MODE_RESET, lock);
   hand_screen(s, Screen::shown);
@@ -222,7 +225,9 @@ void end_session() {
   s.mode_reset = NoticeWaiter{};
 }
 
-namespace session {
+}  // namespace host::os
+
+namespace host::session {
 
 constinit std::atomic<uint32_t> lock_word{FREE};
 
@@ -276,5 +281,4 @@ void graphics_mode_set(bool graphics) {
   s.graphics = graphics;
 }
 
-}  // namespace session
-}  // namespace host
+}  // namespace host::session

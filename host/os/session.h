@@ -4,7 +4,7 @@
 
 #include "os/session_lock.h"
 
-namespace host {
+namespace host::os {
 
 // A pop-up takes the screen (once the lock is free) and ends; at its end the thread waiting
 // in VioModeWait is told to set its mode again, and lock requests go through once it has.
@@ -26,7 +26,10 @@ void session_give_back();
 // when the process goes on.
 bool session_set_aside();
 
-namespace session {
+}  // namespace host::os
+
+// Shared with the screen lock's inline path in os/session_lock.h.
+namespace host::session {
 
 // In the graphics mode the notices go to threads that wait for them, one for the saves and
 // redraws and one for the mode resets.
@@ -45,5 +48,4 @@ int wait_mode_reset();
 // a text mode ends their registration, so that threads still waiting hear nothing more.
 void graphics_mode_set(bool graphics);
 
-}  // namespace session
-}  // namespace host
+}  // namespace host::session

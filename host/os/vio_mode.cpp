@@ -5,7 +5,7 @@
 
 #include "os/graphics_mode.h"
 #include "os/vio.h"
-#include "text/session.h"
+#include "text/machine_text.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr uint16_t ERROR_VIO_MODE = 355;
 
 // The text mode at the screen's size, in 9 x 16 character cells.
 VIOMODEINFO text_mode() {
-  const host::TextScreen& screen = host::session_screen();
+  const host::text::TextScreen& screen = host::text::machine_text_screen();
   VIOMODEINFO mode{};
   mode.length = sizeof(VIOMODEINFO);
   mode.type = VGMT_OTHER;
@@ -30,7 +30,7 @@ VIOMODEINFO text_mode() {
 
 uint16_t VioGetMode(VIOMODEINFO* mode, uint16_t) {
   // Only the first `length` bytes are filled in; the length itself stays as given.
-  const VIOMODEINFO current = host::graphics_mode_on() ? host::graphics_mode_record() : text_mode();
+  const VIOMODEINFO current = host::os::graphics_mode_on() ? host::os::graphics_mode_record() : text_mode();
   const size_t wanted = std::min<size_t>(mode->length, sizeof(VIOMODEINFO));
   if (wanted > sizeof(mode->length))
     std::memcpy(reinterpret_cast<uint8_t*>(mode) + sizeof(mode->length),
@@ -40,8 +40,8 @@ uint16_t VioGetMode(VIOMODEINFO* mode, uint16_t) {
 }
 
 uint16_t VioSetMode(VIOMODEINFO* mode, uint16_t) {
-  if (host::is_graphics_record(*mode)) return host::set_graphics_mode(*mode);
+  if (host::os::is_graphics_record(*mode)) return host::os::set_graphics_mode(*mode);
   if (mode->length < 3) return ERROR_VIO_MODE;
-  host::end_graphics_mode();
+  host::os::end_graphics_mode();
   return 0;
 }

@@ -18,7 +18,7 @@ std::vector<std::string> told;  // under guard
 
 void tell_reason(const std::string& reason) {
   std::lock_guard lock(guard);
-  write_all(STDERR_FILENO, "maze: " + reason + "\n");
+  term::write_all(STDERR_FILENO, "maze: " + reason + "\n");
   told.push_back(reason);
 }
 

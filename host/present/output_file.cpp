@@ -181,7 +181,7 @@ OutputFile::~OutputFile() {
 bool OutputFile::open(const std::string& path, std::string& why) {
   Place place;
   if (!reach(path, place)) {
-    why = system_error("cannot open it");
+    why = term::system_error("cannot open it");
     return false;
   }
   folder_ = place.folder;
@@ -213,7 +213,7 @@ bool OutputFile::open(const std::string& path, std::string& why) {
     }
   }
   if (fd >= 0 && S_ISREG(old.st_mode) && ftruncate(fd, 0) != 0) {
-    why = system_error("cannot open it");
+    why = term::system_error("cannot open it");
     close(fd);
     close_folder();
     return false;
@@ -222,7 +222,7 @@ bool OutputFile::open(const std::string& path, std::string& why) {
 }
 
 bool OutputFile::open_in_place(int fd, std::string& why) {
-  if (fd < 0) why = system_error("cannot open it");
+  if (fd < 0) why = term::system_error("cannot open it");
   close_folder();
   return fd >= 0 && adopt(fd, why);
 }
@@ -242,7 +242,7 @@ bool OutputFile::open_temporary(const struct stat* old, std::string& why) {
       temporary_.clear();
       // An existing file in a folder we may not write is written in place.
       if (old != nullptr && (errno == EACCES || errno == EPERM || errno == EROFS)) return false;
-      why = system_error("cannot create it");
+      why = term::system_error("cannot create it");
       close_folder();
       return false;
     }
@@ -264,7 +264,7 @@ bool OutputFile::open_temporary(const struct stat* old, std::string& why) {
 bool OutputFile::open_descriptor(int fd, std::string& why) {
   const int copy = fcntl(fd, F_DUPFD_CLOEXEC, 0);
   if (copy < 0) {
-    why = system_error("cannot open it");
+    why = term::system_error("cannot open it");
     return false;
   }
   return adopt(copy, why);
@@ -273,7 +273,7 @@ bool OutputFile::open_descriptor(int fd, std::string& why) {
 bool OutputFile::adopt(int fd, std::string& why) {
   stream_ = fdopen(fd, "wb");
   if (stream_ != nullptr) return true;
-  why = system_error("cannot open it");
+  why = term::system_error("cannot open it");
   close(fd);
   std::string ignored;
   finish(false, ignored);
@@ -289,11 +289,11 @@ bool OutputFile::finish(bool complete, std::string& why) {
   bool written = complete;
   if (stream_ != nullptr) {
     if (std::fflush(stream_) != 0 && written) {
-      why = system_error("cannot write it");
+      why = term::system_error("cannot write it");
       written = false;
     }
     if (std::fclose(stream_) != 0 && written) {
-      why = system_error("cannot close it");
+      why = term::system_error("cannot close it");
       written = false;
     }
     stream_ = nullptr;
@@ -316,7 +316,7 @@ bool OutputFile::finish(bool complete, std::string& why) {
       written = false;
     }
     if (written && renameat(folder_, temporary_.c_str(), folder_, name_.c_str()) != 0) {
-      why = system_error("cannot rename it into place");
+      why = term::system_error("cannot rename it into place");
       written = false;
     }
     if (!written) unlinkat(folder_, temporary_.c_str(), 0);

@@ -27,8 +27,9 @@ PresenterChoice choose_graphics_presenter(const Options& options);
 // terminal for the picture) without loading that presenter's libraries, and says why.
 class HeadlessPresenter : public GraphicsPresenter {
  public:
-  explicit HeadlessPresenter(bool accepts = true, std::string refusal = {})
-      : accepts_(accepts), refusal_(std::move(refusal)) {}
+  enum class Mode { accepted, refused };
+  explicit HeadlessPresenter(Mode mode = Mode::accepted, std::string refusal = {})
+      : accepts_(mode == Mode::accepted), refusal_(std::move(refusal)) {}
   bool can_show() override { return accepts_; }
   std::string refusal() const override { return refusal_; }
   bool seen_by_a_person() override { return false; }

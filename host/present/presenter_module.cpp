@@ -61,7 +61,7 @@ std::string why_not_ours(void* handle) {
   if (stamp == nullptr) return "it carries no version of this program";
   const std::string version(stamp->version, strnlen(stamp->version, sizeof stamp->version));
   if (stamp->interface == MODULE_INTERFACE && version == MAZE_VERSION) return "";
-  return "it is from maze " + printable_line(version, HighBytes::escaped) + " (interface " +
+  return "it is from maze " + text::printable_line(version, text::HighBytes::escaped) + " (interface " +
          std::to_string(stamp->interface) + "), not " + MAZE_VERSION + " (interface " +
          std::to_string(MODULE_INTERFACE) + ")";
 }
@@ -82,7 +82,7 @@ void* load_module(const std::string& path, std::string& why) {
   }
   if (handle != nullptr) why = why_not_ours(handle);
   if (why.empty()) return handle;
-  why = "cannot use " + printable_line(path, HighBytes::escaped) + ": " + why;
+  why = "cannot use " + text::printable_line(path, text::HighBytes::escaped) + ": " + why;
   return nullptr;
 }
 

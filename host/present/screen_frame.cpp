@@ -14,7 +14,7 @@ constexpr size_t FRAME_PIXELS = static_cast<size_t>(SCREEN_WIDTH) * SCREEN_HEIGH
 constexpr std::chrono::milliseconds BLINK_HALF_PERIOD{CURSOR_BLINK_HALF_PERIOD_MS};
 
 // Whether the cursor is drawn at all: shown, and on a cell of the frame.
-bool cursor_in_frame(const ScreenSnapshot& screen) {
+bool cursor_in_frame(const text::ScreenSnapshot& screen) {
   return screen.shape.attr != -1 && screen.cursor_row >= 0 && screen.cursor_col >= 0 &&
          screen.cursor_row < std::min(screen.rows, TEXT_FRAME_ROWS) &&
          screen.cursor_col < std::min(screen.cols, TEXT_FRAME_COLS);
@@ -40,7 +40,7 @@ Area changed_area(const std::vector<uint8_t>& before, const std::vector<uint8_t>
   return {left, top, right - left + 1, bottom - top + 1};
 }
 
-ScreenFrame::ScreenFrame(ScreenSource source, const TextFont& font)
+ScreenFrame::ScreenFrame(ScreenSource source, const text::TextFont& font)
     : source_(std::move(source)), font_(font), indices_(FRAME_PIXELS), drawn_(FRAME_PIXELS) {}
 
 FrameUpdate ScreenFrame::update(bool graphics, Clock::time_point now) {
@@ -48,7 +48,7 @@ FrameUpdate ScreenFrame::update(bool graphics, Clock::time_point now) {
 }
 
 FrameUpdate ScreenFrame::update_text(Clock::time_point now) {
-  const ScreenSnapshot screen = source_.text_screen();
+  const text::ScreenSnapshot screen = source_.text_screen();
   const bool changed = shown_graphics_ != false || screen.version != shown_version_;
   if (changed) blink_start_ = now;
   cursor_blinks_ = cursor_in_frame(screen);
@@ -59,8 +59,8 @@ FrameUpdate ScreenFrame::update_text(Clock::time_point now) {
   if (!changed) {
     // Only the cursor's cell changes, in place.
     render_text_cell(screen, font_, lit, screen.cursor_row, screen.cursor_col, indices_.data());
-    return {{screen.cursor_col * GLYPH_WIDTH, TEXT_FRAME_TOP + screen.cursor_row * GLYPH_HEIGHT,
-             GLYPH_WIDTH, GLYPH_HEIGHT},
+    return {{screen.cursor_col * text::GLYPH_WIDTH, TEXT_FRAME_TOP + screen.cursor_row * text::GLYPH_HEIGHT,
+             text::GLYPH_WIDTH, text::GLYPH_HEIGHT},
             false};
   }
   render_text_frame(screen, font_, lit, drawn_.data());

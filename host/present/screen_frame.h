@@ -31,10 +31,10 @@ struct FrameUpdate {
   bool screen_moved = false;  // the screen itself changed, not only the cursor's blink
 };
 
-// Where the frame comes from: the machine's text screen and adapter (machine_screen()), or
+// Where the frame comes from: the machine's text screen and adapter (machine_screen_source()), or
 // stand-ins in tests.
 struct ScreenSource {
-  std::function<ScreenSnapshot()> text_screen;
+  std::function<text::ScreenSnapshot()> text_screen;
   // A counter that moves whenever the adapter's picture may have changed, and the picture:
   // SCREEN_WIDTH x SCREEN_HEIGHT colour indices, row by row, with the palette they show through.
   std::function<uint64_t()> picture_version;
@@ -42,14 +42,14 @@ struct ScreenSource {
 };
 
 // The host's own (not a presenter module's: it keeps the machine's state).
-ScreenSource machine_screen();
+ScreenSource machine_screen_source();
 
 // The frame as colour indices and their palette, brought up to the screen by update(). In
 // the text mode the cursor blinks; its blinking starts again whenever the text screen changes.
 class ScreenFrame {
  public:
   using Clock = std::chrono::steady_clock;
-  ScreenFrame(ScreenSource source, const TextFont& font);
+  ScreenFrame(ScreenSource source, const text::TextFont& font);
 
   // Brings the frame to what the screen shows at `now` in the text mode or the graphics mode.
   FrameUpdate update(bool graphics, Clock::time_point now);
@@ -65,7 +65,7 @@ class ScreenFrame {
   Area take_drawn(bool graphics, const ScreenPalette& palette);
 
   ScreenSource source_;
-  const TextFont font_;
+  const text::TextFont font_;
   std::vector<uint8_t> indices_;
   std::vector<uint8_t> drawn_;  // the next frame, before it is taken
   ScreenPalette palette_{};

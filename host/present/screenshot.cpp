@@ -38,7 +38,7 @@ void png_warned(png_structp, png_const_charp) {}
 void write_bytes(png_structp png, png_bytep bytes, size_t length) {
   auto* encoding = static_cast<Encoding*>(png_get_io_ptr(png));
   if (std::fwrite(bytes, 1, length, encoding->file) == length) return;
-  encoding->why = system_error("cannot write it");
+  encoding->why = term::system_error("cannot write it");
   png_error(png, "write failed");
 }
 
@@ -95,7 +95,7 @@ bool write_to(OutputFile& file, bool opened, const std::vector<uint8_t>& indices
   png_color colours[16];
   for (int i = 0; i < 16; ++i) colours[i] = {palette[i][0], palette[i][1], palette[i][2]};
   const std::string software = std::string("maze ") + MAZE_VERSION;
-  const std::string seed = printable_line(seed_line, HighBytes::escaped);
+  const std::string seed = text::printable_line(seed_line, text::HighBytes::escaped);
   png_text texts[] = {text_entry("Software", software), text_entry("Seed", seed)};
   Encoding encoding{file.stream(), {}};
   const bool encoded = encode(&encoding, indices.data(), colours, texts, 2);
@@ -124,7 +124,7 @@ void ScreenshotOnLeave::graphics_mode_changed(bool graphics) {
   if (presenter_ != nullptr) presenter_->graphics_mode_changed(graphics);
   if (graphics || path_.empty()) return;
   const vga::Adapter& adapter = vga::adapter();
-  const std::string seed_line = line_read().value_or("");
+  const std::string seed_line = input::line_read().value_or("");
   const bool to_output = path_ == "-";
   std::string why;
   bool written = false;
@@ -134,11 +134,11 @@ void ScreenshotOnLeave::graphics_mode_changed(bool graphics) {
     written = to_output ? write_screenshot(descriptor_, indices, palette, seed_line, why)
                         : write_screenshot(path_, indices, palette, seed_line, why);
   } catch (const std::bad_alloc&) {
-    why = error_text(ENOMEM);
+    why = term::error_text(ENOMEM);
   }
   if (!written) {
     const std::string where =
-        to_output ? "to standard output" : printable_line(path_, HighBytes::escaped);
+        to_output ? "to standard output" : text::printable_line(path_, text::HighBytes::escaped);
     tell_reason("cannot write the screenshot " + where + ": " + why);
     failed_ = true;
   }

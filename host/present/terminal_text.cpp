@@ -4,24 +4,25 @@
 #include <algorithm>
 
 #include "term/terminal_guard.h"
-#include "text/session.h"
+#include "text/machine_text.h"
 
 namespace host {
 
 void TerminalText::send(const std::string& bytes) {
-  terminal_guard::send(fd_, bytes);
+  term::terminal_guard::send(fd_, bytes);
   bytes_sent_ += bytes.size();
 }
 
-void TerminalText::refresh(Clock::time_point now, bool at_once) {
-  if (!screen_taken()) return;
+void TerminalText::refresh(Clock::time_point now, TextRefresh when) {
+  const bool at_once = when == TextRefresh::at_once;
+  if (!text::screen_taken()) return;
   const uint64_t version = screen_.version();
   if (painted_ && version == shown_version_) return;
   if (painted_ && !at_once) {
     if (!seen_at_) seen_at_ = now;
     if (now < show_at()) return;
   }
-  const ScreenSnapshot snapshot = screen_.snapshot();
+  const text::ScreenSnapshot snapshot = screen_.snapshot();
   send(painter_.update(snapshot));
   painted_ = true;
   shown_version_ = snapshot.version;

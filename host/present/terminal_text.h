@@ -15,17 +15,20 @@ constexpr std::chrono::milliseconds TEXT_REFRESH_INTERVAL{33};
 // the rest of the program's output that follows it at once.
 constexpr std::chrono::milliseconds TEXT_GATHER{2};
 
+// A refresh shows a change once it is due (the refresh interval and the gathering), or at once.
+enum class TextRefresh { when_due, at_once };
+
 class TerminalText {
  public:
   using Clock = std::chrono::steady_clock;
   // utf8: the terminal takes UTF-8 (TextPainter).
-  TerminalText(int fd, const TextScreen& screen, bool utf8 = true)
+  TerminalText(int fd, const text::TextScreen& screen, bool utf8 = true)
       : fd_(fd), screen_(screen), utf8_(utf8), painter_(utf8) {}
 
   // Shows what changed, if anything did, once the last refresh not asked for at once is an
-  // interval old and the change has been gathered for a while; or at once with `at_once`.
-  // Nothing is shown before the program takes the screen. `now` is the steady clock's time.
-  void refresh(Clock::time_point now, bool at_once);
+  // interval old and the change has been gathered for a while; or at once. Nothing is shown
+  // before the program takes the screen. `now` is the steady clock's time.
+  void refresh(Clock::time_point now, TextRefresh when);
   // How long after `now` a refresh will show a change it has seen; nothing when none waits.
   std::optional<std::chrono::milliseconds> due(Clock::time_point now) const;
   // The terminal lost what it showed (a picture covered it): the next refresh draws the
@@ -40,7 +43,7 @@ class TerminalText {
   Clock::time_point show_at() const;
 
   int fd_;
-  const TextScreen& screen_;
+  const text::TextScreen& screen_;
   const bool utf8_;
   TextPainter painter_;
   bool painted_ = false;

@@ -9,7 +9,7 @@
 namespace host {
 namespace {
 
-bool on_cursor_line(const CursorShape& shape, int line) {
+bool on_cursor_line(const text::CursorShape& shape, int line) {
   // A start line past the end line wraps round the cell, as on the adapter.
   if (shape.start_line <= shape.end_line) return line >= shape.start_line && line <= shape.end_line;
   return line >= shape.start_line || line <= shape.end_line;
@@ -17,7 +17,7 @@ bool on_cursor_line(const CursorShape& shape, int line) {
 
 }  // namespace
 
-void render_text_frame(const ScreenSnapshot& screen, const TextFont& font, bool cursor_lit,
+void render_text_frame(const text::ScreenSnapshot& screen, const text::TextFont& font, bool cursor_lit,
                        uint8_t* indices) {
   std::memset(indices, 0, static_cast<size_t>(vga::SCREEN_WIDTH) * vga::SCREEN_HEIGHT);
   const int rows = std::min(screen.rows, TEXT_FRAME_ROWS);
@@ -28,21 +28,21 @@ void render_text_frame(const ScreenSnapshot& screen, const TextFont& font, bool 
   }
 }
 
-void render_text_cell(const ScreenSnapshot& screen, const TextFont& font, bool cursor_lit, int row,
+void render_text_cell(const text::ScreenSnapshot& screen, const text::TextFont& font, bool cursor_lit, int row,
                       int col, uint8_t* indices) {
-  const Cell& cell = screen.at(row, col);
+  const text::Cell& cell = screen.at(row, col);
   const uint8_t foreground = cell.attr & 0x0F;
   const uint8_t background = (cell.attr >> 4) & 0x07;
   const bool cursor_here =
       cursor_lit && screen.shape.attr != -1 && row == screen.cursor_row && col == screen.cursor_col;
-  for (int line = 0; line < GLYPH_HEIGHT; ++line) {
+  for (int line = 0; line < text::GLYPH_HEIGHT; ++line) {
     uint8_t bits = font.glyphs[cell.ch][line];
     if (cursor_here && on_cursor_line(screen.shape, line)) bits = 0xFF;
     uint8_t* out =
         indices +
-        static_cast<size_t>(TEXT_FRAME_TOP + row * GLYPH_HEIGHT + line) * vga::SCREEN_WIDTH +
-        col * GLYPH_WIDTH;
-    for (int x = 0; x < GLYPH_WIDTH; ++x) out[x] = (bits & (0x80 >> x)) ? foreground : background;
+        static_cast<size_t>(TEXT_FRAME_TOP + row * text::GLYPH_HEIGHT + line) * vga::SCREEN_WIDTH +
+        col * text::GLYPH_WIDTH;
+    for (int x = 0; x < text::GLYPH_WIDTH; ++x) out[x] = (bits & (0x80 >> x)) ? foreground : background;
   }
 }
 

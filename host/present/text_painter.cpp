@@ -16,20 +16,20 @@ constexpr int ANSI_COLOUR[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 constexpr uint8_t DEFAULT_ATTRIBUTE = 7;
 
-bool blank(const Cell& cell) { return cell.ch == ' ' && cell.attr == DEFAULT_ATTRIBUTE; }
+bool blank(const text::Cell& cell) { return cell.ch == ' ' && cell.attr == DEFAULT_ATTRIBUTE; }
 
 // A screen character in ASCII: itself, a blank for a control code as in UTF-8, else "?".
 std::string_view ascii_form(uint8_t code) {
   if (code < 32 || code == 127) return " ";
   if (code > 127) return "?";
-  return cp437_to_utf8(code);
+  return text::cp437_to_utf8(code);
 }
 
 }  // namespace
 
 void TextPainter::move_to(int row, int col, std::string& out) {
   if (row == at_row_ && col == at_col_) return;
-  out += cursor_to(row, col);
+  out += term::cursor_to(row, col);
   at_row_ = row;
   at_col_ = col;
 }
@@ -52,7 +52,7 @@ void TextPainter::show_cursor(bool visible, std::string& out) {
   out += visible ? "\x1b[?25h" : "\x1b[?25l";
 }
 
-void TextPainter::draw_row(const ScreenSnapshot& now, int row, std::string& out) {
+void TextPainter::draw_row(const text::ScreenSnapshot& now, int row, std::string& out) {
   const int cols = now.cols;
   int col = 0;
   while (col < cols) {
@@ -80,9 +80,9 @@ void TextPainter::draw_row(const ScreenSnapshot& now, int row, std::string& out)
     }
     move_to(row, col, out);
     for (int c = col; c < end; ++c) {
-      const Cell& cell = now.at(row, c);
+      const text::Cell& cell = now.at(row, c);
       use_attribute(cell.attr, out);
-      out += utf8_ ? cp437_to_utf8(cell.ch) : ascii_form(cell.ch);
+      out += utf8_ ? text::cp437_to_utf8(cell.ch) : ascii_form(cell.ch);
     }
     // A character in the last column leaves the terminal's cursor waiting to wrap.
     at_col_ = end < cols ? end : -1;
@@ -90,7 +90,7 @@ void TextPainter::draw_row(const ScreenSnapshot& now, int row, std::string& out)
   }
 }
 
-std::string TextPainter::update(const ScreenSnapshot& now) {
+std::string TextPainter::update(const text::ScreenSnapshot& now) {
   std::string out;
   const bool hidden = now.shape.attr == -1;
   if (hidden) show_cursor(false, out);
@@ -102,7 +102,7 @@ std::string TextPainter::update(const ScreenSnapshot& now) {
     shown_.emplace();
     shown_->rows = now.rows;
     shown_->cols = now.cols;
-    shown_->cells.assign(static_cast<size_t>(now.rows * now.cols), Cell{});
+    shown_->cells.assign(static_cast<size_t>(now.rows * now.cols), text::Cell{});
   }
   for (int row = 0; row < now.rows; ++row) draw_row(now, row, out);
   if (!hidden) {

@@ -4,7 +4,7 @@
 #include <atomic>
 #include <csignal>
 
-namespace host {
+namespace host::term {
 namespace {
 
 std::atomic<int> arrived{0};
@@ -34,4 +34,4 @@ void catch_ending_signals() {
 
 int ending_signal() { return arrived.load(); }
 
-}  // namespace host
+}  // namespace host::term

@@ -1,7 +1,7 @@
 // The signals that end the program from outside: noted, so that the host ends it in order.
 #pragma once
 
-namespace host {
+namespace host::term {
 
 // From now on SIGINT, SIGTERM, SIGHUP, SIGQUIT (Ctrl+\) and every other signal that would end
 // the process (SIGUSR1, SIGALRM, the real-time ones, ...) but for the faults are noted instead
@@ -11,4 +11,4 @@ void catch_ending_signals();
 // The first ending signal that arrived, or 0.
 int ending_signal();
 
-}  // namespace host
+}  // namespace host::term

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace host {
+namespace host::term {
 namespace {
 
 std::atomic<int> first_output_error{0};
@@ -62,4 +62,4 @@ bool open_standard_descriptors() {
 
 bool standard_descriptor_was_closed(int fd) { return fd >= 0 && fd <= STDERR_FILENO && found_closed[fd]; }
 
-}  // namespace host
+}  // namespace host::term

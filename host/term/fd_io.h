@@ -5,7 +5,7 @@
 #include <string_view>
 #include <sys/types.h>
 
-namespace host {
+namespace host::term {
 
 // Writes all of `bytes`, retrying after interruptions; gives up on a real error. A failed
 // write to standard output is remembered: the run then ends saying so.
@@ -29,4 +29,4 @@ bool open_standard_descriptors();
 // Whether standard descriptor `fd` was found closed, and is now the null device.
 bool standard_descriptor_was_closed(int fd);
 
-}  // namespace host
+}  // namespace host::term

@@ -10,7 +10,7 @@
 
 #include "term/fd_io.h"
 
-namespace host::terminal_guard {
+namespace host::term::terminal_guard {
 namespace {
 
 constexpr std::string_view ALTERNATE_ON = "\x1b[?1049h";
@@ -125,4 +125,4 @@ void restore_now() {
   if (keys_fd >= 0) tcsetattr(keys_fd, TCSANOW, &found_modes);
 }
 
-}  // namespace host::terminal_guard
+}  // namespace host::term::terminal_guard

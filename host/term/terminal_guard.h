@@ -3,7 +3,7 @@
 #include <string_view>
 #include <termios.h>
 
-namespace host::terminal_guard {
+namespace host::term::terminal_guard {
 
 // The host's orderly ends (the program's return, a handled signal, a lost display) give the
 // terminal back themselves. For the rest this guard keeps what the host changed: the modes
@@ -25,4 +25,4 @@ void install();
 // the guard restores it forgets, so a second call sends nothing.
 void restore_now();
 
-}  // namespace host::terminal_guard
+}  // namespace host::term::terminal_guard

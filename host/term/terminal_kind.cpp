@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace host {
+namespace host::term {
 namespace {
 
 // The locale's name that decides its characters, as setlocale(LC_CTYPE, "") would take it.
@@ -52,4 +52,4 @@ bool locale_is_utf8() {
   return utf8;
 }
 
-}  // namespace host
+}  // namespace host::term

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-namespace host {
+namespace host::term {
 
 // Why the terminal named by TERM's value (null when TERM is not set) takes no escape
 // sequences: it is not named, or it is the dumb terminal. Empty when it takes them.
@@ -15,4 +15,4 @@ std::string why_standard_output_plain();
 // that is not installed counts by its name.
 bool locale_is_utf8();
 
-}  // namespace host
+}  // namespace host::term

@@ -8,7 +8,7 @@
 
 #include "term/terminal_guard.h"
 
-namespace host {
+namespace host::term {
 
 TerminalModes::TerminalModes(int fd) : fd_(fd) {
   found_ = isatty(fd) == 1 && tcgetattr(fd, &saved_) == 0;
@@ -89,4 +89,4 @@ void TerminalModes::catch_up() {
   apply_locked(single_keys_);
 }
 
-}  // namespace host
+}  // namespace host::term

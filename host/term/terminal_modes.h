@@ -6,7 +6,7 @@
 
 #include <mutex>
 
-namespace host {
+namespace host::term {
 
 // Whether the terminal `fd` has this process's group in its foreground, or is not the
 // controlling terminal, which has no foreground of ours to lose.
@@ -56,4 +56,4 @@ class TerminalModes {
   bool waiting_ = false;      // resumed in the background: the modes in use not yet set
 };
 
-}  // namespace host
+}  // namespace host::term

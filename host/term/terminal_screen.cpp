@@ -3,7 +3,7 @@
 
 #include <sys/ioctl.h>
 
-namespace host {
+namespace host::term {
 
 TerminalSize query_terminal_size(int fd) {
   winsize ws{};
@@ -15,4 +15,4 @@ std::string cursor_to(int row, int col) {
   return "\x1b[" + std::to_string(row + 1) + ';' + std::to_string(col + 1) + 'H';
 }
 
-}  // namespace host
+}  // namespace host::term

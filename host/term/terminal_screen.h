@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-namespace host {
+namespace host::term {
 
 // What the terminal reports of its size (TIOCGWINSZ); pixels are 0 when it does not know them.
 struct TerminalSize {
@@ -18,4 +18,4 @@ TerminalSize query_terminal_size(int fd);
 // Moves the cursor to a cell, counted from 0 (the terminal counts from 1).
 std::string cursor_to(int row, int col);
 
-}  // namespace host
+}  // namespace host::term

@@ -13,13 +13,13 @@
 
 #include "term/fd_io.h"
 
-namespace host {
+namespace host::text {
 namespace {
 
 std::string read_error(gzFile file) {
   int code = Z_OK;
   const char* message = gzerror(file, &code);
-  return code == Z_ERRNO ? error_text(errno) : message;
+  return code == Z_ERRNO ? term::error_text(errno) : message;
 }
 
 // The bytes of the open font file, inflated, at most one more than MOST_FONT_BYTES; false
@@ -45,12 +45,12 @@ std::optional<TextFont> read_console_font(const std::string& path, std::string& 
   // Not waited for: a FIFO, a terminal or a device is refused at once.
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
-    why = error_text(errno);
+    why = term::error_text(errno);
     return std::nullopt;
   }
   struct stat status {};
   if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || fcntl(fd, F_SETFL, 0) != 0) {
-    why = S_ISREG(status.st_mode) ? error_text(errno) : "not a regular file";
+    why = S_ISREG(status.st_mode) ? term::error_text(errno) : "not a regular file";
     close(fd);
     return std::nullopt;
   }
@@ -65,11 +65,11 @@ std::optional<TextFont> read_console_font(const std::string& path, std::string& 
   try {
     read = read_bytes(file, bytes, why);
   } catch (const std::bad_alloc&) {
-    why = error_text(ENOMEM);
+    why = term::error_text(ENOMEM);
   }
   gzclose(file);
   if (!read) return std::nullopt;
   return parse_psf_font(bytes, why);
 }
 
-}  // namespace host
+}  // namespace host::text

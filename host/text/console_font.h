@@ -5,7 +5,7 @@
 
 #include "text/psf_font.h"
 
-namespace host {
+namespace host::text {
 
 // console-data's font of the PC's own character set, its glyphs in the code page's order.
 constexpr const char* CONSOLE_FONT = "/usr/share/consolefonts/default8x16.psf.gz";
@@ -14,4 +14,4 @@ constexpr const char* CONSOLE_FONT = "/usr/share/consolefonts/default8x16.psf.gz
 // in `why`, when the file cannot be read or holds no font of 8 x 16 glyphs.
 std::optional<TextFont> read_console_font(const std::string& path, std::string& why);
 
-}  // namespace host
+}  // namespace host::text

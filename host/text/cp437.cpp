@@ -1,7 +1,7 @@
 // The PC's character set (code page 437) and the Unicode characters it stands for.
 #include "text/cp437.h"
 
-namespace host {
+namespace host::text {
 namespace {
 
 // Codes 128 to 255.
@@ -82,4 +82,4 @@ std::string printable_line(std::string_view line, HighBytes high) {
   return shown;
 }
 
-}  // namespace host
+}  // namespace host::text

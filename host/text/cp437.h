@@ -7,7 +7,7 @@
 
 #include "text/utf8.h"
 
-namespace host {
+namespace host::text {
 
 // The UTF-8 form of a screen character. Control codes (below 32, and 127) have no glyph
 // of their own on a terminal and show as a blank.
@@ -25,4 +25,4 @@ uint8_t typed_pc_code(const Utf8Character& typed);
 enum class HighBytes { escaped, pc_characters };
 std::string printable_line(std::string_view line, HighBytes high);
 
-}  // namespace host
+}  // namespace host::text

@@ -8,7 +8,7 @@
 
 #include "term/fd_io.h"
 
-namespace host {
+namespace host::text {
 namespace {
 
 constexpr uint8_t PSF1_MAGIC[2] = {0x36, 0x04};
@@ -77,11 +77,11 @@ std::optional<TextFont> parse_psf_font(const std::vector<uint8_t>& bytes, std::s
 std::optional<TextFont> load_psf_font(const std::string& path, std::string& why) {
   std::ifstream file(path, std::ios::binary);
   if (!file) {
-    why = error_text(errno);
+    why = term::error_text(errno);
     return std::nullopt;
   }
   const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
   return parse_psf_font(bytes, why);
 }
 
-}  // namespace host
+}  // namespace host::text

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace host {
+namespace host::text {
 
 constexpr int GLYPH_WIDTH = 8;
 constexpr int GLYPH_HEIGHT = 16;
@@ -28,4 +28,4 @@ std::optional<TextFont> parse_psf_font(const std::vector<uint8_t>& bytes, std::s
 // The same from a file.
 std::optional<TextFont> load_psf_font(const std::string& path, std::string& why);
 
-}  // namespace host
+}  // namespace host::text

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <utility>
 
-namespace host {
+namespace host::text {
 
 // Inline here: every spinner step passes through it.
 inline void TextScreen::changed() {
@@ -149,4 +149,4 @@ uint64_t TextScreen::version() const {
   return version_;
 }
 
-}  // namespace host
+}  // namespace host::text

@@ -4,9 +4,9 @@
 #include <functional>
 #include <vector>
 
-#include "text/screen_lock.h"
+#include "text/ticket_lock.h"
 
-namespace host {
+namespace host::text {
 
 struct Cell {
   uint8_t ch = ' ';
@@ -76,7 +76,7 @@ class TextScreen {
   void changed();
   Cell& cell(int row, int col) { return cells_[static_cast<size_t>(row * cols_ + col)]; }
 
-  mutable ScreenLock lock_;
+  mutable TicketLock lock_;
   int rows_;
   int cols_;
   std::vector<Cell> cells_;
@@ -87,4 +87,4 @@ class TextScreen {
   std::function<void()> next_change_;
 };
 
-}  // namespace host
+}  // namespace host::text

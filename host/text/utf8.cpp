@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace host {
+namespace host::text {
 
 Utf8Character first_utf8_character(std::string_view bytes) {
   const auto lead = static_cast<uint8_t>(bytes[0]);
@@ -27,4 +27,4 @@ Utf8Character first_utf8_character(std::string_view bytes) {
   return {Utf8Character::whole, code, length};
 }
 
-}  // namespace host
+}  // namespace host::text

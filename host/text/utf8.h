@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace host {
+namespace host::text {
 
 struct Utf8Character {
   enum Status {
@@ -19,4 +19,4 @@ struct Utf8Character {
 // The first character of `bytes`, which must not be empty.
 Utf8Character first_utf8_character(std::string_view bytes);
 
-}  // namespace host
+}  // namespace host::text

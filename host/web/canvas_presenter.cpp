@@ -7,8 +7,8 @@
 
 namespace host::web {
 
-CanvasPresenter::CanvasPresenter(const TextFont& font)
-    : switcher_(session_switch_away, session_give_back), frame_(machine_screen(), font) {}
+CanvasPresenter::CanvasPresenter(const text::TextFont& font)
+    : switcher_(os::session_switch_away, os::session_give_back), frame_(machine_screen_source(), font) {}
 
 void CanvasPresenter::pump(int) {
   const bool graphics = graphics_.load();

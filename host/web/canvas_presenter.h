@@ -13,7 +13,7 @@ namespace host::web {
 // per animation frame and on each change of the page's visibility.
 class CanvasPresenter final : public GraphicsPresenter {
  public:
-  explicit CanvasPresenter(const TextFont& font);
+  explicit CanvasPresenter(const text::TextFont& font);
 
   bool can_show() override { return true; }
   // The page is in front of the person who typed the seed.

@@ -13,12 +13,13 @@
 #include "input/dom_keys.h"
 #include "input/keyboard.h"
 #include "input/line_input.h"
+#include "machine.h"
 #include "os/graphics_mode.h"
 #include "os/session.h"
 #include "present/present_requests.h"
 #include "text/cp437.h"
 #include "text/psf_font.h"
-#include "text/session.h"
+#include "text/machine_text.h"
 #include "web/canvas_presenter.h"
 
 namespace {
@@ -55,15 +56,15 @@ void serve_present_requests(host::PresentRequests& requests) {
 
 // The program's keyboard, from before its start (the page may type at once) to its end.
 void open_keyboard() {
-  host::keyboard().set_window_open(true);
+  host::input::keyboard().set_window_open(true);
   taking_keys = true;
 }
 
 // What a run leaves behind that a fresh page does not have: the text screen as the program
 // left it, a key pressed as it ended.
 void make_machine_fresh() {
-  host::session_screen().reset(host::DEFAULT_ROWS, host::DEFAULT_COLS);
-  while (host::keyboard().next_typed(false)) {
+  host::text::machine_text_screen().reset(host::text::DEFAULT_ROWS, host::text::DEFAULT_COLS);
+  while (host::input::keyboard().next_typed(host::input::KeyWait::none)) {
   }
 }
 
@@ -78,9 +79,9 @@ EMSCRIPTEN_KEEPALIVE void web_pump() {
 
 // Whether the key went to the program; the page keeps the others for the browser.
 EMSCRIPTEN_KEEPALIVE int web_key(const char* code, int character, int modified) {
-  const std::optional<host::Key> key = host::dom_key(code, static_cast<char32_t>(character), modified != 0);
+  const std::optional<host::input::Key> key = host::input::dom_key(code, static_cast<char32_t>(character), modified != 0);
   if (!key || !taking_keys.load()) return 0;
-  host::keyboard().press(*key);
+  host::input::keyboard().press(*key);
   return 1;
 }
 
@@ -104,7 +105,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_software() {
 
 EMSCRIPTEN_KEEPALIVE const char* web_seed_text() {
   static std::string text;
-  text = host::printable_line(host::line_read().value_or(""), host::HighBytes::escaped);
+  text = host::text::printable_line(host::input::line_read().value_or(""), host::text::HighBytes::escaped);
   return text.c_str();
 }
 
@@ -112,8 +113,8 @@ EMSCRIPTEN_KEEPALIVE const char* web_seed_text() {
 EMSCRIPTEN_KEEPALIVE const char* web_seed_characters() {
   static std::string characters;
   characters.clear();
-  for (const char byte : host::line_read().value_or("")) {
-    characters += host::cp437_to_utf8(static_cast<uint8_t>(byte));
+  for (const char byte : host::input::line_read().value_or("")) {
+    characters += host::text::cp437_to_utf8(static_cast<uint8_t>(byte));
   }
   return characters.c_str();
 }
@@ -126,32 +127,35 @@ EMSCRIPTEN_KEEPALIVE void web_page_shown(int shown) {
 
 // Runs off the page's thread, so the program may wait for keys and the screen as it does natively.
 int main() {
+  // The page may call in until it is closed, after any run: the machine lives as long.
+  static const host::Machine machine;
   std::string why;
-  const std::optional<host::TextFont> font = host::load_psf_font(FONT_PATH, why);
+  const std::optional<host::text::TextFont> font = host::text::load_psf_font(FONT_PATH, why);
   if (!font) {
     MAIN_THREAD_EM_ASM({ Module.cannotRun("The text screen's font cannot be read: " + UTF8ToString($0)); },
                              why.c_str());
     return 1;
   }
-  host::set_console_output(host::ConsoleOutput::screen);
-  host::set_line_input(host::LineInput::editor, -1);
+  host::text::set_console_output(host::text::ConsoleOutput::screen);
+  host::input::set_line_input(host::input::LineInput::editor, -1);
   // The page may still call in after the program has ended: the presenter stays.
   static host::web::CanvasPresenter presenter(*font);
-  host::set_graphics_mode_observer(&presenter);
+  host::os::set_graphics_mode_observer(&presenter);
   static host::PresentRequests requests;
   std::thread(serve_present_requests, std::ref(requests)).detach();
+  host::input::keyboard().before_read_waits(host::present_now);
   open_keyboard();
   canvas = &presenter;
   for (;;) {
     const int status = run_program();
     taking_keys = false;
     // The program's session ends with it, and so do the threads it started.
-    host::end_session();
-    host::keyboard().set_window_open(false);
+    host::os::end_session();
+    host::input::keyboard().set_window_open(false);
     // The ended screen shows no cursor waiting for anything.
-    host::CursorShape hidden = host::session_screen().shape();
+    host::text::CursorShape hidden = host::text::machine_text_screen().shape();
     hidden.attr = -1;
-    host::session_screen().set_shape(hidden);
+    host::text::machine_text_screen().set_shape(hidden);
     MAIN_THREAD_ASYNC_EM_ASM({ Module.programEnded($0); }, status);
     wait_until_wanted_again();
   }

@@ -5,26 +5,26 @@
 
 #include "base/console.h"
 #include "os/crt.h"
-#include "text/session.h"
+#include "text/machine_text.h"
 
 namespace {
 
 class Console : public testing::Test {
  protected:
-  void SetUp() override { host::session_screen().reset(25, 80); }
+  void SetUp() override { host::text::machine_text_screen().reset(25, 80); }
   static char cell(int row, int col) {
-    return static_cast<char>(host::session_screen().at(row, col).ch);
+    return static_cast<char>(host::text::machine_text_screen().at(row, col).ch);
   }
 };
 
 TEST_F(Console, ClearScreenBlanksEveryCellAndHomesTheCursor) {
   crt_print("some text\nand more");
-  host::session_screen().set_cursor(20, 70);
+  host::text::machine_text_screen().set_cursor(20, 70);
   crt_print("xyz");
   clear_screen();
   for (int row = 0; row < 25; ++row) {
     for (int col = 0; col < 80; ++col) {
-      ASSERT_EQ(host::session_screen().at(row, col), (host::Cell{' ', 7})) << row << ',' << col;
+      ASSERT_EQ(host::text::machine_text_screen().at(row, col), (host::text::Cell{' ', 7})) << row << ',' << col;
     }
   }
   uint16_t row = 99, col = 99;
@@ -58,9 +58,9 @@ TEST_F(Console, HiddenCursorKeepsTheShapeToComeBack) {
   VIOCURSORINFO hidden = shape;
   hidden.attr = -1;
   set_cursor_type(hidden);
-  EXPECT_EQ(host::session_screen().shape().attr, -1);
+  EXPECT_EQ(host::text::machine_text_screen().shape().attr, -1);
   set_cursor_type(shape);
-  const auto restored = host::session_screen().shape();
+  const auto restored = host::text::machine_text_screen().shape();
   EXPECT_EQ(restored.attr, shape.attr);
   EXPECT_EQ(restored.start_line, shape.start_line);
   EXPECT_EQ(restored.end_line, shape.end_line);

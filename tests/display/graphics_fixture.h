@@ -16,13 +16,13 @@
 class GraphicsScreen : public testing::Test {
  protected:
   void SetUp() override {
-    host::set_graphics_mode_observer(&presenter_);
+    host::os::set_graphics_mode_observer(&presenter_);
     memory_seam::reset();
     ASSERT_TRUE(enter_graphics());
   }
   void TearDown() override {
     leave_graphics();
-    host::set_graphics_mode_observer(nullptr);
+    host::os::set_graphics_mode_observer(nullptr);
   }
 
   const host::vga::Adapter& adapter() const { return host::vga::adapter(); }

@@ -40,9 +40,9 @@ class RefusingPresenter : public host::GraphicsPresenter {
 
 TEST(GraphicsMode, EntersWithThePaletteColoursAndAClearScreenAndLeavesAgain) {
   host::HeadlessPresenter presenter;
-  host::set_graphics_mode_observer(&presenter);
+  host::os::set_graphics_mode_observer(&presenter);
   const VIOMODEINFO text = current_mode();
-  const int threads = host::threads_started();
+  const int threads = host::os::threads_started();
   memory_seam::reset();
   host::vga::adapter().set_colour(2, {1, 1, 1});
   for (int offset = 0; offset < host::vga::PLANE_BYTES; offset += 97)
@@ -73,7 +73,7 @@ TEST(GraphicsMode, EntersWithThePaletteColoursAndAClearScreenAndLeavesAgain) {
     for (int offset = 0; offset < host::vga::PLANE_BYTES; ++offset)
       ASSERT_EQ(adapter.planes().byte(p, offset), 0);
   }
-  EXPECT_EQ(host::threads_started(), threads + 2);
+  EXPECT_EQ(host::os::threads_started(), threads + 2);
   EXPECT_TRUE(screen_lock_free());
 
   leave_graphics();
@@ -90,12 +90,12 @@ TEST(GraphicsMode, EntersWithThePaletteColoursAndAClearScreenAndLeavesAgain) {
     EXPECT_FALSE(events[4 + p].acquire);
     EXPECT_EQ(events[4 + p].block, events[3 - p].block);
   }
-  host::set_graphics_mode_observer(nullptr);
+  host::os::set_graphics_mode_observer(nullptr);
 }
 
 TEST(GraphicsMode, TheWatchersOutliveLeavingAndEndWithTheSession) {
   host::HeadlessPresenter presenter;
-  host::set_graphics_mode_observer(&presenter);
+  host::os::set_graphics_mode_observer(&presenter);
   const int before = threads_before();
   for (int session = 0; session < 2; ++session) {
     SCOPED_TRACE(testing::Message() << "session " << session);
@@ -103,22 +103,22 @@ TEST(GraphicsMode, TheWatchersOutliveLeavingAndEndWithTheSession) {
     ASSERT_TRUE(enter_graphics());
     put_pixel(3, 4, 9);
     // The watchers of a new session hear its switches: the pixel comes back.
-    host::session_switch_away();
-    host::session_give_back();
+    host::os::session_switch_away();
+    host::os::session_give_back();
     EXPECT_EQ(host::vga::adapter().pixel_index(3, 4), 9);
     leave_graphics();
     EXPECT_EQ(threads_running(), before + 2) << "the program never stops its watchers";
-    host::end_session();
+    host::os::end_session();
     EXPECT_TRUE(threads_fall_to(before));
   }
-  host::set_graphics_mode_observer(nullptr);
+  host::os::set_graphics_mode_observer(nullptr);
 }
 
 TEST(GraphicsMode, ARefusedPlaneBufferLeavesTheScreenAlone) {
   host::HeadlessPresenter presenter;
-  host::set_graphics_mode_observer(&presenter);
+  host::os::set_graphics_mode_observer(&presenter);
   const VIOMODEINFO text = current_mode();
-  const int threads = host::threads_started();
+  const int threads = host::os::threads_started();
   for (long refused = 1; refused <= 4; ++refused) {
     SCOPED_TRACE(testing::Message() << "request " << refused << " refused");
     const uint64_t version = host::vga::adapter().version();
@@ -131,25 +131,25 @@ TEST(GraphicsMode, ARefusedPlaneBufferLeavesTheScreenAlone) {
     EXPECT_TRUE(screen_lock_free());
   }
   memory_seam::reset();
-  EXPECT_EQ(host::threads_started(), threads);
-  host::set_graphics_mode_observer(nullptr);
+  EXPECT_EQ(host::os::threads_started(), threads);
+  host::os::set_graphics_mode_observer(nullptr);
 }
 
 TEST(GraphicsMode, ARefusedModeReleasesTheLockAndTheBuffersAndStartsNoWatcher) {
   RefusingPresenter presenter;
   for (host::GraphicsPresenter* shown_by : {static_cast<host::GraphicsPresenter*>(&presenter),
                                             static_cast<host::GraphicsPresenter*>(nullptr)}) {
-    host::set_graphics_mode_observer(shown_by);
+    host::os::set_graphics_mode_observer(shown_by);
     const VIOMODEINFO text = current_mode();
-    const int threads = host::threads_started();
+    const int threads = host::os::threads_started();
     memory_seam::reset();
     EXPECT_FALSE(enter_graphics());
     EXPECT_EQ(memory_seam::blocks_held(), 0u);
-    EXPECT_EQ(host::threads_started(), threads);
+    EXPECT_EQ(host::os::threads_started(), threads);
     EXPECT_TRUE(screen_lock_free());
     const VIOMODEINFO mode = current_mode();
     EXPECT_EQ(std::memcmp(&mode, &text, sizeof text), 0);
-    EXPECT_FALSE(host::graphics_mode_on());
+    EXPECT_FALSE(host::os::graphics_mode_on());
   }
 }
 

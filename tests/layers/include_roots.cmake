@@ -23,6 +23,7 @@ set(CASES
   # The parts of the host below the presenters do not reach up to them.
   "text|present/presenter.h|refused"
   "input|present/presenter.h|refused"
+  "input|present/present_requests.h|refused"
   "os|present/presenter.h|refused"
   "term|text/text_screen.h|refused"
   "present|vga/picture.h|builds"

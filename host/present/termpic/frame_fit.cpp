@@ -18,7 +18,7 @@ int rounded_quotient(long long num, long long den) {
 
 }  // namespace
 
-PictureBox fit_picture(const TerminalSize& terminal, int spare_rows) {
+PictureBox fit_picture(const term::TerminalSize& terminal, int spare_rows) {
   PictureBox box;
   const bool knows_pixels = terminal.cols > 0 && terminal.rows > 0 &&
                             terminal.width_px >= terminal.cols &&

@@ -15,6 +15,6 @@ struct PictureBox {
 
 // The largest box of the picture's shape that fits in the terminal less spare_rows at the
 // bottom, with at least one cell.
-PictureBox fit_picture(const TerminalSize& terminal, int spare_rows);
+PictureBox fit_picture(const term::TerminalSize& terminal, int spare_rows);
 
 }  // namespace host::termpic

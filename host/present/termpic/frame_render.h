@@ -19,7 +19,7 @@ class FrameRenderer {
  public:
   // The form must outlive the renderer. Sixels are kept within `sixel_limit`.
   FrameRenderer(const PictureForm& form, const PictureBox& box,
-                SixelLimit sixel_limit = {SIXEL_LIMIT_WIDTH, SIXEL_LIMIT_HEIGHT});
+                input::SixelLimit sixel_limit = {SIXEL_LIMIT_WIDTH, SIXEL_LIMIT_HEIGHT});
   FrameRenderer(const FrameRenderer&) = delete;
   FrameRenderer& operator=(const FrameRenderer&) = delete;
 
@@ -32,7 +32,7 @@ class FrameRenderer {
  private:
   const PictureForm& form_;
   PictureBox box_;
-  SixelLimit sixel_limit_;
+  input::SixelLimit sixel_limit_;
   // For symbols; kitty images and sixels are made from the frame itself.
   std::unique_ptr<SymbolCells> symbols_;
 };

@@ -17,7 +17,7 @@ namespace {
 
 // Why standard output cannot show the picture; empty when it can.
 std::string why_no_picture() {
-  const std::string plain = why_standard_output_plain();
+  const std::string plain = term::why_standard_output_plain();
   return plain.empty() ? "" : "cannot show the picture in the terminal: " + plain;
 }
 
@@ -39,19 +39,19 @@ std::unique_ptr<GraphicsPresenter> open_terminal_picture_presenter(PictureChoice
   // Without a terminal to draw on, chafa is not even loaded. A module that cannot be loaded
   // has said why.
   for (const std::string& refusal : {why_no_picture(), why_form_held_back(choice)})
-    if (!refusal.empty()) return std::make_unique<HeadlessPresenter>(false, refusal);
+    if (!refusal.empty()) return std::make_unique<HeadlessPresenter>(HeadlessPresenter::Mode::refused, refusal);
   auto* make_picture = presenter_entry_as<decltype(maze_open_terminal_picture)>(
       "termpic", "maze_open_terminal_picture");
-  if (make_picture == nullptr) return std::make_unique<HeadlessPresenter>(false);
+  if (make_picture == nullptr) return std::make_unique<HeadlessPresenter>(HeadlessPresenter::Mode::refused);
   termpic::PictureHooks hooks{
       screen_version,
       render_screen_rgb,
-      [] { return query_terminal_size(STDOUT_FILENO); },
-      [](const std::string& bytes) { terminal_guard::send(STDOUT_FILENO, bytes); },
-      [] { return keyboard().reads_terminal(); },
-      [](std::chrono::milliseconds wait) { return keyboard().reported_sixel_limit(wait); }};
+      [] { return term::query_terminal_size(STDOUT_FILENO); },
+      [](const std::string& bytes) { term::terminal_guard::send(STDOUT_FILENO, bytes); },
+      [] { return input::keyboard().reads_terminal(); },
+      [](std::chrono::milliseconds wait) { return input::keyboard().reported_sixel_limit(wait); }};
   return std::unique_ptr<GraphicsPresenter>(
-      make_picture(choice, locale_is_utf8(), &hooks, environ));
+      make_picture(choice, term::locale_is_utf8(), &hooks, environ));
 }
 
 }  // namespace host

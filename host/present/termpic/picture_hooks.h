@@ -32,10 +32,10 @@ namespace host::termpic {
 struct PictureHooks {
   std::function<uint64_t()> version;
   std::function<void(uint8_t* rgb)> render;
-  std::function<TerminalSize()> size;
+  std::function<term::TerminalSize()> size;
   std::function<void(const std::string& bytes)> write;
   std::function<bool()> answers_read;
-  std::function<std::optional<SixelLimit>(std::chrono::milliseconds wait)> sixel_limit;
+  std::function<std::optional<input::SixelLimit>(std::chrono::milliseconds wait)> sixel_limit;
 };
 
 }  // namespace host::termpic

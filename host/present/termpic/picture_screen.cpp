@@ -13,12 +13,12 @@ std::string PictureScreen::update(const std::vector<std::string>& frame) {
   if (frame == shown_) return out;
   if (pixel_mode_ != CHAFA_PIXEL_MODE_SYMBOLS) {
     if (pixel_mode_ == CHAFA_PIXEL_MODE_KITTY) out += KITTY_DELETE_IMAGES;
-    out += cursor_to(box_.top, box_.left);
+    out += term::cursor_to(box_.top, box_.left);
     for (const std::string& part : frame) out += part;
   } else {
     for (size_t row = 0; row < frame.size(); ++row) {
       if (row < shown_.size() && shown_[row] == frame[row]) continue;
-      out += cursor_to(box_.top + static_cast<int>(row), box_.left);
+      out += term::cursor_to(box_.top + static_cast<int>(row), box_.left);
       out += frame[row];
     }
   }

@@ -8,7 +8,7 @@ namespace host::termpic {
 TerminalPicture::TerminalPicture(PictureForm form, Hooks hooks)
     : form_(std::move(form)), hooks_(std::move(hooks)), frame_(FRAME_BYTES) {}
 
-void TerminalPicture::fit(const TerminalSize& size) {
+void TerminalPicture::fit(const term::TerminalSize& size) {
   // An image leaves the cursor below itself; a spare row keeps the screen from scrolling.
   const int spare_rows = form_.pixel_mode == CHAFA_PIXEL_MODE_SYMBOLS ? 0 : 1;
   const PictureBox box = fit_picture(size, spare_rows);
@@ -32,7 +32,7 @@ void TerminalPicture::enter(Clock::time_point now) {
 // A report that came too late for the first picture is taken for the next fit.
 void TerminalPicture::take_sixel_limit(std::chrono::milliseconds wait) {
   if (!sixel_limit_asked_ || !hooks_.sixel_limit) return;
-  if (const std::optional<SixelLimit> reported = hooks_.sixel_limit(wait)) sixel_limit_ = *reported;
+  if (const std::optional<input::SixelLimit> reported = hooks_.sixel_limit(wait)) sixel_limit_ = *reported;
 }
 
 void TerminalPicture::leave() {
@@ -59,7 +59,7 @@ void TerminalPicture::draw(Clock::time_point now) {
 std::chrono::milliseconds TerminalPicture::refresh(Clock::time_point now) {
   using std::chrono::milliseconds;
   if (!shown_) return milliseconds(-1);
-  const TerminalSize size = hooks_.size();
+  const term::TerminalSize size = hooks_.size();
   if (size.cols != size_.cols || size.rows != size_.rows || size.width_px != size_.width_px ||
       size.height_px != size_.height_px) {
     hooks_.write("\x1b[0m\x1b[2J");

@@ -47,12 +47,12 @@ class TerminalPicture {
 
  private:
   void take_sixel_limit(std::chrono::milliseconds wait);
-  void fit(const TerminalSize& size);
+  void fit(const term::TerminalSize& size);
   void draw(Clock::time_point now);
 
   PictureForm form_;
   Hooks hooks_;
-  TerminalSize size_;
+  term::TerminalSize size_;
   std::unique_ptr<FrameRenderer> renderer_;
   std::unique_ptr<PictureScreen> screen_;
   std::vector<uint8_t> frame_;
@@ -61,7 +61,7 @@ class TerminalPicture {
   Clock::time_point drawn_at_;
   bool shown_ = false;
   bool sixel_limit_asked_ = false;
-  SixelLimit sixel_limit_{SIXEL_LIMIT_WIDTH, SIXEL_LIMIT_HEIGHT};
+  input::SixelLimit sixel_limit_{SIXEL_LIMIT_WIDTH, SIXEL_LIMIT_HEIGHT};
 };
 
 }  // namespace host::termpic

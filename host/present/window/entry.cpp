@@ -2,20 +2,20 @@
 #include <SDL.h>
 
 #include <string>
-#include <utility>
 
 #include "present/window/scale.h"
 #include "present/window/window_presenter.h"
 
 host::GraphicsPresenter* maze_open_window(host::window::Machine* machine,
-                                          const host::TextFont* font, int scale, bool fullscreen,
+                                          const host::text::TextFont* font, int scale, bool fullscreen,
                                           const char* drivers, const char* named_by,
                                           std::string* refusal) {
   using host::SCREEN_HEIGHT;
   using host::SCREEN_WIDTH;
-  if (!host::window::start_video(drivers, machine->display_lost)) {
+  if (!host::window::start_video(
+          drivers, [machine](const std::string& why) { machine->display_lost(why); })) {
     return new host::window::WindowPresenter(
-        std::move(*machine), *font, {},
+        *machine, *font, {},
         std::string("cannot open a window: the display cannot be opened (") + named_by +
             "): " + SDL_GetError());
   }
@@ -29,7 +29,7 @@ host::GraphicsPresenter* maze_open_window(host::window::Machine* machine,
                std::to_string(usable.w) + " x " + std::to_string(usable.h) + " free for it";
     return nullptr;
   }
-  return new host::window::WindowPresenter(std::move(*machine), *font, {*fitting, fullscreen}, "");
+  return new host::window::WindowPresenter(*machine, *font, {*fitting, fullscreen}, "");
 }
 
 void maze_show_message(const char* drivers, const char* title, const char* text) {

@@ -146,11 +146,11 @@ std::vector<KeyPress> KeyTranslator::text(const char* utf8) {
   if (text_dropped_) return keys;
   // Bytes that are not UTF-8 count one by one, as themselves.
   for (std::string_view rest = utf8; !rest.empty();) {
-    const Utf8Character character = first_utf8_character(rest);
+    const text::Utf8Character character = text::first_utf8_character(rest);
     rest.remove_prefix(character.length);
     // The PC's code for the character, as a terminal's or a page's typing gives it; one the
     // PC has no code for still counts as a key.
-    keys.push_back({typed_pc_code(character), pending_scan_});
+    keys.push_back({text::typed_pc_code(character), pending_scan_});
     pending_scan_ = 0;
   }
   return keys;

@@ -1,7 +1,6 @@
 // What the window presenter needs from the emulated machine, and the entry of its module.
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,35 +40,45 @@ void show_reasons_on_desktop();
 
 namespace host::window {
 
-// What the window needs from the emulated machine (the host's functions in the program;
-// stand-ins in tests).
-struct Machine {
-  ScreenSource screen;
-  std::function<void(uint8_t, uint8_t)> keyboard_press;
-  std::function<void(bool)> keyboard_window_open;  // the window feeds the keyboard, or no more
-  std::function<void()> session_switch_away;
-  std::function<void()> session_give_back;
-  std::function<void(const std::string& why)> display_lost;  // ends the run in order
-  std::function<std::optional<std::string>()> seed_line;     // once the program has read it
+// What the window needs from the emulated machine: the host's own in the program (open.cpp),
+// stand-ins in tests. Called on the window's thread, but for the session's two, which the
+// window's session switcher calls on a thread of its own.
+class Machine {
+ public:
+  virtual ~Machine() = default;
+
+  // The text screen and the adapter's picture, as the window draws them.
+  virtual ScreenSource screen() = 0;
+  // A key pressed in the window, as the program reads it (its character code, or 0 / 224).
+  virtual void keyboard_press(uint8_t char_code, uint8_t scan_code) = 0;
+  // The window feeds the keyboard from now on (true), or no more.
+  virtual void keyboard_window_open(bool open) = 0;
+  // The program's screen switched away as the window is minimised, and given back; both
+  // return once done.
+  virtual void session_switch_away() = 0;
+  virtual void session_give_back() = 0;
+  // The display is gone: ends the run in order.
+  virtual void display_lost(const std::string& why) = 0;
   // The window was closed before the graphics mode: the run ends as on a terminal's hang-up.
-  std::function<void()> hang_up;
+  virtual void hang_up() = 0;
+  // The line the program read, once it has.
+  virtual std::optional<std::string> seed_line() = 0;
   // The screen as shown (its colour indices and palette) saved as --screenshot would save
   // it, for the person at the window: the file's path, or empty with why not.
-  std::function<std::string(const std::vector<uint8_t>& indices, const ScreenPalette& palette,
-                            std::string& why)>
-      save_screen;
+  virtual std::string save_screen(const std::vector<uint8_t>& indices,
+                                  const ScreenPalette& palette, std::string& why) = 0;
 };
 
 }  // namespace host::window
 
 // The window module's entry (maze_window.so, with SDL2): a window presenter on the first of
-// `drivers` (SDL's names, comma separated) whose video starts, taking over the machine,
-// drawing the text screen in `font`; its window `scale` times 640 x 480 (0: the largest
-// that fits the desktop), on the whole screen with `fullscreen`. `named_by` names the
+// `drivers` (SDL's names, comma separated) whose video starts, taking over `machine` (which
+// outlives it), drawing the text screen in `font`; its window `scale` times 640 x 480 (0: the
+// largest that fits the desktop), on the whole screen with `fullscreen`. `named_by` names the
 // variables that name those desktops, for the reason of a refusal. Null, with the reason in
 // `refusal`, when the desktop has no room for the scale asked for.
 extern "C" host::GraphicsPresenter* maze_open_window(host::window::Machine* machine,
-                                                     const host::TextFont* font, int scale,
+                                                     const host::text::TextFont* font, int scale,
                                                      bool fullscreen, const char* drivers,
                                                      const char* named_by, std::string* refusal);
 // The module's message box on the first of `drivers` whose video starts: `text` under

@@ -36,7 +36,7 @@ Desktops named_desktops() {
     const bool first = desktops.drivers.empty();
     desktops.drivers += (first ? "" : ",") + std::string(driver);
     desktops.named_by += (first ? "" : ", ") + std::string(variable) + "=" +
-                         printable_line(value, HighBytes::escaped);
+                         text::printable_line(value, text::HighBytes::escaped);
   };
   add("x11", "DISPLAY");
   add("wayland", "WAYLAND_DISPLAY");
@@ -53,11 +53,11 @@ std::string save_screen_to_pictures(const std::vector<uint8_t>& indices,
   const std::string folder = pictures != nullptr && *pictures != '\0' ? pictures
                              : home != nullptr && *home != '\0'       ? home
                                                                       : ".";
-  const std::optional<std::string> seed = line_read();
+  const std::optional<std::string> seed = input::line_read();
   std::string name = "maze";
   if (seed) {
     name += '-';
-    for (const char ch : printable_line(*seed, HighBytes::escaped))
+    for (const char ch : text::printable_line(*seed, text::HighBytes::escaped))
       name += ch == '/' ? std::string("\\x2f") : std::string(1, ch);
   }
   std::string path = folder + "/" + name + ".png";
@@ -66,6 +66,26 @@ std::string save_screen_to_pictures(const std::vector<uint8_t>& indices,
   if (!write_screenshot(path, indices, palette, seed.value_or(""), why)) return "";
   return path;
 }
+
+// The emulated machine as the window sees it. It keeps nothing of its own, so one serves
+// every window, and outlives them all.
+class HostMachine final : public window::Machine {
+ public:
+  ScreenSource screen() override { return machine_screen_source(); }
+  void keyboard_press(uint8_t char_code, uint8_t scan_code) override {
+    host::input::keyboard_press(char_code, scan_code);
+  }
+  void keyboard_window_open(bool open) override { input::keyboard().set_window_open(open); }
+  void session_switch_away() override { host::os::session_switch_away(); }
+  void session_give_back() override { host::os::session_give_back(); }
+  void display_lost(const std::string& why) override { host::display_lost(why); }
+  void hang_up() override { std::raise(SIGHUP); }
+  std::optional<std::string> seed_line() override { return input::line_read(); }
+  std::string save_screen(const std::vector<uint8_t>& indices, const ScreenPalette& palette,
+                          std::string& why) override {
+    return save_screen_to_pictures(indices, palette, why);
+  }
+};
 
 constexpr const char* NO_DESKTOP =
     "cannot open a window: no desktop (neither DISPLAY nor WAYLAND_DISPLAY is set)";
@@ -76,34 +96,24 @@ WindowOpening open_window_presenter(const Options& options) {
   const Desktops desktops = named_desktops();
   // Without a desktop, SDL is not even loaded. A module that cannot be loaded has said why.
   if (desktops.drivers.empty()) {
-    return {std::make_unique<HeadlessPresenter>(false, NO_DESKTOP), "", ""};
+    return {std::make_unique<HeadlessPresenter>(HeadlessPresenter::Mode::refused, NO_DESKTOP), "", ""};
   }
   // Nor is it without the font: the screen is then shown elsewhere.
-  const std::string font_path = options.font.empty() ? CONSOLE_FONT : options.font;
+  const std::string font_path = options.font.empty() ? text::CONSOLE_FONT : options.font;
   std::string why;
-  const std::optional<TextFont> font = read_console_font(font_path, why);
+  const std::optional<text::TextFont> font = text::read_console_font(font_path, why);
   if (!font) {
     const std::string remedy =
         options.font.empty() ? "install Debian's console-data, or choose a font with --font=FILE"
                              : "choose an 8 x 16 PC console font in PSF";
     return {nullptr,
-            "its text font " + printable_line(font_path, HighBytes::escaped) + " cannot be read (" + why +
+            "its text font " + text::printable_line(font_path, text::HighBytes::escaped) + " cannot be read (" + why +
                 "): " + remedy,
             ""};
   }
   auto* make_window = presenter_entry_as<decltype(maze_open_window)>("window", "maze_open_window");
-  if (make_window == nullptr) return {std::make_unique<HeadlessPresenter>(false), "", ""};
-  // clang-format off
-  window::Machine machine{machine_screen(),
-                          keyboard_press,
-                          [](bool open) { keyboard().set_window_open(open); },
-                          session_switch_away,
-                          session_give_back,
-                          [](const std::string& why) { display_lost(why); },
-                          line_read,
-                          [] { std::raise(SIGHUP); },
-                          save_screen_to_pictures};
-  // clang-format on
+  if (make_window == nullptr) return {std::make_unique<HeadlessPresenter>(HeadlessPresenter::Mode::refused), "", ""};
+  static HostMachine machine;
   std::string refusal;
   std::unique_ptr<GraphicsPresenter> window(
       make_window(&machine, &*font, options.scale, options.fullscreen, desktops.drivers.c_str(),

@@ -28,7 +28,7 @@ constexpr KeyPress ESCAPE{27, 0x01};
 std::string window_title(const std::optional<std::string>& seed_line) {
   std::string title = TITLE;
   if (!seed_line) return title;
-  return title + " - seed \"" + printable_line(*seed_line, HighBytes::pc_characters) + '"';
+  return title + " - seed \"" + text::printable_line(*seed_line, text::HighBytes::pc_characters) + '"';
 }
 
 bool start_video(const char* drivers, std::function<void(const std::string& why)> display_lost) {
@@ -48,9 +48,9 @@ SDL_Rect usable_bounds() {
   return usable;
 }
 
-WindowPresenter::WindowPresenter(Machine machine, const TextFont& font, WindowLook look,
+WindowPresenter::WindowPresenter(Machine& machine, const text::TextFont& font, WindowLook look,
                                  std::string refusal)
-    : machine_(std::move(machine)), frame_(machine_.screen, font), refusal_(std::move(refusal)),
+    : machine_(machine), frame_(machine_.screen(), font), refusal_(std::move(refusal)),
       video_started_(refusal_.empty()),
       // A finished switch changes what the window may show: the pump looks at once.
       switcher_(std::make_unique<SessionSwitcher>(
@@ -215,7 +215,7 @@ void WindowPresenter::press(KeyPress key) {
 }
 
 void WindowPresenter::follow_title() {
-  std::string title = window_title(machine_.seed_line ? machine_.seed_line() : std::nullopt);
+  std::string title = window_title(machine_.seed_line());
   if (!note_.empty() && Clock::now() < note_until_) {
     title = std::string(TITLE) + " - " + note_;
   } else {
@@ -227,7 +227,6 @@ void WindowPresenter::follow_title() {
 }
 
 void WindowPresenter::save_screen() {
-  if (!machine_.save_screen) return;
   // What is saved is what the window shows now.
   refresh(Clock::now(), true);
   std::string why;

@@ -41,7 +41,8 @@ class WindowPresenter final : public GraphicsPresenter {
  public:
   // refusal: why start_video() failed, or was not tried, on this thread; empty when it
   // succeeded, and then the window opens at once, showing the text screen in `font`.
-  WindowPresenter(Machine machine, const TextFont& font, WindowLook look, std::string refusal);
+  // `machine` outlives the presenter.
+  WindowPresenter(Machine& machine, const text::TextFont& font, WindowLook look, std::string refusal);
   ~WindowPresenter() override;
 
   bool can_show() override { return window_ != nullptr; }
@@ -74,7 +75,7 @@ class WindowPresenter final : public GraphicsPresenter {
   void present(Area changed);
   Clock::time_point next_look(Clock::time_point now) const;
 
-  Machine machine_;
+  Machine& machine_;
   ScreenFrame frame_;
   const std::string refusal_;
   const bool video_started_;

@@ -11,7 +11,7 @@
 #include "present/screenshot.h"
 #include "present/text_frame.h"
 #include "text/console_font.h"
-#include "text/session.h"
+#include "text/machine_text.h"
 
 int main(int argc, char** argv) {
   const std::string cursor = argc == 3 ? argv[1] : "";
@@ -20,13 +20,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string why;
-  const std::optional<host::TextFont> font = host::read_console_font(host::CONSOLE_FONT, why);
+  const std::optional<host::text::TextFont> font = host::text::read_console_font(host::text::CONSOLE_FONT, why);
   if (!font) {
-    std::fprintf(stderr, "text_screen_picture: %s: %s\n", host::CONSOLE_FONT, why.c_str());
+    std::fprintf(stderr, "text_screen_picture: %s: %s\n", host::text::CONSOLE_FONT, why.c_str());
     return 1;
   }
   const std::string text{std::istreambuf_iterator<char>(std::cin), {}};
-  host::TextScreen screen(host::DEFAULT_ROWS, host::DEFAULT_COLS);
+  host::text::TextScreen screen(host::text::DEFAULT_ROWS, host::text::DEFAULT_COLS);
   screen.write(text.data(), text.size());
   std::vector<uint8_t> indices(static_cast<size_t>(host::SCREEN_WIDTH) * host::SCREEN_HEIGHT);
   host::render_text_frame(screen.snapshot(), *font, cursor == "lit", indices.data());

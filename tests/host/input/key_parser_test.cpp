@@ -8,10 +8,10 @@
 
 namespace {
 
-using host::Key;
-using host::parse_key;
-using host::ParsedKey;
-using host::SixelLimit;
+using host::input::Key;
+using host::input::parse_key;
+using host::input::ParsedKey;
+using host::input::SixelLimit;
 
 struct Case {
   const char* name;

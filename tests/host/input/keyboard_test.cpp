@@ -17,9 +17,10 @@
 
 namespace {
 
-using host::Key;
-using host::Keyboard;
-using host::SixelLimit;
+using host::input::Key;
+using host::input::Keyboard;
+using host::input::KeyWait;
+using host::input::SixelLimit;
 using std::chrono::milliseconds;
 
 // A pipe stands in for the terminal: what is written to it is what the keys sent.
@@ -41,49 +42,49 @@ struct TerminalPipe : testing::Test {
 
 TEST_F(TerminalPipe, EachSequenceIsOneKey) {
   send("a\x1b[A\x1b[15~b");
-  EXPECT_EQ(keyboard.next_typed(true), (Key{'a', 0}));
-  EXPECT_EQ(keyboard.next_typed(true), (Key{224, 0x48}));
-  EXPECT_EQ(keyboard.next_typed(true), (Key{0, 0x3F}));
-  EXPECT_EQ(keyboard.next_typed(true), (Key{'b', 0}));
-  EXPECT_EQ(keyboard.next_typed(false), std::nullopt);
+  EXPECT_EQ(keyboard.next_typed(KeyWait::until_typed), (Key{'a', 0}));
+  EXPECT_EQ(keyboard.next_typed(KeyWait::until_typed), (Key{224, 0x48}));
+  EXPECT_EQ(keyboard.next_typed(KeyWait::until_typed), (Key{0, 0x3F}));
+  EXPECT_EQ(keyboard.next_typed(KeyWait::until_typed), (Key{'b', 0}));
+  EXPECT_EQ(keyboard.next_typed(KeyWait::none), std::nullopt);
 }
 
 TEST_F(TerminalPipe, EscAloneIsEscOnceNothingFollows) {
   send("\x1b");
-  EXPECT_EQ(keyboard.next_typed(true), (Key{27, 0}));
+  EXPECT_EQ(keyboard.next_typed(KeyWait::until_typed), (Key{27, 0}));
 }
 
 TEST_F(TerminalPipe, WindowKeysAndTerminalKeysShareTheKeyboard) {
   keyboard.press({'w', 0x11});
   send("t");
-  EXPECT_EQ(keyboard.next_typed(true), (Key{'w', 0x11}));
-  EXPECT_EQ(keyboard.next_typed(true), (Key{'t', 0}));
+  EXPECT_EQ(keyboard.next_typed(KeyWait::until_typed), (Key{'w', 0x11}));
+  EXPECT_EQ(keyboard.next_typed(KeyWait::until_typed), (Key{'t', 0}));
 }
 
 TEST_F(TerminalPipe, ATerminalThatHangsUpIsNoKeyboard) {
   close(ends[1]);
   ends[1] = -1;
-  EXPECT_EQ(keyboard.next_typed(true), std::nullopt);
+  EXPECT_EQ(keyboard.next_typed(KeyWait::until_typed), std::nullopt);
   EXPECT_FALSE(keyboard.has_keyboard());
-  EXPECT_EQ(keyboard.next_key(true), (Key{0, 0}));
+  EXPECT_EQ(keyboard.next_key(KeyWait::until_typed), (Key{0, 0}));
 }
 
 TEST_F(TerminalPipe, AReportAmongKeysIsNeverAKey) {
   send("a\x1b[?2;0;800;600Sb");
-  EXPECT_EQ(keyboard.next_typed(true), (Key{'a', 0}));
-  EXPECT_EQ(keyboard.next_typed(true), (Key{'b', 0}));
-  EXPECT_EQ(keyboard.next_typed(false), std::nullopt);
+  EXPECT_EQ(keyboard.next_typed(KeyWait::until_typed), (Key{'a', 0}));
+  EXPECT_EQ(keyboard.next_typed(KeyWait::until_typed), (Key{'b', 0}));
+  EXPECT_EQ(keyboard.next_typed(KeyWait::none), std::nullopt);
   EXPECT_EQ(keyboard.reported_sixel_limit(milliseconds(0)), (SixelLimit{800, 600}));
 }
 
 TEST_F(TerminalPipe, AReportInPiecesLongApartIsNeverAKey) {
   send("\x1b[?2;0;8");
-  EXPECT_EQ(keyboard.next_typed(false), std::nullopt);
+  EXPECT_EQ(keyboard.next_typed(KeyWait::none), std::nullopt);
   // Longer than any gap inside a key's sequence.
   std::this_thread::sleep_for(milliseconds(100));
-  EXPECT_EQ(keyboard.next_typed(false), std::nullopt);
+  EXPECT_EQ(keyboard.next_typed(KeyWait::none), std::nullopt);
   send("00;600Sx");
-  EXPECT_EQ(keyboard.next_typed(true), (Key{'x', 0}));
+  EXPECT_EQ(keyboard.next_typed(KeyWait::until_typed), (Key{'x', 0}));
   EXPECT_EQ(keyboard.reported_sixel_limit(milliseconds(0)), (SixelLimit{800, 600}));
 }
 
@@ -95,8 +96,8 @@ TEST_F(TerminalPipe, TheReportIsReadWhileNoKeyReadReadsAndTheKeysAreKept) {
   });
   EXPECT_EQ(keyboard.reported_sixel_limit(milliseconds(5000)), (SixelLimit{640, 480}));
   late.join();
-  EXPECT_EQ(keyboard.next_typed(true), (Key{'q', 0}));
-  EXPECT_EQ(keyboard.next_typed(true), (Key{224, 0x48}));
+  EXPECT_EQ(keyboard.next_typed(KeyWait::until_typed), (Key{'q', 0}));
+  EXPECT_EQ(keyboard.next_typed(KeyWait::until_typed), (Key{224, 0x48}));
 }
 
 TEST_F(TerminalPipe, ATerminalThatDoesNotAnswerIsWaitedForBriefly) {
@@ -104,12 +105,12 @@ TEST_F(TerminalPipe, ATerminalThatDoesNotAnswerIsWaitedForBriefly) {
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(keyboard.reported_sixel_limit(milliseconds(100)), std::nullopt);
   EXPECT_GE(std::chrono::steady_clock::now() - start, milliseconds(100));
-  EXPECT_EQ(keyboard.next_typed(true), (Key{'k', 0}));
+  EXPECT_EQ(keyboard.next_typed(KeyWait::until_typed), (Key{'k', 0}));
 }
 
 TEST_F(TerminalPipe, AKeyReadThatWaitsTakesTheReportForTheOneWhoAsked) {
   std::optional<Key> typed;
-  std::thread reader([&] { typed = keyboard.next_typed(true); });
+  std::thread reader([&] { typed = keyboard.next_typed(KeyWait::until_typed); });
   std::this_thread::sleep_for(milliseconds(50));
   send("\x1b[?2;0;320;200S");
   EXPECT_EQ(keyboard.reported_sixel_limit(milliseconds(5000)), (SixelLimit{320, 200}));
@@ -123,17 +124,17 @@ TEST(Keyboard, ScriptedKeysComeFirstThenNoKeyboard) {
   keyboard.set_window_open(true);
   keyboard.press({'x', 0});
   keyboard.set_script("sQ");
-  EXPECT_EQ(keyboard.next_key(true), (Key{'s', 0}));
-  EXPECT_EQ(keyboard.next_key(true), (Key{'Q', 0}));
-  EXPECT_EQ(keyboard.next_key(true), (Key{0, 0}));
-  EXPECT_EQ(keyboard.next_key(true), (Key{0, 0}));
+  EXPECT_EQ(keyboard.next_key(KeyWait::until_typed), (Key{'s', 0}));
+  EXPECT_EQ(keyboard.next_key(KeyWait::until_typed), (Key{'Q', 0}));
+  EXPECT_EQ(keyboard.next_key(KeyWait::until_typed), (Key{0, 0}));
+  EXPECT_EQ(keyboard.next_key(KeyWait::until_typed), (Key{0, 0}));
 }
 
 TEST(Keyboard, WithoutAnyKeyboardAReadReturnsAtOnce) {
   Keyboard keyboard;
   EXPECT_FALSE(keyboard.has_keyboard());
-  EXPECT_EQ(keyboard.next_key(true), (Key{0, 0}));
-  EXPECT_EQ(keyboard.next_typed(true), std::nullopt);
+  EXPECT_EQ(keyboard.next_key(KeyWait::until_typed), (Key{0, 0}));
+  EXPECT_EQ(keyboard.next_typed(KeyWait::until_typed), std::nullopt);
 }
 
 // With the window as the only keyboard, as from a desktop's menu, the screen is shown before
@@ -141,6 +142,7 @@ TEST(Keyboard, WithoutAnyKeyboardAReadReturnsAtOnce) {
 TEST(Keyboard, TheScreenIsShownBeforeAReadWaitsForTheWindow) {
   Keyboard keyboard;
   keyboard.set_window_open(true);
+  keyboard.before_read_waits(host::present_now);
   host::PresentRequests requests;
   std::atomic<bool> asked{false};
   std::thread host_side([&] {
@@ -150,23 +152,23 @@ TEST(Keyboard, TheScreenIsShownBeforeAReadWaitsForTheWindow) {
     keyboard.press({'k', 0});
     requests.served();
   });
-  EXPECT_EQ(keyboard.next_typed(true), (Key{'k', 0}));
+  EXPECT_EQ(keyboard.next_typed(KeyWait::until_typed), (Key{'k', 0}));
   host_side.join();
   EXPECT_TRUE(asked) << "the read waited without the screen shown";
 }
 
 TEST(KeyRead, AKeyWithoutACharacterReadsInTwoParts) {
-  host::keyboard().set_window_open(true);
-  host::keyboard_press(224, 0x48);
-  host::keyboard_press('s', 0x1F);
+  host::input::keyboard().set_window_open(true);
+  host::input::keyboard_press(224, 0x48);
+  host::input::keyboard_press('s', 0x1F);
   EXPECT_EQ(crt_getch(), 224);
   EXPECT_EQ(crt_getch(), 0x48);
   EXPECT_EQ(crt_getch(), 's');
-  host::keyboard_press(224, 0);  // the PC's alpha is a character of its own
+  host::input::keyboard_press(224, 0);  // the PC's alpha is a character of its own
   EXPECT_EQ(crt_getch(), 224);
   KBDKEYINFO key{9, 9};
   EXPECT_EQ(KbdCharIn(&key, IO_NOWAIT, 0), KBD_NO_KEY);
-  host::keyboard().set_window_open(false);
+  host::input::keyboard().set_window_open(false);
 }
 
 }  // namespace

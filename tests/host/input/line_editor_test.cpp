@@ -11,8 +11,8 @@
 
 namespace {
 
-using host::Keyboard;
-using host::TextScreen;
+using host::input::Keyboard;
+using host::text::TextScreen;
 using screen_text::row_text;
 
 // As much as the program's seed buffer holds.
@@ -25,7 +25,7 @@ void type(Keyboard& keyboard, const std::string& keys) {
 struct Editing : testing::Test {
   Editing() { keyboard.set_window_open(true); }
   Keyboard keyboard;
-  TextScreen screen{4, 8};
+  host::text::TextScreen screen{4, 8};
 };
 
 // Backspace takes back the last character shown, nothing on an empty line, and returns over
@@ -49,10 +49,10 @@ TEST(Backspace, TakesBackWhatWasShown) {
     SCOPED_TRACE(c.keys);
     Keyboard keyboard;
     keyboard.set_window_open(true);
-    TextScreen screen{4, 8};
+    host::text::TextScreen screen{4, 8};
     screen.write(c.prompt, std::strlen(c.prompt));
     type(keyboard, c.keys);
-    EXPECT_EQ(host::edit_line(keyboard, screen, c.kept), c.line);
+    EXPECT_EQ(host::input::edit_line(keyboard, screen, c.kept), c.line);
     EXPECT_EQ(row_text(screen, 0), c.row);
     int row, col;
     screen.cursor(row, col);
@@ -68,30 +68,30 @@ TEST_F(Editing, KeysWithoutCharactersAreNotPartOfTheLine) {
   type(keyboard, "\x1b");
   keyboard.press({224, 0});  // the PC's alpha, a character
   type(keyboard, "\r");
-  EXPECT_EQ(host::edit_line(keyboard, screen, LONGEST), "a\xe0");
+  EXPECT_EQ(host::input::edit_line(keyboard, screen, LONGEST), "a\xe0");
 }
 
 TEST_F(Editing, ALineLongerThanKeptIsShownWholeAndBackspaceTakesBackWhatWasShown) {
   type(keyboard, "abcdef\b\b\b\bX\r");
-  EXPECT_EQ(host::edit_line(keyboard, screen, 3), "abX");
+  EXPECT_EQ(host::input::edit_line(keyboard, screen, 3), "abX");
   EXPECT_EQ(row_text(screen, 0), "abX     ");
   // Ctrl+D is no end of a line whose characters were all past the kept ones.
   type(keyboard, "yz\x04\b\bq\r");
-  EXPECT_EQ(host::edit_line(keyboard, screen, 0), "");
+  EXPECT_EQ(host::input::edit_line(keyboard, screen, 0), "");
   EXPECT_EQ(row_text(screen, 1), "q       ");
 }
 
 TEST_F(Editing, CtrlDEndsAnEmptyLineOnly) {
   type(keyboard, "\x04");
-  EXPECT_EQ(host::edit_line(keyboard, screen, LONGEST), "");
+  EXPECT_EQ(host::input::edit_line(keyboard, screen, LONGEST), "");
   type(keyboard, "a\004b\r");  // Ctrl-D between two letters
-  EXPECT_EQ(host::edit_line(keyboard, screen, LONGEST), "ab");
+  EXPECT_EQ(host::input::edit_line(keyboard, screen, LONGEST), "ab");
 }
 
 TEST_F(Editing, AKeyboardThatGoesAwayEndsTheLine) {
   type(keyboard, "ab");
   keyboard.set_window_open(false);
-  EXPECT_EQ(host::edit_line(keyboard, screen, LONGEST), "ab");
+  EXPECT_EQ(host::input::edit_line(keyboard, screen, LONGEST), "ab");
 }
 
 // A line given as text is what typing it gives: the terminal's bytes read as keys, then edited.
@@ -114,8 +114,8 @@ TEST(TypedText, GivesTheLineTheKeysWouldGive) {
       // clang-format on
   };
   for (const auto& c : cases) {
-    TextScreen screen{4, 8};
-    EXPECT_EQ(host::type_line(c.text, screen, LONGEST), c.line) << c.text;
+    host::text::TextScreen screen{4, 8};
+    EXPECT_EQ(host::input::type_line(c.text, screen, LONGEST), c.line) << c.text;
     EXPECT_EQ(row_text(screen, 0), c.row) << c.text;
     int row, col;
     screen.cursor(row, col);

@@ -19,7 +19,7 @@ std::vector<std::string> lines_of(const std::string& input, size_t count) {
   EXPECT_EQ(pipe(ends), 0);
   EXPECT_EQ(write(ends[1], input.data(), input.size()), static_cast<ssize_t>(input.size()));
   close(ends[1]);
-  host::StdinBuffer buffer(ends[0]);
+  host::input::StdinBuffer buffer(ends[0]);
   std::vector<std::string> lines;
   for (size_t n = 0; n < count; ++n) {
     char line[256 + 4];

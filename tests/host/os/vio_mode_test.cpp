@@ -4,12 +4,12 @@
 #include <cstring>
 
 #include "os/vio.h"
-#include "text/session.h"
+#include "text/machine_text.h"
 
 namespace {
 
 TEST(VioMode, RecordIsFilledOnlyAsFarAsItsLength) {
-  host::session_screen().reset(30, 100);
+  host::text::machine_text_screen().reset(30, 100);
   VIOMODEINFO mode;
   std::memset(&mode, 0xAB, sizeof mode);
   mode.length = 12;

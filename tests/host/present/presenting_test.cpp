@@ -11,7 +11,7 @@
 #include "present/present_requests.h"
 #include "present/presenter_choice.h"
 #include "present/terminal_text.h"
-#include "text/session.h"
+#include "text/machine_text.h"
 
 namespace {
 
@@ -108,16 +108,16 @@ TEST(PresentRequests, EachPresenterRunHasRequestsOfItsOwn) {
 
 struct Refreshing : testing::Test {
   Refreshing() {
-    host::take_screen();
+    host::text::take_screen();
     screen.write("x", 1);
   }
   ~Refreshing() override { close(sink); }
   uint64_t sent_by(bool at_once) {
     const uint64_t before = text.bytes_sent();
-    text.refresh(now, at_once);
+    text.refresh(now, at_once ? host::TextRefresh::at_once : host::TextRefresh::when_due);
     return text.bytes_sent() - before;
   }
-  host::TextScreen screen{3, 10};
+  host::text::TextScreen screen{3, 10};
   int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
   TerminalText text{sink, screen};
   TerminalText::Clock::time_point now{};  // the time the refreshes are given

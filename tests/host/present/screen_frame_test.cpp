@@ -39,12 +39,12 @@ TEST(ChangedArea, IsTheSmallestRectangleAroundEveryDifference) {
 }
 
 struct FrameTest : testing::Test {
-  host::TextScreen text{host::DEFAULT_ROWS, host::DEFAULT_COLS};
+  host::text::TextScreen text{host::text::DEFAULT_ROWS, host::text::DEFAULT_COLS};
   uint64_t version = 1;
   std::vector<uint8_t> picture = std::vector<uint8_t>(FRAME_PIXELS, 4);
   host::ScreenPalette palette{};
-  host::TextFont font = [] {
-    host::TextFont f;
+  host::text::TextFont font = [] {
+    host::text::TextFont f;
     for (auto& glyph : f.glyphs) glyph.fill(0x5A);
     return f;
   }();
@@ -91,8 +91,8 @@ TEST_F(FrameTest, TheCursorBlinksInItsCellAndStartsAgainWhenTheScreenChanges) {
   const host::FrameUpdate dark = frame.update(false, start + half);
   EXPECT_FALSE(dark.screen_moved);
   // The cursor's lines of the cell after "seed?" (row 0, column 5), at the top of the frame.
-  const Area cell{5 * host::GLYPH_WIDTH, host::TEXT_FRAME_TOP, host::GLYPH_WIDTH,
-                  host::GLYPH_HEIGHT};
+  const Area cell{5 * host::text::GLYPH_WIDTH, host::TEXT_FRAME_TOP, host::text::GLYPH_WIDTH,
+                  host::text::GLYPH_HEIGHT};
   EXPECT_EQ(dark.changed, cell);
   std::vector<uint8_t> expected(FRAME_PIXELS);
   host::render_text_frame(text.snapshot(), font, false, expected.data());

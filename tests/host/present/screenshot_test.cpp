@@ -82,7 +82,7 @@ TEST(PrintableLine, EscapesEveryByteButPrintableAscii) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);
-    EXPECT_EQ(host::printable_line(c.line, host::HighBytes::escaped), c.shown);
+    EXPECT_EQ(host::text::printable_line(c.line, host::text::HighBytes::escaped), c.shown);
   }
 }
 

@@ -11,18 +11,18 @@ constexpr uint8_t LETTER = 'A';
 
 // Glyph 'A' is a frame, thicker on its left to tell the bit order: full top and bottom rows,
 // between them the two leftmost columns and the rightmost; every other glyph blank.
-host::TextFont test_font() {
-  host::TextFont font;
-  for (int r = 0; r < host::GLYPH_HEIGHT; ++r) font.glyphs[LETTER][r] = (r == 0 || r == 15) ? 0xFF : 0xC1;
+host::text::TextFont test_font() {
+  host::text::TextFont font;
+  for (int r = 0; r < host::text::GLYPH_HEIGHT; ++r) font.glyphs[LETTER][r] = (r == 0 || r == 15) ? 0xFF : 0xC1;
   return font;
 }
 
-host::ScreenSnapshot screen_with_letter(uint8_t attr) {
-  host::TextScreen screen(host::DEFAULT_ROWS, host::DEFAULT_COLS);
+host::text::ScreenSnapshot screen_with_letter(uint8_t attr) {
+  host::text::TextScreen screen(host::text::DEFAULT_ROWS, host::text::DEFAULT_COLS);
   screen.set_cursor(2, 3);
   screen.write("A", 1);
-  host::ScreenSnapshot snapshot = screen.snapshot();
-  snapshot.cells[2 * host::DEFAULT_COLS + 3].attr = attr;
+  host::text::ScreenSnapshot snapshot = screen.snapshot();
+  snapshot.cells[2 * host::text::DEFAULT_COLS + 3].attr = attr;
   return snapshot;
 }
 
@@ -30,14 +30,14 @@ uint8_t pixel(const std::vector<uint8_t>& frame, int row, int col, int line, int
   return frame[(host::TEXT_FRAME_TOP + row * 16 + line) * host::vga::SCREEN_WIDTH + col * 8 + x];
 }
 
-std::vector<uint8_t> render(const host::ScreenSnapshot& screen, bool lit) {
+std::vector<uint8_t> render(const host::text::ScreenSnapshot& screen, bool lit) {
   std::vector<uint8_t> frame(host::vga::SCREEN_WIDTH * host::vga::SCREEN_HEIGHT, 99);
   host::render_text_frame(screen, test_font(), lit, frame.data());
   return frame;
 }
 
 TEST(TextFrame, GlyphsInTheAttributesColoursOnBlackAroundTheText) {
-  host::ScreenSnapshot screen = screen_with_letter(0x9E);  // yellow on blue, the blink bit set
+  host::text::ScreenSnapshot screen = screen_with_letter(0x9E);  // yellow on blue, the blink bit set
   screen.shape.attr = -1;
   const std::vector<uint8_t> frame = render(screen, true);
   EXPECT_EQ(pixel(frame, 2, 3, 0, 0), 0x0E);
@@ -53,7 +53,7 @@ TEST(TextFrame, GlyphsInTheAttributesColoursOnBlackAroundTheText) {
 }
 
 TEST(TextFrame, TheCursorCoversItsShapesLinesWhenLitAndShown) {
-  host::ScreenSnapshot screen = screen_with_letter(0x1E);
+  host::text::ScreenSnapshot screen = screen_with_letter(0x1E);
   screen.cursor_row = 2;
   screen.cursor_col = 3;
   const struct {

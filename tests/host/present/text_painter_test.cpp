@@ -10,7 +10,7 @@
 namespace {
 
 using host::TextPainter;
-using host::TextScreen;
+using host::text::TextScreen;
 
 using screen_text::write;
 using screen_text::write_at;
@@ -23,7 +23,7 @@ struct Painting : testing::Test {
     painter.update(screen.snapshot());
   }
   std::string update() { return painter.update(screen.snapshot()); }
-  TextScreen screen{1, 1};
+  host::text::TextScreen screen{1, 1};
   TextPainter painter;
 };
 
@@ -66,8 +66,8 @@ TEST_F(Painting, RowsBlankToTheEndAreErased) {
 
 TEST_F(Painting, CursorHidesAndShowsWithItsShape) {
   shown(2, 5);
-  const host::CursorShape shape = screen.shape();
-  host::CursorShape hidden = shape;
+  const host::text::CursorShape shape = screen.shape();
+  host::text::CursorShape hidden = shape;
   hidden.attr = -1;
   screen.set_shape(hidden);
   EXPECT_EQ(update(), "\x1b[?25l");

@@ -17,7 +17,7 @@
 
 namespace {
 
-namespace guard = host::terminal_guard;
+namespace guard = host::term::terminal_guard;
 
 // A pipe that stands for the terminal showing the screen.
 class Screen {
@@ -108,7 +108,7 @@ TEST(TerminalGuard, ModesSetForSingleKeysAreGivenBackAsFound) {
   ASSERT_GE(terminal.fd(), 0);
   const tcflag_t found = terminal.local_modes();
   ASSERT_NE(found & ICANON, 0u);
-  host::TerminalModes modes(terminal.fd());
+  host::term::TerminalModes modes(terminal.fd());
   modes.single_keys();
   ASSERT_EQ(terminal.local_modes() & (ICANON | ECHO), 0u);
   guard::restore_now();
@@ -118,7 +118,7 @@ TEST(TerminalGuard, ModesSetForSingleKeysAreGivenBackAsFound) {
 TEST(TerminalGuard, ModesGivenBackInOrderAreLeftAlone) {
   PrivateTerminal terminal;
   ASSERT_GE(terminal.fd(), 0);
-  host::TerminalModes modes(terminal.fd());
+  host::term::TerminalModes modes(terminal.fd());
   modes.single_keys();
   modes.restore();
   // Whatever the terminal's owner sets from now on is its own.

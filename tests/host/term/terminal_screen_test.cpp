@@ -12,8 +12,8 @@
 
 namespace {
 
-using host::query_terminal_size;
-using host::TerminalSize;
+using host::term::query_terminal_size;
+using host::term::TerminalSize;
 
 TEST(TerminalScreen, ATerminalReportsItsSize) {
   // A terminal of the test's own, its size set as a terminal emulator sets it.
@@ -45,8 +45,8 @@ TEST(TerminalScreen, NoTerminalHasNoSize) {
 }
 
 TEST(TerminalScreen, CursorMovesCountRowsAndColumnsFromOne) {
-  EXPECT_EQ(host::cursor_to(0, 0), "\x1b[1;1H");
-  EXPECT_EQ(host::cursor_to(24, 79), "\x1b[25;80H");
+  EXPECT_EQ(host::term::cursor_to(0, 0), "\x1b[1;1H");
+  EXPECT_EQ(host::term::cursor_to(24, 79), "\x1b[25;80H");
 }
 
 }  // namespace

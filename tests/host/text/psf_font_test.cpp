@@ -46,10 +46,10 @@ std::vector<uint8_t> psf2(uint32_t header_size, uint32_t width, uint32_t height,
   return bytes;
 }
 
-void expect_code_page_glyphs(const host::TextFont& font) {
+void expect_code_page_glyphs(const host::text::TextFont& font) {
   for (int c : {0, 65, 255}) {
     SCOPED_TRACE(c);
-    for (int r = 0; r < host::GLYPH_HEIGHT; ++r) EXPECT_EQ(font.glyphs[c][r], static_cast<uint8_t>(c + r));
+    for (int r = 0; r < host::text::GLYPH_HEIGHT; ++r) EXPECT_EQ(font.glyphs[c][r], static_cast<uint8_t>(c + r));
   }
 }
 
@@ -59,7 +59,7 @@ TEST(PsfFont, BothVersionsGiveTheFirst256Glyphs) {
   for (const std::vector<uint8_t>& bytes : fonts) {
     SCOPED_TRACE(bytes.size());
     std::string why;
-    const std::optional<host::TextFont> font = host::parse_psf_font(bytes, why);
+    const std::optional<host::text::TextFont> font = host::text::parse_psf_font(bytes, why);
     ASSERT_TRUE(font.has_value()) << why;
     expect_code_page_glyphs(*font);
   }
@@ -89,7 +89,7 @@ TEST(PsfFont, RefusesWhatIsNoWholeEightBySixteenFont) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::string why;
-    EXPECT_FALSE(host::parse_psf_font(c.bytes, why).has_value());
+    EXPECT_FALSE(host::text::parse_psf_font(c.bytes, why).has_value());
     EXPECT_NE(why.find(c.reason), std::string::npos) << why;
   }
 }
@@ -101,10 +101,10 @@ TEST(PsfFont, LoadsFromAFileAndSaysWhyOneIsMissing) {
   std::ofstream(dir / "font.psf", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                           static_cast<std::streamsize>(bytes.size()));
   std::string why;
-  const std::optional<host::TextFont> font = host::load_psf_font((dir / "font.psf").string(), why);
+  const std::optional<host::text::TextFont> font = host::text::load_psf_font((dir / "font.psf").string(), why);
   ASSERT_TRUE(font.has_value()) << why;
   expect_code_page_glyphs(*font);
-  EXPECT_FALSE(host::load_psf_font((dir / "missing.psf").string(), why).has_value());
+  EXPECT_FALSE(host::text::load_psf_font((dir / "missing.psf").string(), why).has_value());
   EXPECT_NE(why.find("No such file"), std::string::npos) << why;
 }
 

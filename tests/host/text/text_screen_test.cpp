@@ -11,8 +11,8 @@
 
 namespace {
 
-using host::Cell;
-using host::TextScreen;
+using host::text::Cell;
+using host::text::TextScreen;
 using screen_text::row_text;
 using screen_text::write;
 
@@ -35,7 +35,7 @@ class TeletypeWriting : public testing::TestWithParam<Teletype> {};
 
 TEST_P(TeletypeWriting, LeavesTheRowsAndTheCursor) {
   const Teletype& c = GetParam();
-  TextScreen screen(3, 4);
+  host::text::TextScreen screen(3, 4);
   write(screen, c.text);
   for (int row = 0; row < 3; ++row) EXPECT_EQ(row_text(screen, row), c.rows[row]) << row;
   int row, col;
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, TeletypeWriting, testing::ValuesIn(TELETYPE),
                          });
 
 TEST(TextScreen, TheScreenScrollsAtTheBottom) {
-  TextScreen screen(2, 4);
+  host::text::TextScreen screen(2, 4);
   write(screen, "one\ntwo\nsix");
   EXPECT_EQ(row_text(screen, 0), "two ");
   EXPECT_EQ(row_text(screen, 1), "six ");
@@ -61,9 +61,9 @@ TEST(TextScreen, TheScreenScrollsAtTheBottom) {
 }
 
 TEST(TextScreen, ScrollUpMovesOnlyTheRectangle) {
-  TextScreen screen(5, 4);
+  host::text::TextScreen screen(5, 4);
   write(screen, "abcdefghijklmnop");  // wraps into the first four rows
-  screen.scroll_up(1, 1, 2, 2, 1, Cell{'.', 7});
+  screen.scroll_up(1, 1, 2, 2, 1, host::text::Cell{'.', 7});
   EXPECT_EQ(row_text(screen, 0), "abcd");
   EXPECT_EQ(row_text(screen, 1), "ejkh");
   EXPECT_EQ(row_text(screen, 2), "i..l");
@@ -72,12 +72,12 @@ TEST(TextScreen, ScrollUpMovesOnlyTheRectangle) {
 
 TEST(TextScreen, ScrollingByAllLinesBlanksTheWholeScreen) {
   for (int lines : {-1, 4, 100}) {
-    TextScreen screen(4, 3);
+    host::text::TextScreen screen(4, 3);
     write(screen, "xxxxxxxxxxx");
-    screen.scroll_up(0, 0, 3, 2, lines, Cell{' ', 0x1f});
+    screen.scroll_up(0, 0, 3, 2, lines, host::text::Cell{' ', 0x1f});
     for (int row = 0; row < 4; ++row)
       for (int col = 0; col < 3; ++col)
-        EXPECT_EQ(screen.at(row, col), (Cell{' ', 0x1f})) << "lines " << lines;
+        EXPECT_EQ(screen.at(row, col), (host::text::Cell{' ', 0x1f})) << "lines " << lines;
   }
 }
 
@@ -100,13 +100,13 @@ class PutAtWriting : public testing::TestWithParam<PutAt> {};
 
 TEST_P(PutAtWriting, IsSetCursorThenWrite) {
   const PutAt& c = GetParam();
-  TextScreen expected(3, 4), screen(3, 4);
-  for (TextScreen* s : {&expected, &screen}) write(*s, "abcdefgh");
+  host::text::TextScreen expected(3, 4), screen(3, 4);
+  for (host::text::TextScreen* s : {&expected, &screen}) write(*s, "abcdefgh");
   expected.set_cursor(c.row, c.col);
   expected.write(&c.ch, 1);
   const uint64_t before = screen.version();
   screen.put_at(c.row, c.col, static_cast<uint8_t>(c.ch));
-  const host::ScreenSnapshot want = expected.snapshot(), got = screen.snapshot();
+  const host::text::ScreenSnapshot want = expected.snapshot(), got = screen.snapshot();
   EXPECT_EQ(got.cells, want.cells);
   EXPECT_EQ(got.cursor_row, want.cursor_row);
   EXPECT_EQ(got.cursor_col, want.cursor_col);
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PutAtWriting, testing::ValuesIn(PUT_AT),
                          [](const testing::TestParamInfo<PutAt>& info) { return info.param.name; });
 
 TEST(TextScreen, CursorOutsideTheScreenIsIgnored) {
-  TextScreen screen(3, 3);
+  host::text::TextScreen screen(3, 3);
   screen.set_cursor(2, 1);
   screen.set_cursor(3, 0);
   screen.set_cursor(0, 3);
@@ -130,16 +130,16 @@ TEST(TextScreen, CursorOutsideTheScreenIsIgnored) {
 TEST(TextScreen, SnapshotsNeverSeeHalfAChange) {
   // Every change fills the whole screen with one character; a snapshot taken while another
   // thread changes it must show one character everywhere.
-  TextScreen screen(25, 80);
+  host::text::TextScreen screen(25, 80);
   std::atomic<bool> done{false};
   std::thread writer([&] {
     for (int change = 0; !done; ++change)
-      screen.scroll_up(0, 0, 24, 79, -1, Cell{static_cast<uint8_t>('a' + change % 26), 7});
+      screen.scroll_up(0, 0, 24, 79, -1, host::text::Cell{static_cast<uint8_t>('a' + change % 26), 7});
   });
   int torn = 0;
   for (int shot = 0; shot < 2000; ++shot) {
-    const host::ScreenSnapshot taken = screen.snapshot();
-    for (const Cell& cell : taken.cells) torn += cell.ch != taken.cells.front().ch;
+    const host::text::ScreenSnapshot taken = screen.snapshot();
+    for (const host::text::Cell& cell : taken.cells) torn += cell.ch != taken.cells.front().ch;
   }
   done = true;
   writer.join();

@@ -7,7 +7,7 @@ namespace host::termpic {
 namespace {
 
 struct FitCase {
-  TerminalSize terminal;
+  host::term::TerminalSize terminal;
   int spare_rows;
   PictureBox box;
 };

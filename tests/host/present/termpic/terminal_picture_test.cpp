@@ -15,13 +15,14 @@ namespace {
 
 using Clock = TerminalPicture::Clock;
 using std::chrono::milliseconds;
+using input::SixelLimit;
 
 // A fake adapter that paints its screen from top to bottom, one line per step.
 struct FakeTerminal {
   uint64_t version = 1;
   int painted_lines = 0;
   int renders = 0;
-  TerminalSize size{160, 50, 0, 0};
+  host::term::TerminalSize size{160, 50, 0, 0};
   std::string sent;
   bool answers_read = true;            // keys and answers are read from the terminal
   std::optional<SixelLimit> reported;  // the largest sixel image the terminal reports

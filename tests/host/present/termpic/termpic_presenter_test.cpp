@@ -17,7 +17,7 @@ struct Output {
 TerminalPicture picture_into(Output& out) {
   std::string term = "TERM=xterm";
   char* envp[] = {term.data(), nullptr};
-  const auto terminal_size = [] { return TerminalSize{80, 24, 0, 0}; };
+  const auto terminal_size = [] { return host::term::TerminalSize{80, 24, 0, 0}; };
   return TerminalPicture(
       detect_picture_form(envp),
       {[&out] { return out.version; }, [](uint8_t* rgb) { std::fill(rgb, rgb + FRAME_BYTES, 0); },

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "present/terminal_text.h"
-#include "text/session.h"
+#include "text/machine_text.h"
 
 namespace {
 
@@ -21,17 +21,17 @@ struct Pipe {
 };
 
 struct TextBehindPicture : testing::Test {
-  TextBehindPicture() { host::take_screen(); }
+  TextBehindPicture() { host::text::take_screen(); }
   // Asked for at once, a refresh shows every change whatever the time.
   std::string sent_by_refresh() {
-    text.refresh(host::TerminalText::Clock::time_point{}, true);
+    text.refresh(host::TerminalText::Clock::time_point{}, host::TextRefresh::at_once);
     std::string bytes;
     char buf[4096];
     for (ssize_t n; (n = read(terminal.ends[0], buf, sizeof buf)) > 0;) bytes.append(buf, n);
     return bytes;
   }
   Pipe terminal;
-  host::TextScreen screen{3, 20};
+  host::text::TextScreen screen{3, 20};
   host::TerminalText text{terminal.ends[1], screen};
 };
 

@@ -27,10 +27,10 @@ using Clock = std::chrono::steady_clock;
 constexpr size_t FRAME_PIXELS = static_cast<size_t>(SCREEN_WIDTH) * SCREEN_HEIGHT;
 
 // Every glyph and every line of it different enough to catch a wrong glyph, line or bit.
-host::TextFont test_font() {
-  host::TextFont font;
+host::text::TextFont test_font() {
+  host::text::TextFont font;
   for (int c = 0; c < 256; ++c)
-    for (int r = 0; r < host::GLYPH_HEIGHT; ++r)
+    for (int r = 0; r < host::text::GLYPH_HEIGHT; ++r)
       font.glyphs[c][r] = static_cast<uint8_t>(c * 37 + r * 11 + 1);
   return font;
 }
@@ -38,8 +38,8 @@ host::TextFont test_font() {
 // A machine with a text screen of its own and a picture that is a pattern of its version
 // (in the block `changing` only, when one is set), and that records every key, switch and
 // hang-up the window hands it.
-struct FakeMachine {
-  host::TextScreen text{host::DEFAULT_ROWS, host::DEFAULT_COLS};
+struct FakeMachine final : host::window::Machine {
+  host::text::TextScreen text{host::text::DEFAULT_ROWS, host::text::DEFAULT_COLS};
   std::atomic<uint64_t> version{1};
   std::atomic<int> pictures{0};
   std::atomic<int> version_reads{0};
@@ -71,41 +71,44 @@ struct FakeMachine {
     return indices;
   }
 
-  host::window::Machine machine() {
-    host::ScreenSource screen{[this] {
-                                ++text_reads;
-                                return text.snapshot();
-                              },
-                              [this] {
-                                ++version_reads;
-                                return version.load();
-                              },
-                              [this](std::vector<uint8_t>& indices, ScreenPalette& colours) {
-                                ++pictures;
-                                indices = picture_of(version.load());
-                                colours = palette();
-                              }};
-    return {std::move(screen),
-            [this](uint8_t c, uint8_t s) {
-              std::lock_guard lock(mutex);
-              keys.emplace_back(c, s);
-            },
-            [this](bool open) { window_open = open; },
-            [this] {
-              std::lock_guard lock(mutex);
-              switches += 'a';
+  host::ScreenSource screen() override {
+    return {[this] {
+              ++text_reads;
+              return text.snapshot();
             },
             [this] {
-              std::lock_guard lock(mutex);
-              switches += 'b';
+              ++version_reads;
+              return version.load();
             },
-            [](const std::string& why) { host::display_lost(why); },
-            [this] {
-              std::lock_guard lock(mutex);
-              return seed;
-            },
-            [this] { ++hang_ups; },
-            nullptr};
+            [this](std::vector<uint8_t>& indices, ScreenPalette& colours) {
+              ++pictures;
+              indices = picture_of(version.load());
+              colours = palette();
+            }};
+  }
+  void keyboard_press(uint8_t c, uint8_t s) override {
+    std::lock_guard lock(mutex);
+    keys.emplace_back(c, s);
+  }
+  void keyboard_window_open(bool open) override { window_open = open; }
+  void session_switch_away() override {
+    std::lock_guard lock(mutex);
+    switches += 'a';
+  }
+  void session_give_back() override {
+    std::lock_guard lock(mutex);
+    switches += 'b';
+  }
+  void display_lost(const std::string& why) override { host::display_lost(why); }
+  void hang_up() override { ++hang_ups; }
+  std::optional<std::string> seed_line() override {
+    std::lock_guard lock(mutex);
+    return seed;
+  }
+  std::string save_screen(const std::vector<uint8_t>&, const ScreenPalette&,
+                          std::string& why) override {
+    why = "no pictures folder here";
+    return "";
   }
   void read_seed(const std::string& line) {
     std::lock_guard lock(mutex);
@@ -127,7 +130,7 @@ class WindowPresenterTest : public ::testing::Test {
     ASSERT_TRUE(host::window::start_video("offscreen", [](const std::string& why) {
       host::display_lost(why);
     })) << SDL_GetError();
-    presenter = std::make_unique<WindowPresenter>(fake.machine(), font,
+    presenter = std::make_unique<WindowPresenter>(fake, font,
                                                   host::window::WindowLook{2, false}, "");
     ASSERT_NE(presenter->window(), nullptr);
   }
@@ -213,7 +216,7 @@ class WindowPresenterTest : public ::testing::Test {
     return seen;
   }
 
-  const host::TextFont font = test_font();
+  const host::text::TextFont font = test_font();
   FakeMachine fake;
   std::unique_ptr<WindowPresenter> presenter;
 };
@@ -418,7 +421,7 @@ TEST_F(WindowPresenterTest, AnInterruptFromAnotherThreadEndsTheWaitAtOnce) {
 
 TEST(WindowPresenterWithoutVideo, RefusesTheModeAndWaitsOutItsPumpUnlessWoken) {
   FakeMachine fake;
-  WindowPresenter presenter(fake.machine(), host::TextFont{}, {},
+  WindowPresenter presenter(fake, host::text::TextFont{}, {},
                             "cannot open a window: none here");
   EXPECT_FALSE(presenter.can_show());
   EXPECT_EQ(presenter.refusal(), "cannot open a window: none here");

@@ -16,7 +16,7 @@
 #include "present/display_lost.h"
 #include "present/window/window_presenter.h"
 #include "present/window/x_errors.h"
-#include "text/session.h"
+#include "text/machine_text.h"
 
 // Last: Xlib's macros (None, Bool, KeyPress) would clash with the names above.
 #include <SDL_syswm.h>
@@ -70,23 +70,28 @@ class PrivateXServer {
   std::string display_;
 };
 
-host::window::Machine quiet_machine() {
-  host::ScreenSource screen{
-      [] { return host::TextScreen(host::DEFAULT_ROWS, host::DEFAULT_COLS).snapshot(); },
-      [] { return uint64_t{1}; },
-      [](std::vector<uint8_t>& indices, host::ScreenPalette&) {
-        indices.assign(static_cast<size_t>(host::SCREEN_WIDTH) * host::SCREEN_HEIGHT, 0);
-      }};
-  return {std::move(screen),
-          [](uint8_t, uint8_t) {},
-          [](bool) {},
-          [] {},
-          [] {},
-          [](const std::string& why) { host::display_lost(why); },
-          [] { return std::optional<std::string>(); },
-          [] {},
-          nullptr};
-}
+// A machine that shows a blank screen and hears nothing but a display's loss.
+struct QuietMachine final : host::window::Machine {
+  host::ScreenSource screen() override {
+    return {[] { return host::text::TextScreen(host::text::DEFAULT_ROWS, host::text::DEFAULT_COLS).snapshot(); },
+            [] { return uint64_t{1}; },
+            [](std::vector<uint8_t>& indices, host::ScreenPalette&) {
+              indices.assign(static_cast<size_t>(host::SCREEN_WIDTH) * host::SCREEN_HEIGHT, 0);
+            }};
+  }
+  void keyboard_press(uint8_t, uint8_t) override {}
+  void keyboard_window_open(bool) override {}
+  void session_switch_away() override {}
+  void session_give_back() override {}
+  void display_lost(const std::string& why) override { host::display_lost(why); }
+  void hang_up() override {}
+  std::optional<std::string> seed_line() override { return std::nullopt; }
+  std::string save_screen(const std::vector<uint8_t>&, const host::ScreenPalette&,
+                          std::string& why) override {
+    why = "no pictures folder here";
+    return "";
+  }
+};
 
 // Ends the process with a status the tests look for, saying why.
 void end_with_reason(const std::string& why) {
@@ -105,7 +110,7 @@ class XErrors : public testing::Test {
     ASSERT_TRUE(host::window::start_video("x11", [](const std::string& why) {
       host::display_lost(why);
     })) << SDL_GetError();
-    presenter = std::make_unique<WindowPresenter>(quiet_machine(), host::TextFont{},
+    presenter = std::make_unique<WindowPresenter>(machine, host::text::TextFont{},
                                                   host::window::WindowLook{}, "");
     host::set_display_lost_handler(end_with_reason);
   }
@@ -146,6 +151,7 @@ class XErrors : public testing::Test {
   }
 
   PrivateXServer server;
+  QuietMachine machine;
   std::unique_ptr<WindowPresenter> presenter;
   Display* x_display = nullptr;
   Window x_window = 0;

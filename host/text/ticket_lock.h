@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <thread>
 
-namespace host {
+namespace host::text {
 
 // A ticket lock: taken with one atomic increment and released with a plain store by its
 // holder, where a mutex needs two locked instructions. Tickets are served in the order they
 // were drawn, so a thread that changes the screen in a tight loop (the spinner) cannot keep
 // a snapshot waiting. Whoever waits yields: every holder keeps the lock only to copy or
 // change a few thousand bytes at most.
-class ScreenLock {
+class TicketLock {
  public:
   // The lock is free far more often than not: the wait is out of line.
   void lock() {
@@ -31,4 +31,4 @@ class ScreenLock {
   std::atomic<uint32_t> serving_{0};
 };
 
-}  // namespace host
+}  // namespace host::text
