@@ -12,7 +12,8 @@ source "$(dirname "$0")/lib/pictures.sh"
 shell_line() { tm send-keys -l "$1"; tm send-keys Enter; }
 program_pid() { pgrep -s "$(tm display -p '#{pane_pid}')" -x maze; }
 program_gone() { [[ -z $(program_pid) ]]; }
-pane_says() { tm capture-pane -p | grep -qF -- "$1"; }
+# Whether the pane received the text since its first OFFSET bytes of output.
+received_since() { tail -c +"$(($1 + 1))" "$E2E_DIR/output" 2>/dev/null | grep -qaF -- "$2"; }
 # Rows of the pane with symbols on them: the lower half of the picture.
 rows_in_use() { tm capture-pane -p | grep -c '[^ ]'; }
 picture_back() { alternate_screen && (($(rows_in_use) >= 20)); }
@@ -46,10 +47,12 @@ for case in "${cases[@]}"; do
   shell_line "${WRAPPER[$wrapper]} $MAZE --display=terminal --screenshot=$E2E_DIR/shot.png"
   reach_stage "$stage"
 
+  received=$(stat -c %s "$E2E_DIR/output" 2>/dev/null || echo 0)
   if [[ $how == key ]]; then tm send-keys C-z; else kill -TSTP "$(program_pid)"; fi
-  wait_for 10 "$what: the shell never saw it stop" pane_says "Stopped"
   # Under a wrapper the shell says so as the wrapper stops, while the program gives the
-  # terminal back.
+  # terminal back: its words may land on the alternate screen just before the program leaves
+  # it, so they are looked for in what the pane received since the stop.
+  wait_for 10 "$what: the shell never saw it stop" received_since "$received" "Stopped"
   wait_for 10 "$what: left on the alternate screen" main_screen
   wait_for 10 "$what: cursor hidden" cursor_visible
   shell_line "stty -g >$E2E_DIR/modes_stopped"
