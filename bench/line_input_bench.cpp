@@ -14,7 +14,8 @@ void BM_ReadLongSeedLine(benchmark::State& state) {
   const int fd = memfd_create("seed_line", MFD_CLOEXEC);
   const std::string block(1 << 20, 'a');
   for (size_t written = 0; written < length; written += block.size()) {
-    if (write(fd, block.data(), block.size()) != static_cast<ssize_t>(block.size())) state.SkipWithError("write");
+    if (write(fd, block.data(), block.size()) != static_cast<ssize_t>(block.size()))
+      state.SkipWithError("write");
   }
   if (write(fd, "\n", 1) != 1) state.SkipWithError("write");
   char seed_line[256];

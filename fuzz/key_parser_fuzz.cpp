@@ -28,14 +28,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       break;
     }
     // At the end of what came, every other byte belongs to exactly one key or report.
-    check(whole.status == host::input::ParsedKey::key || whole.status == host::input::ParsedKey::report);
+    check(whole.status == host::input::ParsedKey::key ||
+          whole.status == host::input::ParsedKey::report);
     check(whole.consumed >= 1 && whole.consumed <= rest.size());
     // A key found before more bytes came is the same key once they have come: a reader
     // that takes its bytes in pieces reads what one that takes them at once reads.
     const host::input::ParsedKey later = host::input::parse_key(rest, false);
     for (size_t cut = 1; cut < rest.size() && cut <= 8; ++cut) {
       const host::input::ParsedKey early = host::input::parse_key(rest.substr(0, cut), false);
-      if (early.status != host::input::ParsedKey::key && early.status != host::input::ParsedKey::report) continue;
+      if (early.status != host::input::ParsedKey::key &&
+          early.status != host::input::ParsedKey::report)
+        continue;
       check(later.status == early.status && later.value == early.value &&
             later.consumed == early.consumed);
     }

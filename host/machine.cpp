@@ -6,8 +6,7 @@
 namespace host {
 
 Machine::Machine()
-    : stdin_buffer_(STDIN_FILENO),
-      keyboard_before_(input::install_keyboard(&keyboard_)),
+    : stdin_buffer_(STDIN_FILENO), keyboard_before_(input::install_keyboard(&keyboard_)),
       stdin_buffer_before_(input::install_stdin_buffer(&stdin_buffer_)),
       line_before_(input::install_line_state(&line_)),
       text_before_(text::install_machine_text(&text_)) {}

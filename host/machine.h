@@ -11,8 +11,8 @@ namespace host {
 // input (none given or read yet) and its text (the screen, not yet taken, and the route of
 // the text output). While it lives the service functions reach its parts (keyboard(),
 // stdin_buffer(), line_read() and the rest of input/line_input.h, machine_text_screen() and
-// the rest of text/machine_text.h). Built by run_host, the page's host and each test; one built while
-// another lives (run_host in a test) stands in for it until its end. A process that builds
+// the rest of text/machine_text.h). Built by run_host, the page's host and each test; one built
+// while another lives (run_host in a test) stands in for it until its end. A process that builds
 // none has parts of its own from their first use.
 //
 // The rest of the machine stays the process's own, reached without it: the adapter and its

@@ -147,7 +147,8 @@ ParsedOptions parse_options(const std::vector<std::string>& args) {
     }
     seen = true;
     if (!option->take(parsed.options, value)) {
-      parsed.error = "bad value '" + text::printable_line(value, text::HighBytes::escaped) + "' for '" + shown + "'";
+      parsed.error = "bad value '" + text::printable_line(value, text::HighBytes::escaped) +
+                     "' for '" + shown + "'";
       return parsed;
     }
   }

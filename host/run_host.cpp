@@ -50,9 +50,11 @@ constexpr const char* GRAPHICS_GONE = "? 640 x 480 x 16 VGA mode is not availabl
 
 // The screen is as large as the terminal that shows it.
 void size_screen(bool on_terminal) {
-  const term::TerminalSize size = on_terminal ? term::query_terminal_size(STDOUT_FILENO) : term::TerminalSize{};
+  const term::TerminalSize size =
+      on_terminal ? term::query_terminal_size(STDOUT_FILENO) : term::TerminalSize{};
   const bool known = size.rows > 0 && size.cols > 0;
-  text::fresh_screen(known ? size.rows : text::DEFAULT_ROWS, known ? size.cols : text::DEFAULT_COLS);
+  text::fresh_screen(known ? size.rows : text::DEFAULT_ROWS,
+                     known ? size.cols : text::DEFAULT_COLS);
 }
 
 // --again: the machine as a new process finds it, for another run on the same screen. The
@@ -60,7 +62,8 @@ void size_screen(bool on_terminal) {
 // not yet taken, at the size a new run gives it; no line is read or given and no key half
 // read, and the keys typed before it (a key held as the last run ended) are none of its own;
 // the graphics mode has been refused by nobody yet.
-void fresh_machine(bool screen_on_terminal, bool screen_in_window, os::GraphicsModeObserver& shown) {
+void fresh_machine(bool screen_on_terminal, bool screen_in_window,
+                   os::GraphicsModeObserver& shown) {
   os::end_session();
   size_screen(screen_on_terminal && !screen_in_window);
   input::fresh_line_input();
@@ -81,7 +84,8 @@ bool input_brings_text() {
 // whether or not our screen is on it, so that the same keys always give the same line;
 // without our screen the terminal echoes the line itself. A window that shows the screen
 // takes the keys typed there, and the seed line too unless standard input brings it.
-void connect_input(term::TerminalModes& input_modes, bool screen_on_terminal, bool screen_in_window) {
+void connect_input(term::TerminalModes& input_modes, bool screen_on_terminal,
+                   bool screen_in_window) {
   const bool terminal = input_modes.is_terminal();
   if (!terminal && !(screen_in_window && !input_brings_text())) {
     input::set_line_input(input::LineInput::stream, -1);
@@ -121,13 +125,14 @@ int open_key_terminal(const Options& options, const term::TerminalModes& input_m
 // wait for a key with nothing said: once, as the program first waits for one, standard error
 // says what a key does there. Standard output stays as a file's would be.
 void explain_unseen_picture_keys(const Options& options, bool screen_on_terminal,
-                                 const term::TerminalModes& input_modes, GraphicsPresenter* presenter) {
+                                 const term::TerminalModes& input_modes,
+                                 GraphicsPresenter* presenter) {
   if (screen_on_terminal || options.keys || !input_modes.is_terminal()) return;
   if (presenter == nullptr || presenter->seen_by_a_person()) return;
   input::keyboard().before_first_wait([] {
     term::write_all(STDERR_FILENO,
-              "maze: the picture is drawn but cannot be shown here: "
-              "press S to draw its solution, any other key to end\n");
+                    "maze: the picture is drawn but cannot be shown here: "
+                    "press S to draw its solution, any other key to end\n");
   });
 }
 
@@ -205,9 +210,7 @@ class HostRun {
 };
 
 HostRun::HostRun(const Options& options, PresenterChoice choice, int picture_output)
-    : options_(options),
-      picture_output_(picture_output),
-      presenter_(std::move(choice.presenter)),
+    : options_(options), picture_output_(picture_output), presenter_(std::move(choice.presenter)),
       notice_(std::move(choice.notice)),
       screen_in_window_(presenter_ && presenter_->shows_text_screen()),
       shown_(presenter_.get(), options.screenshot, picture_output),
@@ -215,7 +218,8 @@ HostRun::HostRun(const Options& options, PresenterChoice choice, int picture_out
       key_modes_(key_terminal_),
       text_(STDOUT_FILENO, text::machine_text_screen(), term::locale_is_utf8()) {
   size_screen(screen_on_terminal_ && !screen_in_window_);
-  text::set_console_output(screen_on_terminal_ ? text::ConsoleOutput::screen : text::ConsoleOutput::plain);
+  text::set_console_output(screen_on_terminal_ ? text::ConsoleOutput::screen
+                                               : text::ConsoleOutput::plain);
   connect_input(input_modes_, screen_on_terminal_, screen_in_window_);
   if (options.seed) input::give_line(*options.seed);
   if (options.keys) input::keyboard().set_script(*options.keys);
@@ -326,8 +330,7 @@ void HostRun::serve_round() {
   // foreground again (fg).
   input_modes_.catch_up();
   key_modes_.catch_up();
-  const TextRefresh asked =
-      requests_.requested() ? TextRefresh::at_once : TextRefresh::when_due;
+  const TextRefresh asked = requests_.requested() ? TextRefresh::at_once : TextRefresh::when_due;
   const bool text_on_terminal = text_shown();
   if (text_on_terminal) {
     text_.refresh(TerminalText::Clock::now(), asked);

@@ -67,9 +67,9 @@ bool print_maze(const PrintOptions& options, Format format, FILE* out, std::stri
   }
   make_seeded_maze();
   if (options.relief) make_relief();
-  const Drawing drawing{
-      options.relief, options.solution,
-      "Seed: " + host::text::printable_line(host::input::line_read().value_or(""), host::text::HighBytes::escaped)};
+  const Drawing drawing{options.relief, options.solution,
+                        "Seed: " + host::text::printable_line(host::input::line_read().value_or(""),
+                                                              host::text::HighBytes::escaped)};
   const bool written = write_format(format, out, drawing, options, why);
   free_program_workspace();
   return written;

@@ -33,7 +33,8 @@ void erase_back(text::TextScreen& screen) {
 }  // namespace
 
 std::string edit_line(Keyboard& keyboard, text::TextScreen& screen, size_t longest, int echo_fd) {
-  return edit_line([&] { return keyboard.next_typed(KeyWait::until_typed); }, screen, longest, echo_fd);
+  return edit_line([&] { return keyboard.next_typed(KeyWait::until_typed); }, screen, longest,
+                   echo_fd);
 }
 
 std::string edit_line(const std::function<std::optional<Key>()>& next, text::TextScreen& screen,

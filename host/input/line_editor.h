@@ -15,7 +15,8 @@ namespace host::input {
 // on an empty line, or a keyboard that is gone, ends the input (the line so far). Enter and
 // the end of input move the cursor to the start of the next line. A terminal's `echo_fd`
 // (unless -1) shows the same as the screen, as it is typed.
-std::string edit_line(Keyboard& keyboard, text::TextScreen& screen, size_t longest, int echo_fd = -1);
+std::string edit_line(Keyboard& keyboard, text::TextScreen& screen, size_t longest,
+                      int echo_fd = -1);
 // The same over keys from elsewhere: `next` gives each in turn, and nothing once they end.
 std::string edit_line(const std::function<std::optional<Key>()>& next, text::TextScreen& screen,
                       size_t longest, int echo_fd);

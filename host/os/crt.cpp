@@ -23,14 +23,16 @@ namespace {
 std::atomic<host::input::LineState*> installed_line_state{nullptr};
 
 host::input::LineState& line_state() {
-  if (host::input::LineState* const installed = installed_line_state.load(std::memory_order_acquire))
+  if (host::input::LineState* const installed =
+          installed_line_state.load(std::memory_order_acquire))
     return *installed;
   static host::input::LineState own;
   return own;
 }
 
 bool presented() {
-  return host::text::console_output() == host::text::ConsoleOutput::screen && host::text::screen_taken();
+  return host::text::console_output() == host::text::ConsoleOutput::screen &&
+         host::text::screen_taken();
 }
 
 // The given line, typed onto the screen; the plain stream shows its echo as a terminal would.
@@ -87,8 +89,9 @@ void crt_read_line(char* buf, size_t size) {
   if (state.given) {
     copy_line(type_given_line(*std::exchange(state.given, std::nullopt), longest), buf, size);
   } else if (state.input == host::input::LineInput::editor) {
-    copy_line(host::input::edit_line(host::input::keyboard(), host::text::machine_text_screen(), longest, state.echo_fd), buf,
-              size);
+    copy_line(host::input::edit_line(host::input::keyboard(), host::text::machine_text_screen(),
+                                     longest, state.echo_fd),
+              buf, size);
     // The terminal's echo of the line ends it, whatever ended the input.
     if (state.echo_fd >= 0) host::text::note_stream_at_line_start(true);
   } else {

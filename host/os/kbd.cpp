@@ -4,7 +4,8 @@
 #include "input/keyboard.h"
 
 uint16_t KbdCharIn(KBDKEYINFO* key, uint16_t wait, uint16_t) {
-  const host::input::KeyWait waits = wait == IO_WAIT ? host::input::KeyWait::until_typed : host::input::KeyWait::none;
+  const host::input::KeyWait waits =
+      wait == IO_WAIT ? host::input::KeyWait::until_typed : host::input::KeyWait::none;
   const std::optional<host::input::Key> next = host::input::keyboard().next_key(waits);
   if (!next) {
     *key = {0, 0};

@@ -30,7 +30,8 @@ VIOMODEINFO text_mode() {
 
 uint16_t VioGetMode(VIOMODEINFO* mode, uint16_t) {
   // Only the first `length` bytes are filled in; the length itself stays as given.
-  const VIOMODEINFO current = host::os::graphics_mode_on() ? host::os::graphics_mode_record() : text_mode();
+  const VIOMODEINFO current =
+      host::os::graphics_mode_on() ? host::os::graphics_mode_record() : text_mode();
   const size_t wanted = std::min<size_t>(mode->length, sizeof(VIOMODEINFO));
   if (wanted > sizeof(mode->length))
     std::memcpy(reinterpret_cast<uint8_t*>(mode) + sizeof(mode->length),

@@ -31,6 +31,7 @@ uint16_t VioGetCurType(VIOCURSORINFO* shape, uint16_t) {
 
 uint16_t VioSetCurType(const VIOCURSORINFO* shape, uint16_t) {
   host::text::take_screen();
-  host::text::machine_text_screen().set_shape({shape->start_line, shape->end_line, shape->width, shape->attr});
+  host::text::machine_text_screen().set_shape(
+      {shape->start_line, shape->end_line, shape->width, shape->attr});
   return 0;
 }

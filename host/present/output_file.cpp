@@ -108,7 +108,8 @@ bool reach(const std::string& path, Place& place) {
         place = {folder, name, true, status, false};
         return true;
       }
-      if (replace_folder(folder, openat(folder, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)))
+      if (replace_folder(
+              folder, openat(folder, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)))
         continue;
       break;
     }
@@ -128,14 +129,17 @@ bool reach(const std::string& path, Place& place) {
         place = {folder, name, true, status, true};
         return true;
       }
-      if (replace_folder(folder, openat(folder, name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC))) continue;
+      if (replace_folder(folder, openat(folder, name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)))
+        continue;
       break;
     }
     std::string target(PATH_MAX, '\0');
     const ssize_t length = readlinkat(folder, name.c_str(), target.data(), target.size());
     if (length <= 0) break;
     target.resize(static_cast<size_t>(length));
-    if (target.front() == '/' && !replace_folder(folder, ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC))) break;
+    if (target.front() == '/' &&
+        !replace_folder(folder, ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC)))
+      break;
     push_names(target, names);
   }
   const int error = errno;
@@ -150,13 +154,15 @@ int create_temporary(int folder, const std::string& name, std::string& temporary
   const long longest = fpathconf(folder, _PC_NAME_MAX);
   const size_t room = longest < 0 ? NAME_MAX : static_cast<size_t>(longest);
   const size_t kept = room > TEMPORARY_MARKS ? std::min(name.size(), room - TEMPORARY_MARKS) : 0;
-  static constexpr char LETTERS[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  static constexpr char LETTERS[] =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   std::random_device entropy;
   std::uniform_int_distribution<size_t> letter(0, sizeof LETTERS - 2);
   for (int attempt = 0; attempt < TEMPORARY_TRIES; ++attempt) {
     temporary = "." + name.substr(0, kept) + ".";
     for (size_t i = 0; i < TEMPORARY_LETTERS; ++i) temporary += LETTERS[letter(entropy)];
-    const int fd = openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    const int fd =
+        openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
@@ -190,7 +196,8 @@ bool OutputFile::open(const std::string& path, std::string& why) {
   if (place.kernel_link || (place.exists && !S_ISREG(place.status.st_mode))) {
     // A device, a FIFO or a terminal waits for its reader, as for `>`; a name that has become
     // a link since is refused.
-    const int fd = openat(folder_, name_.c_str(), WRITING | O_TRUNC | (place.kernel_link ? 0 : O_NOFOLLOW));
+    const int fd =
+        openat(folder_, name_.c_str(), WRITING | O_TRUNC | (place.kernel_link ? 0 : O_NOFOLLOW));
     return open_in_place(fd, why);
   }
   if (!place.exists) return open_temporary(nullptr, why);
@@ -311,7 +318,8 @@ bool OutputFile::finish(bool complete, std::string& why) {
   } else {
     // What has taken the target's place meanwhile and is no regular file is not replaced.
     struct stat now {};
-    if (written && fstatat(folder_, name_.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(now.st_mode)) {
+    if (written && fstatat(folder_, name_.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+        !S_ISREG(now.st_mode)) {
       why = "cannot replace it: it is no longer a regular file";
       written = false;
     }

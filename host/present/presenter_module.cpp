@@ -26,9 +26,11 @@ std::string folder_of(const std::string& path) { return path.substr(0, path.rfin
 std::string executable_folder() {
   char path[PATH_MAX];
   const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (length > 0 && path[0] == '/') return folder_of(std::string(path, static_cast<size_t>(length)));
+  if (length > 0 && path[0] == '/')
+    return folder_of(std::string(path, static_cast<size_t>(length)));
   const auto* started = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
-  if (started != nullptr && started[0] == '/' && realpath(started, path) != nullptr) return folder_of(path);
+  if (started != nullptr && started[0] == '/' && realpath(started, path) != nullptr)
+    return folder_of(path);
   return MAZE_INSTALLED_BINDIR "/";
 }
 
@@ -36,20 +38,23 @@ std::string executable_folder() {
 // (and that would fault as it is loaded), lie beyond its end. Empty when it is whole.
 std::string why_not_whole(int fd) {
   struct stat status {};
-  ElfW(Ehdr) header {};
+  ElfW(Ehdr) header{};
   if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return "it is not a regular file";
   const auto size = static_cast<unsigned long long>(status.st_size);
   if (pread(fd, &header, sizeof header, 0) != static_cast<ssize_t>(sizeof header) ||
       std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 || header.e_phentsize != sizeof(ElfW(Phdr)))
     return "it is no library of this system's";
-  if (header.e_phoff + static_cast<unsigned long long>(header.e_phnum) * sizeof(ElfW(Phdr)) > size ||
+  if (header.e_phoff + static_cast<unsigned long long>(header.e_phnum) * sizeof(ElfW(Phdr)) >
+          size ||
       header.e_shoff + static_cast<unsigned long long>(header.e_shnum) * header.e_shentsize > size)
     return "it is truncated";
   for (int i = 0; i < header.e_phnum; ++i) {
-    ElfW(Phdr) part {};
-    if (pread(fd, &part, sizeof part, static_cast<off_t>(header.e_phoff + i * sizeof part)) != sizeof part)
+    ElfW(Phdr) part{};
+    if (pread(fd, &part, sizeof part, static_cast<off_t>(header.e_phoff + i * sizeof part)) !=
+        sizeof part)
       return "it is truncated";
-    if (part.p_type == PT_LOAD && part.p_offset + static_cast<unsigned long long>(part.p_filesz) > size)
+    if (part.p_type == PT_LOAD &&
+        part.p_offset + static_cast<unsigned long long>(part.p_filesz) > size)
       return "it is truncated";
   }
   return "";
@@ -61,9 +66,9 @@ std::string why_not_ours(void* handle) {
   if (stamp == nullptr) return "it carries no version of this program";
   const std::string version(stamp->version, strnlen(stamp->version, sizeof stamp->version));
   if (stamp->interface == MODULE_INTERFACE && version == MAZE_VERSION) return "";
-  return "it is from maze " + text::printable_line(version, text::HighBytes::escaped) + " (interface " +
-         std::to_string(stamp->interface) + "), not " + MAZE_VERSION + " (interface " +
-         std::to_string(MODULE_INTERFACE) + ")";
+  return "it is from maze " + text::printable_line(version, text::HighBytes::escaped) +
+         " (interface " + std::to_string(stamp->interface) + "), not " + MAZE_VERSION +
+         " (interface " + std::to_string(MODULE_INTERFACE) + ")";
 }
 
 // The module at `path`, loaded, or null with the reason in `why`. One that cannot be opened

@@ -59,8 +59,9 @@ FrameUpdate ScreenFrame::update_text(Clock::time_point now) {
   if (!changed) {
     // Only the cursor's cell changes, in place.
     render_text_cell(screen, font_, lit, screen.cursor_row, screen.cursor_col, indices_.data());
-    return {{screen.cursor_col * text::GLYPH_WIDTH, TEXT_FRAME_TOP + screen.cursor_row * text::GLYPH_HEIGHT,
-             text::GLYPH_WIDTH, text::GLYPH_HEIGHT},
+    return {{screen.cursor_col * text::GLYPH_WIDTH,
+             TEXT_FRAME_TOP + screen.cursor_row * text::GLYPH_HEIGHT, text::GLYPH_WIDTH,
+             text::GLYPH_HEIGHT},
             false};
   }
   render_text_frame(screen, font_, lit, drawn_.data());

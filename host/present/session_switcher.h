@@ -1,4 +1,5 @@
-// Carries a presenter's hiding and showing of the screen to the session model on a thread of its own.
+// Carries a presenter's hiding and showing of the screen to the session model on a thread of its
+// own.
 #pragma once
 #include <condition_variable>
 #include <functional>

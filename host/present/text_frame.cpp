@@ -17,8 +17,8 @@ bool on_cursor_line(const text::CursorShape& shape, int line) {
 
 }  // namespace
 
-void render_text_frame(const text::ScreenSnapshot& screen, const text::TextFont& font, bool cursor_lit,
-                       uint8_t* indices) {
+void render_text_frame(const text::ScreenSnapshot& screen, const text::TextFont& font,
+                       bool cursor_lit, uint8_t* indices) {
   std::memset(indices, 0, static_cast<size_t>(vga::SCREEN_WIDTH) * vga::SCREEN_HEIGHT);
   const int rows = std::min(screen.rows, TEXT_FRAME_ROWS);
   const int cols = std::min(screen.cols, TEXT_FRAME_COLS);
@@ -28,8 +28,8 @@ void render_text_frame(const text::ScreenSnapshot& screen, const text::TextFont&
   }
 }
 
-void render_text_cell(const text::ScreenSnapshot& screen, const text::TextFont& font, bool cursor_lit, int row,
-                      int col, uint8_t* indices) {
+void render_text_cell(const text::ScreenSnapshot& screen, const text::TextFont& font,
+                      bool cursor_lit, int row, int col, uint8_t* indices) {
   const text::Cell& cell = screen.at(row, col);
   const uint8_t foreground = cell.attr & 0x0F;
   const uint8_t background = (cell.attr >> 4) & 0x07;
@@ -42,7 +42,8 @@ void render_text_cell(const text::ScreenSnapshot& screen, const text::TextFont& 
         indices +
         static_cast<size_t>(TEXT_FRAME_TOP + row * text::GLYPH_HEIGHT + line) * vga::SCREEN_WIDTH +
         col * text::GLYPH_WIDTH;
-    for (int x = 0; x < text::GLYPH_WIDTH; ++x) out[x] = (bits & (0x80 >> x)) ? foreground : background;
+    for (int x = 0; x < text::GLYPH_WIDTH; ++x)
+      out[x] = (bits & (0x80 >> x)) ? foreground : background;
   }
 }
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "os/display_bus.h"
-#include "text/psf_font.h"
 #include "text/machine_text.h"
+#include "text/psf_font.h"
 
 namespace host {
 
@@ -26,11 +26,11 @@ constexpr int TEXT_FRAME_COLS = vga::SCREEN_WIDTH / text::GLYPH_WIDTH;
 // on its background (the low three bits of the upper nibble), and the cursor, when visible
 // and lit, over its shape's lines in the foreground of its cell. Cells past the screen's
 // edge are left out.
-void render_text_frame(const text::ScreenSnapshot& screen, const text::TextFont& font, bool cursor_lit,
-                       uint8_t* indices);
+void render_text_frame(const text::ScreenSnapshot& screen, const text::TextFont& font,
+                       bool cursor_lit, uint8_t* indices);
 // The same for the one cell at (row, col), which must be one the frame has room for.
-void render_text_cell(const text::ScreenSnapshot& screen, const text::TextFont& font, bool cursor_lit, int row,
-                      int col, uint8_t* indices);
+void render_text_cell(const text::ScreenSnapshot& screen, const text::TextFont& font,
+                      bool cursor_lit, int row, int col, uint8_t* indices);
 
 // The 8-bit red, green and blue of each colour index in the text mode.
 std::array<std::array<uint8_t, 3>, 16> text_palette();

@@ -16,7 +16,9 @@ bool found_closed[STDERR_FILENO + 1];
 
 // strerror_r comes in two forms: the GNU C library's returns the text (in the buffer or a
 // constant of its own), the POSIX one (the web build's C library) fills the buffer.
-[[maybe_unused]] const char* strerror_text(const char* text, const char* /*buffer*/) { return text; }
+[[maybe_unused]] const char* strerror_text(const char* text, const char* /*buffer*/) {
+  return text;
+}
 [[maybe_unused]] const char* strerror_text(int /*status*/, const char* buffer) { return buffer; }
 
 }  // namespace
@@ -27,7 +29,8 @@ void write_all(int fd, std::string_view bytes) {
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) {
       int none = 0;
-      if (fd == STDOUT_FILENO) first_output_error.compare_exchange_strong(none, written < 0 ? errno : EIO);
+      if (fd == STDOUT_FILENO)
+        first_output_error.compare_exchange_strong(none, written < 0 ? errno : EIO);
       return;
     }
     bytes.remove_prefix(static_cast<size_t>(written));
@@ -60,6 +63,8 @@ bool open_standard_descriptors() {
   return true;
 }
 
-bool standard_descriptor_was_closed(int fd) { return fd >= 0 && fd <= STDERR_FILENO && found_closed[fd]; }
+bool standard_descriptor_was_closed(int fd) {
+  return fd >= 0 && fd <= STDERR_FILENO && found_closed[fd];
+}
 
 }  // namespace host::term

@@ -35,7 +35,8 @@ bool read_bytes(gzFile file, std::vector<uint8_t>& bytes, std::string& why) {
     }
     bytes.insert(bytes.end(), chunk, chunk + got);
   }
-  why = "it holds more than " + std::to_string(MOST_FONT_BYTES) + " bytes, more than any 8 x 16 PSF font";
+  why = "it holds more than " + std::to_string(MOST_FONT_BYTES) +
+        " bytes, more than any 8 x 16 PSF font";
   return false;
 }
 

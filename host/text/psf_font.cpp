@@ -18,7 +18,8 @@ constexpr size_t PSF2_MIN_HEADER = 32;
 constexpr uint8_t PSF1_512_GLYPHS = 0x01;
 
 uint32_t little_endian_32(const std::vector<uint8_t>& bytes, size_t at) {
-  return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24;
+  return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
+         static_cast<uint32_t>(bytes[at + 3]) << 24;
 }
 
 struct Layout {
@@ -53,8 +54,8 @@ std::optional<TextFont> parse_psf_font(const std::vector<uint8_t>& bytes, std::s
   const std::optional<Layout> layout = layout_of(bytes, why);
   if (!layout) return std::nullopt;
   if (layout->width != GLYPH_WIDTH || layout->height != GLYPH_HEIGHT) {
-    why = "its glyphs are " + std::to_string(layout->width) + " x " + std::to_string(layout->height) +
-          ", not 8 x 16";
+    why = "its glyphs are " + std::to_string(layout->width) + " x " +
+          std::to_string(layout->height) + ", not 8 x 16";
     return std::nullopt;
   }
   if (layout->glyph_bytes != GLYPH_HEIGHT) {

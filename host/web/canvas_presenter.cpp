@@ -8,7 +8,8 @@
 namespace host::web {
 
 CanvasPresenter::CanvasPresenter(const text::TextFont& font)
-    : switcher_(os::session_switch_away, os::session_give_back), frame_(machine_screen_source(), font) {}
+    : switcher_(os::session_switch_away, os::session_give_back),
+      frame_(machine_screen_source(), font) {}
 
 void CanvasPresenter::pump(int) {
   const bool graphics = graphics_.load();

@@ -18,8 +18,8 @@
 #include "os/session.h"
 #include "present/present_requests.h"
 #include "text/cp437.h"
-#include "text/psf_font.h"
 #include "text/machine_text.h"
+#include "text/psf_font.h"
 #include "web/canvas_presenter.h"
 
 namespace {
@@ -79,7 +79,8 @@ EMSCRIPTEN_KEEPALIVE void web_pump() {
 
 // Whether the key went to the program; the page keeps the others for the browser.
 EMSCRIPTEN_KEEPALIVE int web_key(const char* code, int character, int modified) {
-  const std::optional<host::input::Key> key = host::input::dom_key(code, static_cast<char32_t>(character), modified != 0);
+  const std::optional<host::input::Key> key =
+      host::input::dom_key(code, static_cast<char32_t>(character), modified != 0);
   if (!key || !taking_keys.load()) return 0;
   host::input::keyboard().press(*key);
   return 1;
@@ -105,7 +106,8 @@ EMSCRIPTEN_KEEPALIVE const char* web_software() {
 
 EMSCRIPTEN_KEEPALIVE const char* web_seed_text() {
   static std::string text;
-  text = host::text::printable_line(host::input::line_read().value_or(""), host::text::HighBytes::escaped);
+  text = host::text::printable_line(host::input::line_read().value_or(""),
+                                    host::text::HighBytes::escaped);
   return text.c_str();
 }
 
@@ -132,8 +134,9 @@ int main() {
   std::string why;
   const std::optional<host::text::TextFont> font = host::text::load_psf_font(FONT_PATH, why);
   if (!font) {
-    MAIN_THREAD_EM_ASM({ Module.cannotRun("The text screen's font cannot be read: " + UTF8ToString($0)); },
-                             why.c_str());
+    MAIN_THREAD_EM_ASM(
+        { Module.cannotRun("The text screen's font cannot be read: " + UTF8ToString($0)); },
+        why.c_str());
     return 1;
   }
   host::text::set_console_output(host::text::ConsoleOutput::screen);

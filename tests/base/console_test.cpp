@@ -24,7 +24,8 @@ TEST_F(Console, ClearScreenBlanksEveryCellAndHomesTheCursor) {
   clear_screen();
   for (int row = 0; row < 25; ++row) {
     for (int col = 0; col < 80; ++col) {
-      ASSERT_EQ(host::text::machine_text_screen().at(row, col), (host::text::Cell{' ', 7})) << row << ',' << col;
+      ASSERT_EQ(host::text::machine_text_screen().at(row, col), (host::text::Cell{' ', 7}))
+          << row << ',' << col;
     }
   }
   uint16_t row = 99, col = 99;

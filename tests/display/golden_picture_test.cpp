@@ -61,7 +61,8 @@ void expect_pinned(const std::vector<uint8_t>& indices, const char* digest, cons
   const bool written =
       host::write_screenshot(name, indices, host::vga::shown_palette(adapter), golden.line, why);
   ADD_FAILURE() << "the " << pass << " differs from its pinned digest " << digest << "; "
-                << (written ? "the picture it got is " + std::filesystem::absolute(name).string() : "could not write it: " + why);
+                << (written ? "the picture it got is " + std::filesystem::absolute(name).string()
+                            : "could not write it: " + why);
 }
 
 TEST_F(GoldenPicture, SeedLinesGiveTheirPinnedPictures) {

@@ -11,7 +11,8 @@ class ScratchFolder {
  public:
   explicit ScratchFolder(const std::string& name) {
     std::string pattern = (std::filesystem::temp_directory_path() / (name + "_XXXXXX")).string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no scratch folder for " + name);
+    if (mkdtemp(pattern.data()) == nullptr)
+      throw std::runtime_error("no scratch folder for " + name);
     path_ = pattern;
   }
   ~ScratchFolder() {

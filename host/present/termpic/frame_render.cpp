@@ -49,7 +49,8 @@ ChafaCanvasConfig* canvas_config(const PictureForm& form, const PictureBox& box)
 
 }  // namespace
 
-FrameRenderer::FrameRenderer(const PictureForm& form, const PictureBox& box, input::SixelLimit sixel_limit)
+FrameRenderer::FrameRenderer(const PictureForm& form, const PictureBox& box,
+                             input::SixelLimit sixel_limit)
     : form_(form), box_(box), sixel_limit_(sixel_limit) {
   // kitty is sent the screen's own pixels, which it scales itself, and sixels are the
   // screen's own colours: no canvas is needed.

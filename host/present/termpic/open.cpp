@@ -39,10 +39,12 @@ std::unique_ptr<GraphicsPresenter> open_terminal_picture_presenter(PictureChoice
   // Without a terminal to draw on, chafa is not even loaded. A module that cannot be loaded
   // has said why.
   for (const std::string& refusal : {why_no_picture(), why_form_held_back(choice)})
-    if (!refusal.empty()) return std::make_unique<HeadlessPresenter>(HeadlessPresenter::Mode::refused, refusal);
+    if (!refusal.empty())
+      return std::make_unique<HeadlessPresenter>(HeadlessPresenter::Mode::refused, refusal);
   auto* make_picture = presenter_entry_as<decltype(maze_open_terminal_picture)>(
       "termpic", "maze_open_terminal_picture");
-  if (make_picture == nullptr) return std::make_unique<HeadlessPresenter>(HeadlessPresenter::Mode::refused);
+  if (make_picture == nullptr)
+    return std::make_unique<HeadlessPresenter>(HeadlessPresenter::Mode::refused);
   termpic::PictureHooks hooks{
       screen_version,
       render_screen_rgb,

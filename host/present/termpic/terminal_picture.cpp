@@ -32,7 +32,8 @@ void TerminalPicture::enter(Clock::time_point now) {
 // A report that came too late for the first picture is taken for the next fit.
 void TerminalPicture::take_sixel_limit(std::chrono::milliseconds wait) {
   if (!sixel_limit_asked_ || !hooks_.sixel_limit) return;
-  if (const std::optional<input::SixelLimit> reported = hooks_.sixel_limit(wait)) sixel_limit_ = *reported;
+  if (const std::optional<input::SixelLimit> reported = hooks_.sixel_limit(wait))
+    sixel_limit_ = *reported;
 }
 
 void TerminalPicture::leave() {

@@ -7,9 +7,9 @@
 #include "present/window/window_presenter.h"
 
 host::GraphicsPresenter* maze_open_window(host::window::Machine* machine,
-                                          const host::text::TextFont* font, int scale, bool fullscreen,
-                                          const char* drivers, const char* named_by,
-                                          std::string* refusal) {
+                                          const host::text::TextFont* font, int scale,
+                                          bool fullscreen, const char* drivers,
+                                          const char* named_by, std::string* refusal) {
   using host::SCREEN_HEIGHT;
   using host::SCREEN_WIDTH;
   if (!host::window::start_video(

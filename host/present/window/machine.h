@@ -65,8 +65,8 @@ class Machine {
   virtual std::optional<std::string> seed_line() = 0;
   // The screen as shown (its colour indices and palette) saved as --screenshot would save
   // it, for the person at the window: the file's path, or empty with why not.
-  virtual std::string save_screen(const std::vector<uint8_t>& indices,
-                                  const ScreenPalette& palette, std::string& why) = 0;
+  virtual std::string save_screen(const std::vector<uint8_t>& indices, const ScreenPalette& palette,
+                                  std::string& why) = 0;
 };
 
 }  // namespace host::window

@@ -96,7 +96,8 @@ WindowOpening open_window_presenter(const Options& options) {
   const Desktops desktops = named_desktops();
   // Without a desktop, SDL is not even loaded. A module that cannot be loaded has said why.
   if (desktops.drivers.empty()) {
-    return {std::make_unique<HeadlessPresenter>(HeadlessPresenter::Mode::refused, NO_DESKTOP), "", ""};
+    return {std::make_unique<HeadlessPresenter>(HeadlessPresenter::Mode::refused, NO_DESKTOP), "",
+            ""};
   }
   // Nor is it without the font: the screen is then shown elsewhere.
   const std::string font_path = options.font.empty() ? text::CONSOLE_FONT : options.font;
@@ -107,12 +108,13 @@ WindowOpening open_window_presenter(const Options& options) {
         options.font.empty() ? "install Debian's console-data, or choose a font with --font=FILE"
                              : "choose an 8 x 16 PC console font in PSF";
     return {nullptr,
-            "its text font " + text::printable_line(font_path, text::HighBytes::escaped) + " cannot be read (" + why +
-                "): " + remedy,
+            "its text font " + text::printable_line(font_path, text::HighBytes::escaped) +
+                " cannot be read (" + why + "): " + remedy,
             ""};
   }
   auto* make_window = presenter_entry_as<decltype(maze_open_window)>("window", "maze_open_window");
-  if (make_window == nullptr) return {std::make_unique<HeadlessPresenter>(HeadlessPresenter::Mode::refused), "", ""};
+  if (make_window == nullptr)
+    return {std::make_unique<HeadlessPresenter>(HeadlessPresenter::Mode::refused), "", ""};
   static HostMachine machine;
   std::string refusal;
   std::unique_ptr<GraphicsPresenter> window(

@@ -28,7 +28,8 @@ constexpr KeyPress ESCAPE{27, 0x01};
 std::string window_title(const std::optional<std::string>& seed_line) {
   std::string title = TITLE;
   if (!seed_line) return title;
-  return title + " - seed \"" + text::printable_line(*seed_line, text::HighBytes::pc_characters) + '"';
+  return title + " - seed \"" + text::printable_line(*seed_line, text::HighBytes::pc_characters) +
+         '"';
 }
 
 bool start_video(const char* drivers, std::function<void(const std::string& why)> display_lost) {

@@ -42,7 +42,8 @@ class WindowPresenter final : public GraphicsPresenter {
   // refusal: why start_video() failed, or was not tried, on this thread; empty when it
   // succeeded, and then the window opens at once, showing the text screen in `font`.
   // `machine` outlives the presenter.
-  WindowPresenter(Machine& machine, const text::TextFont& font, WindowLook look, std::string refusal);
+  WindowPresenter(Machine& machine, const text::TextFont& font, WindowLook look,
+                  std::string refusal);
   ~WindowPresenter() override;
 
   bool can_show() override { return window_ != nullptr; }

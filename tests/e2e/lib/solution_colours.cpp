@@ -15,10 +15,12 @@ constexpr int SOLUTION_INDEX = 15;
 std::string check_pair(const char* relief_path, const char* solution_path) {
   const std::vector<uint8_t> relief = read_png(relief_path).indices;
   const std::vector<uint8_t> solution = read_png(solution_path).indices;
-  if (relief.empty() || solution.size() != relief.size()) return "not two indexed pictures of one size";
+  if (relief.empty() || solution.size() != relief.size())
+    return "not two indexed pictures of one size";
   size_t added = 0;
   for (size_t i = 0; i < relief.size(); ++i) {
-    if (relief[i] >= SOLUTION_INDEX) return "colour " + std::to_string(relief[i]) + " in the relief";
+    if (relief[i] >= SOLUTION_INDEX)
+      return "colour " + std::to_string(relief[i]) + " in the relief";
     if (solution[i] == relief[i]) continue;
     if (solution[i] != SOLUTION_INDEX)
       return "the solution changed a pixel to colour " + std::to_string(solution[i]);

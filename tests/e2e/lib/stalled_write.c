@@ -14,7 +14,8 @@
 size_t fwrite(const void* data, size_t size, size_t count, FILE* stream) {
   static size_t (*real_fwrite)(const void*, size_t, size_t, FILE*);
   static int stalled;
-  if (real_fwrite == NULL) real_fwrite = (size_t (*)(const void*, size_t, size_t, FILE*))dlsym(RTLD_NEXT, "fwrite");
+  if (real_fwrite == NULL)
+    real_fwrite = (size_t(*)(const void*, size_t, size_t, FILE*))dlsym(RTLD_NEXT, "fwrite");
   const char* mark = getenv("STALL_MARK");
   if (!stalled && mark != NULL && stream != stdout && stream != stderr) {
     stalled = 1;
@@ -22,7 +23,8 @@ size_t fwrite(const void* data, size_t size, size_t count, FILE* stream) {
     const char* release = getenv("STALL_RELEASE");
     if (release != NULL) {
       struct timespec moment = {0, 10000000};
-      for (int waited = 0; waited < 6000 && access(release, F_OK) != 0; ++waited) nanosleep(&moment, NULL);
+      for (int waited = 0; waited < 6000 && access(release, F_OK) != 0; ++waited)
+        nanosleep(&moment, NULL);
     } else {
       struct timespec rest = {60, 0};
       while (nanosleep(&rest, &rest) != 0 && errno == EINTR) {

@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string why;
-  const std::optional<host::text::TextFont> font = host::text::read_console_font(host::text::CONSOLE_FONT, why);
+  const std::optional<host::text::TextFont> font =
+      host::text::read_console_font(host::text::CONSOLE_FONT, why);
   if (!font) {
     std::fprintf(stderr, "text_screen_picture: %s: %s\n", host::text::CONSOLE_FONT, why.c_str());
     return 1;

@@ -19,16 +19,16 @@ TEST(DomKeys, PageKeysAsThePcKeyboardGivesThem) {
       {"Backspace", 0, false, host::input::Key{8, 0x0E}},
       {"Escape", 0, false, host::input::Key{27, 0x01}},
       {"Tab", 0, false, host::input::Key{9, 0x0F}},
-      {"F5", 0, false, std::nullopt},              // the browser's reload
+      {"F5", 0, false, std::nullopt},  // the browser's reload
       {"ArrowUp", 0, false, host::input::Key{224, 0x48}},
       {"Delete", 0, false, host::input::Key{224, 0x53}},
       {"KeyS", U's', false, host::input::Key{'s', 0}},
       {"KeyS", U'S', false, host::input::Key{'S', 0}},
-      {"", U'7', false, host::input::Key{'7', 0}},       // typed by the page itself, no physical key
+      {"", U'7', false, host::input::Key{'7', 0}},  // typed by the page itself, no physical key
       {"Space", U' ', false, host::input::Key{' ', 0}},
       {"Quote", U'é', false, host::input::Key{130, 0}},  // é in the PC's character set
-      {"KeyE", U'€', false, std::nullopt},        // not in it
-      {"KeyR", U'r', true, std::nullopt},         // Ctrl+R stays the browser's
+      {"KeyE", U'€', false, std::nullopt},               // not in it
+      {"KeyR", U'r', true, std::nullopt},                // Ctrl+R stays the browser's
       {"ShiftLeft", 0, false, std::nullopt},
   };
   for (const auto& c : cases) {

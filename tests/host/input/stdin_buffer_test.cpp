@@ -54,7 +54,8 @@ const LineCase LINE_CASES[] = {
     {"CrAtTheEndOfInputIsACharacter", "abc\r", {"abc\r", ""}},
     {"NoLineEndAtTheEndOfInput", "abc", {"abc", ""}},
     {"NothingAtAll", "", {"", ""}},
-    {"LongLineKeepsItsFirst255", std::string(300, 'x') + "\r\nnext\n",
+    {"LongLineKeepsItsFirst255",
+     std::string(300, 'x') + "\r\nnext\n",
      {std::string(255, 'x'), "next"}},
     {"CrLfAfter254Characters", std::string(254, 'y') + "\r\n!\n", {std::string(254, 'y'), "!"}},
 };

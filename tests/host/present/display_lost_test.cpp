@@ -30,9 +30,7 @@ TEST_F(DisplayLost, WithoutAHandlerItSaysWhyAndEndsWithStatusOne) {
 
 // The handler's words reached the dead display and were heard as a loss again.
 TEST_F(DisplayLost, ASecondLossOnTheHandlersOwnThreadEndsTheRunAtOnce) {
-  host::set_display_lost_handler([](const std::string&) {
-    host::display_lost("lost again");
-  });
+  host::set_display_lost_handler([](const std::string&) { host::display_lost("lost again"); });
   EXPECT_EXIT(host::display_lost("gone"), testing::ExitedWithCode(1), "maze: lost again");
 }
 

@@ -37,7 +37,8 @@ TEST_F(Screenshot, WritesAnIndexedPictureWithThePaletteShown) {
   for (int i = 0; i < 16; ++i)
     palette[i] = {static_cast<uint8_t>(16 * i), 3, static_cast<uint8_t>(255 - i)};
   std::string why;
-  ASSERT_TRUE(host::write_screenshot((dir_ / "shot.png").string(), indices, palette, "abc", why)) << why;
+  ASSERT_TRUE(host::write_screenshot((dir_ / "shot.png").string(), indices, palette, "abc", why))
+      << why;
   EXPECT_EQ(files(), 1);
   const ReadBack png_file = read_png(dir_ / "shot.png");
   EXPECT_EQ(png_file.width, 640u);
@@ -51,11 +52,13 @@ TEST_F(Screenshot, WritesAnIndexedPictureWithThePaletteShown) {
     EXPECT_EQ(png_file.palette[i].blue, palette[i][2]);
   }
   EXPECT_TRUE(png_file.indices == indices);
-  EXPECT_EQ(png_file.texts, (std::map<std::string, std::string>{
-                                {"Seed", "abc"}, {"Software", std::string("maze ") + MAZE_VERSION}}));
+  EXPECT_EQ(png_file.texts,
+            (std::map<std::string, std::string>{
+                {"Seed", "abc"}, {"Software", std::string("maze ") + MAZE_VERSION}}));
   // A second picture replaces the first.
   indices.assign(indices.size(), 9);
-  ASSERT_TRUE(host::write_screenshot((dir_ / "shot.png").string(), indices, palette, "", why)) << why;
+  ASSERT_TRUE(host::write_screenshot((dir_ / "shot.png").string(), indices, palette, "", why))
+      << why;
   EXPECT_TRUE(read_png(dir_ / "shot.png").indices == indices);
   EXPECT_EQ(files(), 1);
   // An open descriptor is written in place and stays open for its owner.
@@ -78,7 +81,9 @@ TEST(PrintableLine, EscapesEveryByteButPrintableAscii) {
       {"a\\b", "a\\\\b"},
       {"\\x41", "\\\\x41"},  // not to be read back as "A"
       {std::string("\0\x01\t\n\r\x1b\x7f", 7), "\\x00\\x01\\x09\\x0a\\x0d\\x1b\\x7f"},
-      {"\xc3\xbc" "ab\xff", "\\xc3\\xbcab\\xff"},
+      {"\xc3\xbc"
+       "ab\xff",
+       "\\xc3\\xbcab\\xff"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);

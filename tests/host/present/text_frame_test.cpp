@@ -1,4 +1,5 @@
-// The text screen drawn into the 640 x 480 frame: glyphs in the attributes' colours, the cursor's lines.
+// The text screen drawn into the 640 x 480 frame: glyphs in the attributes' colours, the cursor's
+// lines.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -13,7 +14,8 @@ constexpr uint8_t LETTER = 'A';
 // between them the two leftmost columns and the rightmost; every other glyph blank.
 host::text::TextFont test_font() {
   host::text::TextFont font;
-  for (int r = 0; r < host::text::GLYPH_HEIGHT; ++r) font.glyphs[LETTER][r] = (r == 0 || r == 15) ? 0xFF : 0xC1;
+  for (int r = 0; r < host::text::GLYPH_HEIGHT; ++r)
+    font.glyphs[LETTER][r] = (r == 0 || r == 15) ? 0xFF : 0xC1;
   return font;
 }
 
@@ -37,7 +39,8 @@ std::vector<uint8_t> render(const host::text::ScreenSnapshot& screen, bool lit) 
 }
 
 TEST(TextFrame, GlyphsInTheAttributesColoursOnBlackAroundTheText) {
-  host::text::ScreenSnapshot screen = screen_with_letter(0x9E);  // yellow on blue, the blink bit set
+  host::text::ScreenSnapshot screen =
+      screen_with_letter(0x9E);  // yellow on blue, the blink bit set
   screen.shape.attr = -1;
   const std::vector<uint8_t> frame = render(screen, true);
   EXPECT_EQ(pixel(frame, 2, 3, 0, 0), 0x0E);
@@ -48,8 +51,8 @@ TEST(TextFrame, GlyphsInTheAttributesColoursOnBlackAroundTheText) {
   EXPECT_EQ(pixel(frame, 2, 3, 5, 6), 0x01);
   EXPECT_EQ(pixel(frame, 2, 3, 5, 7), 0x0E);
   EXPECT_EQ(pixel(frame, 2, 2, 5, 7), 0x00);  // the cell before: a blank in grey on black
-  EXPECT_EQ(frame[0], 0);  // above the text
-  EXPECT_EQ(frame.back(), 0);  // below it
+  EXPECT_EQ(frame[0], 0);                     // above the text
+  EXPECT_EQ(frame.back(), 0);                 // below it
 }
 
 TEST(TextFrame, TheCursorCoversItsShapesLinesWhenLitAndShown) {
@@ -62,14 +65,13 @@ TEST(TextFrame, TheCursorCoversItsShapesLinesWhenLitAndShown) {
     bool lit;
     std::vector<int> covered;
   } cases[] = {
-      {14, 15, 0, true, {14}},          // line 15 is the glyph's own full row
-      {14, 15, 0, false, {}},
-      {14, 15, -1, true, {}},
-      {3, 5, 0, true, {3, 4, 5}},
-      {14, 1, 0, true, {14, 1}},        // wraps round the cell (line 0 and 15 are full anyway)
+      {14, 15, 0, true, {14}},  // line 15 is the glyph's own full row
+      {14, 15, 0, false, {}},    {14, 15, -1, true, {}}, {3, 5, 0, true, {3, 4, 5}},
+      {14, 1, 0, true, {14, 1}},  // wraps round the cell (line 0 and 15 are full anyway)
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.start << "-" << c.end << " attr " << c.attr << " lit " << c.lit);
+    SCOPED_TRACE(testing::Message()
+                 << c.start << "-" << c.end << " attr " << c.attr << " lit " << c.lit);
     screen.shape = {c.start, c.end, 1, c.attr};
     const std::vector<uint8_t> frame = render(screen, c.lit);
     for (int line = 1; line < 15; ++line) {

@@ -1,4 +1,5 @@
-// PC console fonts: both PSF versions give the first 256 glyphs; other fonts are refused with a reason.
+// PC console fonts: both PSF versions give the first 256 glyphs; other fonts are refused with a
+// reason.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -49,13 +50,14 @@ std::vector<uint8_t> psf2(uint32_t header_size, uint32_t width, uint32_t height,
 void expect_code_page_glyphs(const host::text::TextFont& font) {
   for (int c : {0, 65, 255}) {
     SCOPED_TRACE(c);
-    for (int r = 0; r < host::text::GLYPH_HEIGHT; ++r) EXPECT_EQ(font.glyphs[c][r], static_cast<uint8_t>(c + r));
+    for (int r = 0; r < host::text::GLYPH_HEIGHT; ++r)
+      EXPECT_EQ(font.glyphs[c][r], static_cast<uint8_t>(c + r));
   }
 }
 
 TEST(PsfFont, BothVersionsGiveTheFirst256Glyphs) {
-  const std::vector<uint8_t> fonts[] = {psf1(0x02, 16, 256), psf1(0x03, 16, 512), psf2(32, 8, 16, 256),
-                                        psf2(40, 8, 16, 300)};
+  const std::vector<uint8_t> fonts[] = {psf1(0x02, 16, 256), psf1(0x03, 16, 512),
+                                        psf2(32, 8, 16, 256), psf2(40, 8, 16, 300)};
   for (const std::vector<uint8_t>& bytes : fonts) {
     SCOPED_TRACE(bytes.size());
     std::string why;
@@ -98,10 +100,12 @@ TEST(PsfFont, LoadsFromAFileAndSaysWhyOneIsMissing) {
   const ScratchFolder scratch("psf_font_test");
   const std::filesystem::path& dir = scratch.path();
   const std::vector<uint8_t> bytes = psf1(0x02, 16, 256);
-  std::ofstream(dir / "font.psf", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                          static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(dir / "font.psf", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   std::string why;
-  const std::optional<host::text::TextFont> font = host::text::load_psf_font((dir / "font.psf").string(), why);
+  const std::optional<host::text::TextFont> font =
+      host::text::load_psf_font((dir / "font.psf").string(), why);
   ASSERT_TRUE(font.has_value()) << why;
   expect_code_page_glyphs(*font);
   EXPECT_FALSE(host::text::load_psf_font((dir / "missing.psf").string(), why).has_value());

@@ -134,7 +134,8 @@ TEST(TextScreen, SnapshotsNeverSeeHalfAChange) {
   std::atomic<bool> done{false};
   std::thread writer([&] {
     for (int change = 0; !done; ++change)
-      screen.scroll_up(0, 0, 24, 79, -1, host::text::Cell{static_cast<uint8_t>('a' + change % 26), 7});
+      screen.scroll_up(0, 0, 24, 79, -1,
+                       host::text::Cell{static_cast<uint8_t>('a' + change % 26), 7});
   });
   int torn = 0;
   for (int shot = 0; shot < 2000; ++shot) {

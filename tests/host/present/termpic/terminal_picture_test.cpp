@@ -14,8 +14,8 @@ namespace host::termpic {
 namespace {
 
 using Clock = TerminalPicture::Clock;
-using std::chrono::milliseconds;
 using input::SixelLimit;
+using std::chrono::milliseconds;
 
 // A fake adapter that paints its screen from top to bottom, one line per step.
 struct FakeTerminal {

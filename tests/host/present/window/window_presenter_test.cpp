@@ -130,8 +130,8 @@ class WindowPresenterTest : public ::testing::Test {
     ASSERT_TRUE(host::window::start_video("offscreen", [](const std::string& why) {
       host::display_lost(why);
     })) << SDL_GetError();
-    presenter = std::make_unique<WindowPresenter>(fake, font,
-                                                  host::window::WindowLook{2, false}, "");
+    presenter =
+        std::make_unique<WindowPresenter>(fake, font, host::window::WindowLook{2, false}, "");
     ASSERT_NE(presenter->window(), nullptr);
   }
 
@@ -421,8 +421,7 @@ TEST_F(WindowPresenterTest, AnInterruptFromAnotherThreadEndsTheWaitAtOnce) {
 
 TEST(WindowPresenterWithoutVideo, RefusesTheModeAndWaitsOutItsPumpUnlessWoken) {
   FakeMachine fake;
-  WindowPresenter presenter(fake, host::text::TextFont{}, {},
-                            "cannot open a window: none here");
+  WindowPresenter presenter(fake, host::text::TextFont{}, {}, "cannot open a window: none here");
   EXPECT_FALSE(presenter.can_show());
   EXPECT_EQ(presenter.refusal(), "cannot open a window: none here");
   EXPECT_FALSE(presenter.shows_text_screen());

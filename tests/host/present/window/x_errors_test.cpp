@@ -73,7 +73,10 @@ class PrivateXServer {
 // A machine that shows a blank screen and hears nothing but a display's loss.
 struct QuietMachine final : host::window::Machine {
   host::ScreenSource screen() override {
-    return {[] { return host::text::TextScreen(host::text::DEFAULT_ROWS, host::text::DEFAULT_COLS).snapshot(); },
+    return {[] {
+              return host::text::TextScreen(host::text::DEFAULT_ROWS, host::text::DEFAULT_COLS)
+                  .snapshot();
+            },
             [] { return uint64_t{1}; },
             [](std::vector<uint8_t>& indices, host::ScreenPalette&) {
               indices.assign(static_cast<size_t>(host::SCREEN_WIDTH) * host::SCREEN_HEIGHT, 0);
