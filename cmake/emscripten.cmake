@@ -10,6 +10,9 @@ include(${EMSCRIPTEN_ROOT_PATH}/cmake/Modules/Platform/Emscripten.cmake)
 # link asks for it; the objects that catch, or that an exception leaves holding a lock, ask
 # for it in web/CMakeLists.txt: catching costs every call that might throw a trip through
 # JavaScript, which the program's paths to the screen and keyboard cannot afford.
-set(CMAKE_C_FLAGS_INIT "-pthread")
-set(CMAKE_CXX_FLAGS_INIT "-pthread")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-pthread -sDISABLE_EXCEPTION_CATCHING=0")
+# The objects are optimised as one at the link (-flto), calls between files inlined where
+# they pay: the page's Enter to picture a few per cent sooner (bench/web_page.sh), the module
+# a tenth smaller. WebAssembly has no fused multiply-add, so no result can change.
+set(CMAKE_C_FLAGS_INIT "-pthread -flto")
+set(CMAKE_CXX_FLAGS_INIT "-pthread -flto")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-pthread -flto -sDISABLE_EXCEPTION_CATCHING=0")

@@ -1,8 +1,8 @@
 // The maze page in headless Chromium, driven as a user would: keys, typed text and taps, the
-// Save button, the tab hidden, window sizes, a plain server, offline, another maze.
+// Save button, the tab hidden, window sizes, a plain server, offline, a new bundle, another maze.
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
-import { mkdtempSync, readFileSync, readdirSync, rmSync, existsSync } from 'node:fs';
+import { execFileSync, spawn } from 'node:child_process';
+import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, existsSync, utimesSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, afterEach, before, test } from 'node:test';
@@ -364,10 +364,10 @@ test('wide windows: the screen fills at least 70 % of the largest 4:3 area', asy
   }
 });
 
-// Python's own static server as it comes (no headers of ours) on the site; resolves to its
+// Python's own static server as it comes (no headers of ours) on `folder`; resolves to its
 // address and a function that stops it.
-async function plainServer() {
-  const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', SITE],
+async function plainServer(folder = SITE) {
+  const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', folder],
     { stdio: ['ignore', 'pipe', 'inherit'] });
   let said = '';
   const port = await new Promise((resolve, reject) => {
@@ -400,6 +400,57 @@ test('a plain static server runs the page, and after one visit it runs offline',
     assertSameOrigin(page);
   } finally {
     await plain.stop();
+  }
+});
+
+// The caches the page's service worker keeps, by name.
+const keptCaches = (page) => page.evaluate(() => caches.keys());
+const bundleMark = (page) => page.evaluate(() => document.querySelector('meta[name="bundle-mark"]')?.content ?? null);
+
+// A new build on the server: a kept file changed (the page marked), and the worker stamped again
+// as the build stamps it, from the files it keeps. Its cache-first design promises this: the
+// visit after the change is still served the kept bundle, and the browser's check of the worker
+// on that visit installs the new one, which keeps the new bundle and drops the old cache; the
+// visit after that runs the new bundle.
+test('a new bundle on the server replaces the kept one, on the second visit after it', async () => {
+  const folder = mkdtempSync(join(tmpdir(), 'maze-site-'));
+  const site = join(folder, 'site');
+  cpSync(SITE, site, { recursive: true });
+  // The kept bundle was built an hour ago: the server's dates (to the second) tell the new from it.
+  const anHourAgo = new Date(Date.now() - 3600e3);
+  for (const file of readdirSync(site)) utimesSync(join(site, file), anHourAgo, anHourAgo);
+  const plain = await plainServer(site);
+  try {
+    const page = await open(`${plain.url}?seed=hexagons`);
+    await waitForPicture(page, native('hexagons'));
+    await page.evaluate(async () => { await navigator.serviceWorker.ready; });
+    const [oldCache] = await keptCaches(page);
+    assert.deepEqual(await keptCaches(page), [oldCache]);
+    assert.equal(await bundleMark(page), null);
+
+    const index = join(site, 'index.html');
+    writeFileSync(index, readFileSync(index, 'utf8').replace('</head>', '<meta name="bundle-mark" content="new">\n</head>'));
+    const kept = /const BUNDLE = \[([^\]]*)\]/.exec(readFileSync(join(site, 'sw.js'), 'utf8'))[1]
+      .split(',').map((file) => file.trim().slice(1, -1)).filter((file) => file !== './');
+    execFileSync('cmake', [`-DSOURCE=${new URL('../../web/sw.js', import.meta.url).pathname}`, `-DSITE=${site}`,
+      `-DFILES=${kept.join(';')}`, '-P', new URL('../../web/stamp_worker.cmake', import.meta.url).pathname]);
+
+    await page.goto(`${plain.url}?seed=abc`);
+    await waitForPicture(page, native('abc'));
+    assert.equal(await bundleMark(page), null, 'the visit after the change was not served the kept bundle');
+    let caches = [];
+    await waitUntil(10, async () => (caches = await keptCaches(page)).length === 1 && caches[0] !== oldCache);
+    assert.equal(caches.length, 1, `the old cache is still kept: ${caches}`);
+    assert.notEqual(caches[0], oldCache, 'the new worker kept no cache of its own');
+
+    await page.goto(`${plain.url}?seed=hexagons`);
+    assert.equal(await bundleMark(page), 'new', 'the second visit after the change runs the old bundle');
+    await waitForPicture(page, native('hexagons'));
+    assert.deepEqual(await keptCaches(page), caches);
+    assertSameOrigin(page);
+  } finally {
+    await plain.stop();
+    rmSync(folder, { recursive: true, force: true });
   }
 });
 

@@ -168,11 +168,26 @@ class Bus {
   const Sequencer& sequencer() const { return sequencer_; }
   const GraphicsController& graphics() const { return graphics_; }
   // Moves whenever the picture shown may have changed; any thread may read it.
-  uint64_t version() const { return version_.load(std::memory_order_relaxed); }
+  uint64_t version() const {
+    const uint64_t version = version_.load(std::memory_order_relaxed);
+#ifdef __EMSCRIPTEN__
+    read_since_change_.store(true);
+#endif
+    return version;
+  }
 
  protected:
   // Only the thread that holds the screen writes: a plain store of the next value will do.
+  // WebAssembly's atomic stores are all full barriers, too dear for every pixel: there the
+  // version moves only at the first change since a reader read it. That is enough, since its
+  // atomics are all sequentially consistent: a reader marks its read after taking the version
+  // and before reading the picture, so a change it may have missed marks after that mark, and
+  // either finds it and moves the version or follows a change that did.
   void changed() {
+#ifdef __EMSCRIPTEN__
+    if (!read_since_change_.load()) return;
+    read_since_change_.store(false);
+#endif
     version_.store(version_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
   }
 
@@ -184,6 +199,9 @@ class Bus {
 
  private:
   std::atomic<uint64_t> version_{0};
+#ifdef __EMSCRIPTEN__
+  mutable std::atomic<bool> read_since_change_{true};
+#endif
 };
 
 // The machine's one adapter as its I/O ports reach it (the host's vga::adapter()).
