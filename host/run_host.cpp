@@ -207,6 +207,7 @@ class HostRun {
   bool picture_shown_ = false;
   std::optional<std::chrono::milliseconds> text_due_;  // when the terminal shows a change it saw
   std::atomic<int> status_{0};
+  std::thread program_thread_;
 };
 
 HostRun::HostRun(const Options& options, PresenterChoice choice, int picture_output)
@@ -323,6 +324,7 @@ void HostRun::serve_round() {
     abandon_output_files();
     give_back();
     // The process ends without waiting for the program, wherever it is, even just ended.
+    program_thread_.detach();
     _exit(128 + signal_number);
   }
   follow_job(term::take_job_event());
@@ -374,16 +376,15 @@ int HostRun::end() {
 }
 
 int HostRun::run(int (*program)()) {
-  std::thread program_thread;
   try {
-    program_thread = std::thread([this, program] { run_program(program); });
+    program_thread_ = std::thread([this, program] { run_program(program); });
   } catch (const std::exception& refused) {
     give_back();
     tell_reason(std::string("cannot start the program: ") + refused.what());
     return 1;
   }
   while (!requests_.finished()) serve_round();
-  program_thread.join();
+  program_thread_.join();
   return end();
 }
 
