@@ -20,7 +20,8 @@ case $(exit_status) in
   1) [[ $(row 7) == "? 640 x 480 x 16 VGA mode is not available" ]] || fail "after the line: '$(row 7)'" ;;
   # Where the program waits for the key before it comes, it says on standard error (the
   # terminal) what a key does, since no picture is seen.
-  0) [[ -z $(row 7) || "$(row 7)$(row 8)" == "$UNSEEN_PICTURE_HINT" ]] || fail "after the line: '$(row 7)'" ;;
+  0) [[ -z $(row 7) || $(tm capture-pane -pJ | sed -n 8p) == "$UNSEEN_PICTURE_HINT" ]] ||
+    fail "after the line: '$(row 7)'" ;;
   *) fail "exit status $(exit_status)" ;;
 esac
 ! grep -q $'\e\\[' "$E2E_DIR/output" || fail "escape sequences in the plain output"
