@@ -79,12 +79,18 @@ class GraphicsController {
 // 8p + 7) is plane p's byte there, so that the four latches load in one read and the four
 // planes take a write in one store. Cells are read by presenters on other threads while the
 // program writes them, hence atomic; a picture read during painting may mix old and new cells.
+// In WebAssembly, where every atomic access is sequentially consistent at the same cost, the
+// cells are ordered so too, as the version's cheaper count below relies on.
+#ifdef __EMSCRIPTEN__
+constexpr std::memory_order CELL_ORDER = std::memory_order_seq_cst;
+#else
+constexpr std::memory_order CELL_ORDER = std::memory_order_relaxed;
+#endif
+
 class PlaneMemory {
  public:
-  uint32_t cell(int offset) const { return cells_[offset].load(std::memory_order_relaxed); }
-  void set_cell(int offset, uint32_t planes) {
-    cells_[offset].store(planes, std::memory_order_relaxed);
-  }
+  uint32_t cell(int offset) const { return cells_[offset].load(CELL_ORDER); }
+  void set_cell(int offset, uint32_t planes) { cells_[offset].store(planes, CELL_ORDER); }
   uint8_t byte(int plane, int offset) const {
     return static_cast<uint8_t>(cell(offset) >> (8 * plane));
   }
@@ -179,10 +185,11 @@ class Bus {
  protected:
   // Only the thread that holds the screen writes: a plain store of the next value will do.
   // WebAssembly's atomic stores are all full barriers, too dear for every pixel: there the
-  // version moves only at the first change since a reader read it. That is enough, since its
-  // atomics are all sequentially consistent: a reader marks its read after taking the version
-  // and before reading the picture, so a change it may have missed marks after that mark, and
-  // either finds it and moves the version or follows a change that did.
+  // version moves only at the first change since a reader read it. That is enough, since the
+  // cells, the mark and the version are all sequentially consistent there: a reader marks its
+  // read after taking the version and before reading the picture, so a change it may have
+  // missed marks after that mark, and either finds it and moves the version or follows a
+  // change that did.
   void changed() {
 #ifdef __EMSCRIPTEN__
     if (!read_since_change_.load()) return;
