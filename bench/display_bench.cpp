@@ -86,13 +86,13 @@ BENCHMARK(BM_LockedByteStoreScreen)->Unit(benchmark::kMillisecond);
 void BM_WriteScreenshot(benchmark::State& state) {
   picture_on_screen().paint(0);
   const std::vector<uint8_t> indices = host::vga::index_picture(host::vga::adapter());
-  const host::ScreenPalette palette = host::vga::shown_palette(host::vga::adapter());
+  const host::present::ScreenPalette palette = host::vga::shown_palette(host::vga::adapter());
   char folder[] = "/tmp/maze_bench_XXXXXX";
   if (mkdtemp(folder) == nullptr) return state.SkipWithError("no temporary folder");
   const std::string path = std::string(folder) + "/shot.png";
   std::string why;
   for (auto _ : state) {
-    if (!host::write_screenshot(path, indices, palette, "", why)) {
+    if (!host::present::write_screenshot(path, indices, palette, "", why)) {
       state.SkipWithError(why.c_str());
       break;
     }

@@ -33,12 +33,12 @@ void BM_PasteAtThePrompt(benchmark::State& state) {
       return;
     }
     host::input::keyboard().attach_terminal(typed[0]);
-    host::input::keyboard().before_read_waits(host::present_now);
+    host::input::keyboard().before_read_waits(host::present::present_now);
     std::thread terminal([&] {
       host::term::write_all(typed[1], paste);
       close(typed[1]);
     });
-    host::PresentRequests requests;
+    host::present::PresentRequests requests;
     std::atomic<bool> done{false};
     std::thread host_rounds([&] {
       while (!done) {

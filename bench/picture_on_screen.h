@@ -1,7 +1,7 @@
 // The empty line's picture on the headless graphics screen, shared by the benchmarks.
 #pragma once
 #include "display/display.h"
-#include "os/graphics_mode.h"
+#include "kernel/graphics_mode.h"
 #include "present/presenter_choice.h"
 #include "support/real_picture.h"
 
@@ -9,8 +9,8 @@
 // once and kept for the whole process.
 inline RealPicture& picture_on_screen() {
   static RealPicture* const picture = [] {
-    static host::HeadlessPresenter presenter;
-    host::os::set_graphics_mode_observer(&presenter);
+    static host::present::HeadlessPresenter presenter;
+    host::kernel::set_graphics_mode_observer(&presenter);
     enter_graphics();
     return new RealPicture("");
   }();

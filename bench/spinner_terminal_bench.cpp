@@ -20,15 +20,16 @@ void BM_SpinnerRunOnTerminal(benchmark::State& state) {
     host::text::set_console_output(host::text::ConsoleOutput::screen);
     host::text::machine_text_screen().reset(30, 100);
     clear_screen();
-    host::TerminalText text(sink, host::text::machine_text_screen());
-    text.refresh(host::TerminalText::Clock::now(), host::TextRefresh::at_once);
+    host::present::TerminalText text(sink, host::text::machine_text_screen());
+    text.refresh(host::present::TerminalText::Clock::now(), host::present::TextRefresh::at_once);
     spin_row = 7;
     spin_col = 0;
     spin_index = 0;
     std::atomic<bool> done{false};
     std::thread refresher([&] {
       while (!done) {
-        text.refresh(host::TerminalText::Clock::now(), host::TextRefresh::when_due);
+        text.refresh(host::present::TerminalText::Clock::now(),
+                     host::present::TextRefresh::when_due);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
       }
     });
@@ -36,7 +37,7 @@ void BM_SpinnerRunOnTerminal(benchmark::State& state) {
     for (int turn = 0; turn < 230'000; ++turn) spin();
     done = true;
     refresher.join();
-    text.refresh(host::TerminalText::Clock::now(), host::TextRefresh::at_once);
+    text.refresh(host::present::TerminalText::Clock::now(), host::present::TextRefresh::at_once);
     bytes += text.bytes_sent() - start;
   }
   close(sink);

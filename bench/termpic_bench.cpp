@@ -23,7 +23,8 @@ struct Frames {
 
 const Frames& painted_frames() {
   static const Frames frames = [] {
-    Frames made{std::vector<uint8_t>(host::FRAME_BYTES), std::vector<uint8_t>(host::FRAME_BYTES)};
+    Frames made{std::vector<uint8_t>(host::present::FRAME_BYTES),
+                std::vector<uint8_t>(host::present::FRAME_BYTES)};
     picture_on_screen().paint(0);
     host::render_screen_rgb(made.relief.data());
     picture_on_screen().paint(1);
@@ -69,7 +70,7 @@ TerminalPicture symbols_picture(FakeTerminal& terminal) {
 // printed was drawn with a map of spaces, which had chafa sort every cell's pixels: 183.5 M;
 // drawn with no symbols from one pixel in chafa's own form: 19.7 M.
 void BM_TerminalPictureEnterSymbols(benchmark::State& state) {
-  const std::vector<uint8_t> black(host::FRAME_BYTES, 0);
+  const std::vector<uint8_t> black(host::present::FRAME_BYTES, 0);
   for (auto _ : state) {
     FakeTerminal terminal;
     terminal.show(black);
@@ -85,7 +86,7 @@ BENCHMARK(BM_TerminalPictureEnterSymbols)->Unit(benchmark::kMillisecond);
 // goal was set, 15.8 ms on the machine of the change.
 void BM_TerminalPictureDrawSymbols(benchmark::State& state) {
   const std::vector<uint8_t>& picture = painted_frames().relief;
-  const std::vector<uint8_t> black(host::FRAME_BYTES, 0);
+  const std::vector<uint8_t> black(host::present::FRAME_BYTES, 0);
   for (auto _ : state) {
     state.PauseTiming();
     FakeTerminal terminal;
@@ -123,7 +124,7 @@ BENCHMARK(BM_TerminalPictureRedrawSymbols)->Unit(benchmark::kMillisecond);
 // complete picture, but for the few of the text screen.
 void count_picture_bytes(benchmark::State& state, const char* term, host::term::TerminalSize size,
                          const std::vector<uint8_t>& picture) {
-  const std::vector<uint8_t> black(host::FRAME_BYTES, 0);
+  const std::vector<uint8_t> black(host::present::FRAME_BYTES, 0);
   uint64_t bytes = 0;
   for (auto _ : state) {
     FakeTerminal terminal;
@@ -151,7 +152,7 @@ BENCHMARK(BM_KittyPictureBytes)->Unit(benchmark::kMillisecond);
 const std::vector<uint8_t>& abc_frame() {
   static const std::vector<uint8_t> frame = [] {
     painted_frames();
-    std::vector<uint8_t> rgb(host::FRAME_BYTES);
+    std::vector<uint8_t> rgb(host::present::FRAME_BYTES);
     RealPicture abc("abc");
     abc.paint(0);
     host::render_screen_rgb(rgb.data());

@@ -12,13 +12,13 @@ maze_include_root(display src/display src/surface/surface.h src/base ${MAZE_SERV
 maze_include_root(base src/base ${MAZE_SERVICES})
 
 # The host, from the top down. The service headers see only each other.
-maze_include_root(host_top host/machine.h host/run_host.h host/options.h host/present host/os host/input
+maze_include_root(host_top host/machine.h host/run_host.h host/options.h host/present host/kernel host/input
                   host/vga host/text host/term ${MAZE_SERVICES} src/driver/program.h)
-maze_include_root(web host/web host/machine.h host/present host/os host/input host/vga host/text host/term
+maze_include_root(web host/web host/machine.h host/present host/kernel host/input host/vga host/text host/term
                   host/options.h ${MAZE_SERVICES} src/driver/program.h)
-maze_include_root(present host/present host/options.h host/os host/input host/vga host/text
+maze_include_root(present host/present host/options.h host/kernel host/input host/vga host/text
                   host/term ${MAZE_SERVICES})
-maze_include_root(os host/os host/input host/vga host/text host/term ${MAZE_SERVICES})
+maze_include_root(kernel host/kernel host/input host/vga host/text host/term ${MAZE_SERVICES})
 maze_include_root(vga host/vga ${MAZE_SERVICES})
 maze_include_root(input host/input host/text host/term)
 maze_include_root(text host/text host/term)

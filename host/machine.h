@@ -19,9 +19,9 @@ namespace host {
 // port bus (vga/adapter.h), which the inline pixel path reaches with no call; the screen
 // lock's word (os/session_lock.h), taken inline too; the terminal guard, the ending signals
 // and job control (term/), which signal handlers reach; the session and the program's
-// threads (os/session.h), which threads still waiting at exit reach; the graphics mode's
+// threads (kernel/session.h), which threads still waiting at exit reach; the graphics mode's
 // observer and the memory accounting, which are made fresh by their own calls
-// (set_graphics_mode_observer(), memory_seam::reset()).
+// (kernel::set_graphics_mode_observer(), kernel::memory_seam::reset()).
 class Machine {
  public:
   Machine();

@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   const host::ParsedOptions parsed =
       host::parse_options(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
-    host::tell_reason(parsed.error);
+    host::present::tell_reason(parsed.error);
     std::fputs(host::short_usage().c_str(), stderr);
     host::show_reasons_on_desktop();
     return 2;

@@ -15,11 +15,11 @@
 
 #include "input/keyboard.h"
 #include "input/line_input.h"
+#include "kernel/graphics_mode.h"
+#include "kernel/memory_control.h"
+#include "kernel/session.h"
 #include "machine.h"
 #include "os/crt.h"
-#include "os/graphics_mode.h"
-#include "os/memory_control.h"
-#include "os/session.h"
 #include "present/display_lost.h"
 #include "present/failure_reasons.h"
 #include "present/output_file.h"
@@ -63,13 +63,13 @@ void size_screen(bool on_terminal) {
 // read, and the keys typed before it (a key held as the last run ended) are none of its own;
 // the graphics mode has been refused by nobody yet.
 void fresh_machine(bool screen_on_terminal, bool screen_in_window,
-                   os::GraphicsModeObserver& shown) {
-  os::end_session();
+                   kernel::GraphicsModeObserver& shown) {
+  kernel::end_session();
   size_screen(screen_on_terminal && !screen_in_window);
   input::fresh_line_input();
   while (input::keyboard().next_typed(input::KeyWait::none)) {
   }
-  os::set_graphics_mode_observer(&shown);
+  kernel::set_graphics_mode_observer(&shown);
 }
 
 // Whether standard input brings text of its own, from a file or a pipe, rather than a
@@ -111,7 +111,7 @@ int set_aside_standard_output() {
 // standard input is the terminal), the process has none, or it runs in the background,
 // where taking the terminal's keys would stop it.
 int open_key_terminal(const Options& options, const term::TerminalModes& input_modes,
-                      GraphicsPresenter& presenter) {
+                      present::GraphicsPresenter& presenter) {
   if (options.keys || input_modes.is_terminal() || !presenter.seen_by_a_person()) return -1;
   const int terminal = open("/dev/tty", O_RDONLY | O_NOCTTY | O_CLOEXEC);
   if (terminal >= 0 && tcgetpgrp(terminal) != getpgrp()) {
@@ -126,7 +126,7 @@ int open_key_terminal(const Options& options, const term::TerminalModes& input_m
 // says what a key does there. Standard output stays as a file's would be.
 void explain_unseen_picture_keys(const Options& options, bool screen_on_terminal,
                                  const term::TerminalModes& input_modes,
-                                 GraphicsPresenter* presenter) {
+                                 present::GraphicsPresenter* presenter) {
   if (screen_on_terminal || options.keys || !input_modes.is_terminal()) return;
   if (presenter == nullptr || presenter->seen_by_a_person()) return;
   input::keyboard().before_first_wait([] {
@@ -140,17 +140,18 @@ void explain_unseen_picture_keys(const Options& options, bool screen_on_terminal
 // status to end with, or 0.
 int refused_at_start(const Options& options) {
   if (options.again && input_brings_text()) {
-    tell_reason(
+    present::tell_reason(
         "option '--again' with the seed line from standard input: "
         "the next run would have no keys");
     return 2;
   }
   if (options.screenshot == "-" && term::standard_descriptor_was_closed(STDOUT_FILENO)) {
-    tell_reason("cannot write the screenshot to standard output: standard output is closed");
+    present::tell_reason(
+        "cannot write the screenshot to standard output: standard output is closed");
     return 1;
   }
   if (const std::string refused = window_refused_at_start(options); !refused.empty()) {
-    tell_reason(refused);
+    present::tell_reason(refused);
     return 1;
   }
   return 0;
@@ -161,10 +162,10 @@ int refused_at_start(const Options& options) {
 // known to be possible and the presenter is chosen.
 class HostRun {
  public:
-  HostRun(const Options& options, PresenterChoice choice, int picture_output);
+  HostRun(const Options& options, present::PresenterChoice choice, int picture_output);
   HostRun(const HostRun&) = delete;
   HostRun& operator=(const HostRun&) = delete;
-  ~HostRun() { set_display_lost_handler(nullptr); }
+  ~HostRun() { present::set_display_lost_handler(nullptr); }
 
   // Runs the program to its end (again with --again) and gives everything back: the status
   // to end with.
@@ -192,16 +193,16 @@ class HostRun {
   const bool on_terminal_ = isatty(STDOUT_FILENO) == 1;
   // A terminal that takes no escape sequences gets plain text, as a file would.
   const bool screen_on_terminal_ = term::why_standard_output_plain().empty();
-  std::unique_ptr<GraphicsPresenter> presenter_;
+  std::unique_ptr<present::GraphicsPresenter> presenter_;
   const std::string notice_;  // why the window was not used, told once the terminal is back
   // A window shows the screen at the size of the PC's: the terminal, if any, echoes it.
   const bool screen_in_window_;
   term::TerminalModes input_modes_{STDIN_FILENO};
-  ScreenshotOnLeave shown_;
+  present::ScreenshotOnLeave shown_;
   const int key_terminal_;
   term::TerminalModes key_modes_;
-  TerminalText text_;
-  PresentRequests requests_;
+  present::TerminalText text_;
+  present::PresentRequests requests_;
   // While the terminal shows the graphics screen, the text screen waits behind it; once the
   // picture is gone it is drawn again whole, whatever the terminal kept of it.
   bool picture_shown_ = false;
@@ -210,7 +211,7 @@ class HostRun {
   std::thread program_thread_;
 };
 
-HostRun::HostRun(const Options& options, PresenterChoice choice, int picture_output)
+HostRun::HostRun(const Options& options, present::PresenterChoice choice, int picture_output)
     : options_(options), picture_output_(picture_output), presenter_(std::move(choice.presenter)),
       notice_(std::move(choice.notice)),
       screen_in_window_(presenter_ && presenter_->shows_text_screen()),
@@ -224,16 +225,16 @@ HostRun::HostRun(const Options& options, PresenterChoice choice, int picture_out
   connect_input(input_modes_, screen_on_terminal_, screen_in_window_);
   if (options.seed) input::give_line(*options.seed);
   if (options.keys) input::keyboard().set_script(*options.keys);
-  if (options.memory) limit_memory(*options.memory);
-  os::set_graphics_mode_observer(&shown_);
+  if (options.memory) kernel::limit_memory(*options.memory);
+  kernel::set_graphics_mode_observer(&shown_);
   if (key_modes_.is_terminal()) {
     input::keyboard().attach_terminal(key_terminal_);
     key_modes_.single_keys();
   }
   explain_unseen_picture_keys(options, screen_on_terminal_, input_modes_, presenter_.get());
-  input::keyboard().before_read_waits(present_now);
+  input::keyboard().before_read_waits(present::present_now);
   if (presenter_) requests_.wake_with(interrupter());
-  set_display_lost_handler([this](const std::string& why) { lose_display(why); });
+  present::set_display_lost_handler([this](const std::string& why) { lose_display(why); });
 }
 
 bool HostRun::text_shown() {
@@ -246,7 +247,8 @@ bool HostRun::text_shown() {
 // The terminal as found: the text screen's last state shown, then colours, cursor, modes; a
 // plain text on a terminal ends on a fresh line too.
 void HostRun::give_back_terminal() {
-  if (text_shown()) text_.refresh(TerminalText::Clock::now(), TextRefresh::at_once);
+  if (text_shown())
+    text_.refresh(present::TerminalText::Clock::now(), present::TextRefresh::at_once);
   text_.give_back();
   if (on_terminal_ && !screen_on_terminal_ && !text::stream_at_line_start())
     term::write_all(STDOUT_FILENO, "\n");
@@ -259,21 +261,21 @@ void HostRun::give_back_terminal() {
 // refused, if it was: the cause first, the last things on it.
 void HostRun::give_back() {
   const std::string refusal =
-      os::graphics_mode_refused() && presenter_ ? presenter_->refusal() : std::string();
-  os::set_graphics_mode_observer(nullptr);
+      kernel::graphics_mode_refused() && presenter_ ? presenter_->refusal() : std::string();
+  kernel::set_graphics_mode_observer(nullptr);
   requests_.wake_with(nullptr);
   text::machine_text_screen().on_next_change(nullptr);
   presenter_.reset();
   give_back_terminal();
-  if (!notice_.empty()) tell_reason(notice_);
-  if (!refusal.empty()) tell_reason(refusal);
+  if (!notice_.empty()) present::tell_reason(notice_);
+  if (!refusal.empty()) present::tell_reason(refusal);
 }
 
 // The display is gone: the presenter cannot be asked for anything more. A program still in
 // the graphics mode has lost it, and hears it as it would have at the mode's start.
 void HostRun::lose_display(const std::string& why) {
-  abandon_output_files();
-  if (os::graphics_mode_on()) crt_print(GRAPHICS_GONE);
+  present::abandon_output_files();
+  if (kernel::graphics_mode_on()) crt_print(GRAPHICS_GONE);
   give_back_terminal();
   std::fprintf(stderr, "maze: %s\n", why.c_str());
   _exit(1);
@@ -282,7 +284,8 @@ void HostRun::lose_display(const std::string& why) {
 // Ctrl+Z: the terminal given back to the shell while the process is stopped.
 void HostRun::set_screen_aside() {
   if (presenter_) presenter_->set_aside(true);
-  if (text_shown()) text_.refresh(TerminalText::Clock::now(), TextRefresh::at_once);
+  if (text_shown())
+    text_.refresh(present::TerminalText::Clock::now(), present::TextRefresh::at_once);
   text_.give_back();
   input_modes_.set_aside();
   key_modes_.set_aside();
@@ -301,10 +304,10 @@ void HostRun::follow_job(term::JobEvent event) {
   if (event == term::JobEvent::stop_asked) {
     // The program's screen is switched away for the stop, and back (its redraw done) before
     // anything is shown again.
-    const bool switched = os::session_set_aside();
+    const bool switched = kernel::session_set_aside();
     set_screen_aside();
     term::stop_until_continued();
-    if (switched) os::session_give_back();
+    if (switched) kernel::session_give_back();
     go_on();
   } else if (event == term::JobEvent::continued) {
     // Stopped from outside, where nothing could be set aside (SIGSTOP): the shell has had
@@ -321,7 +324,7 @@ void HostRun::serve_round() {
   if (presenter_) presenter_->pump(static_cast<int>(wait.count()));
   else requests_.wait(wait);
   if (const int signal_number = term::ending_signal()) {
-    abandon_output_files();
+    present::abandon_output_files();
     give_back();
     // The process ends without waiting for the program, wherever it is, even just ended.
     program_thread_.detach();
@@ -332,18 +335,19 @@ void HostRun::serve_round() {
   // foreground again (fg).
   input_modes_.catch_up();
   key_modes_.catch_up();
-  const TextRefresh asked = requests_.requested() ? TextRefresh::at_once : TextRefresh::when_due;
+  const present::TextRefresh asked =
+      requests_.requested() ? present::TextRefresh::at_once : present::TextRefresh::when_due;
   const bool text_on_terminal = text_shown();
   if (text_on_terminal) {
-    text_.refresh(TerminalText::Clock::now(), asked);
-    if (presenter_ && !text_.due(TerminalText::Clock::now())) {
+    text_.refresh(present::TerminalText::Clock::now(), asked);
+    if (presenter_ && !text_.due(present::TerminalText::Clock::now())) {
       // Caught up, the terminal waits for the text screen's next change; one made before the
       // wait was in place is seen now.
       text::machine_text_screen().on_next_change(interrupter());
-      text_.refresh(TerminalText::Clock::now(), TextRefresh::when_due);
+      text_.refresh(present::TerminalText::Clock::now(), present::TextRefresh::when_due);
     }
   }
-  text_due_ = text_on_terminal ? text_.due(TerminalText::Clock::now()) : std::nullopt;
+  text_due_ = text_on_terminal ? text_.due(present::TerminalText::Clock::now()) : std::nullopt;
   requests_.served();
 }
 
@@ -351,7 +355,7 @@ void HostRun::serve_round() {
 // closes it; a run that ends on a "?" message would end so again at once, and ends the
 // series with its message.
 void HostRun::run_program(int (*program)()) {
-  GraphicsPresenter* const shown_by = presenter_.get();
+  present::GraphicsPresenter* const shown_by = presenter_.get();
   status_ = program();
   while (options_.again && status_ == 0 && shown_by != nullptr && !shown_by->closed_by_person()) {
     fresh_machine(screen_on_terminal_, screen_in_window_, shown_);
@@ -362,14 +366,14 @@ void HostRun::run_program(int (*program)()) {
 
 // The program has returned: its session ends with it, and so do the threads it started.
 int HostRun::end() {
-  os::end_session();
+  kernel::end_session();
   give_back();
   if (key_terminal_ >= 0) close(key_terminal_);
   if (picture_output_ >= 0) close(picture_output_);
   // A screenshot or text that could not be written has said why; the run did not do what
   // was asked.
   if (const int error = term::output_error()) {
-    tell_reason("write error: " + term::error_text(error));
+    present::tell_reason("write error: " + term::error_text(error));
     return 1;
   }
   return shown_.failed() ? 1 : status_.load();
@@ -380,7 +384,7 @@ int HostRun::run(int (*program)()) {
     program_thread_ = std::thread([this, program] { run_program(program); });
   } catch (const std::exception& refused) {
     give_back();
-    tell_reason(std::string("cannot start the program: ") + refused.what());
+    present::tell_reason(std::string("cannot start the program: ") + refused.what());
     return 1;
   }
   while (!requests_.finished()) serve_round();
@@ -398,9 +402,9 @@ int run_host(const Options& options, int (*program)()) {
   term::catch_ending_signals();
   term::catch_job_signals();
   const int picture_output = options.screenshot == "-" ? set_aside_standard_output() : -1;
-  PresenterChoice choice = choose_graphics_presenter(options);
+  present::PresenterChoice choice = present::choose_graphics_presenter(options);
   if (!choice.refusal.empty()) {
-    tell_reason(choice.refusal);
+    present::tell_reason(choice.refusal);
     return 2;
   }
   HostRun run(options, std::move(choice), picture_output);

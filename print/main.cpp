@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
 
   // The output as the screenshot's: written where a redirection would write, else replaced
   // whole once complete.
-  host::OutputFile file;
+  host::present::OutputFile file;
   std::string why;
   const std::string where = to_output ? "to standard output" : options.output;
   const bool opened =

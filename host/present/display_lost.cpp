@@ -8,7 +8,7 @@
 #include <thread>
 #include <utility>
 
-namespace host {
+namespace host::present {
 namespace {
 
 std::function<void(const std::string&)>& handler() {
@@ -40,4 +40,4 @@ void display_lost(const std::string& why) {
   _exit(1);
 }
 
-}  // namespace host
+}  // namespace host::present

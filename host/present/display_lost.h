@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-namespace host {
+namespace host::present {
 
 // What the host does when its display is lost (`why` says how); it ends the process and
 // never returns. Installed by the main thread; it runs on the thread that found the loss,
@@ -12,4 +12,4 @@ void set_display_lost_handler(std::function<void(const std::string& why)> handle
 // Called where the loss is found; without a handler it says why and ends with status 1.
 [[noreturn]] void display_lost(const std::string& why);
 
-}  // namespace host
+}  // namespace host::present

@@ -8,7 +8,7 @@
 
 #include "term/fd_io.h"
 
-namespace host {
+namespace host::present {
 namespace {
 
 std::mutex guard;
@@ -35,4 +35,4 @@ bool standard_error_unread() {
   return false;
 }
 
-}  // namespace host
+}  // namespace host::present

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace host {
+namespace host::present {
 
 // Any thread: "maze: REASON" on standard error, and the reason kept, in the order told.
 void tell_reason(const std::string& reason);
@@ -12,4 +12,4 @@ std::vector<std::string> reasons_told();
 // terminal is a terminal, as when a desktop's menu starts the program.
 bool standard_error_unread();
 
-}  // namespace host
+}  // namespace host::present

@@ -4,7 +4,7 @@
 #include "text/machine_text.h"
 #include "vga/picture.h"
 
-namespace host {
+namespace host::present {
 
 ScreenSource machine_screen_source() {
   return {[] { return text::machine_text_screen().snapshot(); }, screen_version,
@@ -15,4 +15,4 @@ ScreenSource machine_screen_source() {
           }};
 }
 
-}  // namespace host
+}  // namespace host::present

@@ -2,6 +2,7 @@
 #include "present/presenter_module.h"
 
 extern "C" {
-[[gnu::visibility("default")]] extern const host::ModuleStamp maze_module_stamp;
-const host::ModuleStamp maze_module_stamp = {host::MODULE_INTERFACE, MAZE_VERSION};
+[[gnu::visibility("default")]] extern const host::present::ModuleStamp maze_module_stamp;
+const host::present::ModuleStamp maze_module_stamp = {host::present::MODULE_INTERFACE,
+                                                      MAZE_VERSION};
 }

@@ -16,7 +16,7 @@
 
 #include "term/fd_io.h"
 
-namespace host {
+namespace host::present {
 namespace {
 
 // As many links in a chain as the kernel itself follows.
@@ -343,4 +343,4 @@ void abandon_output_files() {
   existing.names.clear();
 }
 
-}  // namespace host
+}  // namespace host::present

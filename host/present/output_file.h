@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-namespace host {
+namespace host::present {
 
 // One file being written, where and as the shell's `>` could write it. The path is looked up
 // once, name by name, on descriptors: its symbolic links are followed as the system follows
@@ -52,4 +52,4 @@ class OutputFile {
 // written now, and lets none be created or renamed into place from now on.
 void abandon_output_files();
 
-}  // namespace host
+}  // namespace host::present

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <utility>
 
-namespace host {
+namespace host::present {
 
 struct PresentChannel {
   std::mutex mutex;
@@ -95,4 +95,4 @@ bool PresentRequests::finished() const {
   return c.finished;
 }
 
-}  // namespace host
+}  // namespace host::present

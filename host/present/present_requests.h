@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-namespace host {
+namespace host::present {
 
 // Program side: returns once the main thread has shown the screen as it is now. While no
 // presenter runs (no PresentRequests exists: unit tests, or the host has stopped serving)
@@ -43,4 +43,4 @@ class PresentRequests {
   uint64_t seen_ = 0;                        // the latest request requested() saw
 };
 
-}  // namespace host
+}  // namespace host::present

@@ -2,10 +2,10 @@
 #pragma once
 #include <string>
 
+#include "kernel/graphics_mode.h"
 #include "os/display_bus.h"
-#include "os/graphics_mode.h"
 
-namespace host {
+namespace host::present {
 
 using vga::SCREEN_HEIGHT;
 using vga::SCREEN_WIDTH;
@@ -15,7 +15,7 @@ constexpr int FRAME_BYTES = SCREEN_WIDTH * SCREEN_HEIGHT * 3;
 // the observer of the graphics mode while it is in use. The host's main thread owns it:
 // pump() and its destruction come from the main thread, can_show() and
 // graphics_mode_changed() from the thread that sets the mode.
-class GraphicsPresenter : public os::GraphicsModeObserver {
+class GraphicsPresenter : public kernel::GraphicsModeObserver {
  public:
   // Any thread: does the screen, once shown, appear where a person sees it (a window, the
   // terminal)? Then the keys after the picture are awaited from that person.
@@ -44,4 +44,4 @@ class GraphicsPresenter : public os::GraphicsModeObserver {
   virtual bool closed_by_person() const { return false; }
 };
 
-}  // namespace host
+}  // namespace host::present

@@ -7,7 +7,7 @@
 #include "present/termpic/picture_hooks.h"
 #include "present/window/machine.h"
 
-namespace host {
+namespace host::present {
 namespace {
 
 PresenterChoice chosen(std::unique_ptr<GraphicsPresenter> presenter, std::string notice = "") {
@@ -52,4 +52,4 @@ void HeadlessPresenter::pump(int timeout_ms) {
   wait_.wait_until(PumpWait::Clock::now() + std::chrono::milliseconds(timeout_ms));
 }
 
-}  // namespace host
+}  // namespace host::present

@@ -8,7 +8,7 @@
 #include "present/presenter.h"
 #include "present/pump_wait.h"
 
-namespace host {
+namespace host::present {
 
 struct PresenterChoice {
   // None when none can show the screen here, or the system refuses what the presenter needs.
@@ -44,4 +44,4 @@ class HeadlessPresenter : public GraphicsPresenter {
   PumpWait wait_;
 };
 
-}  // namespace host
+}  // namespace host::present

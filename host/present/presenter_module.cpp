@@ -16,7 +16,7 @@
 #include "present/failure_reasons.h"
 #include "text/cp437.h"
 
-namespace host {
+namespace host::present {
 namespace {
 
 std::string folder_of(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
@@ -107,4 +107,4 @@ void* presenter_entry(const char* name, const char* entry) {
   return function;
 }
 
-}  // namespace host
+}  // namespace host::present

@@ -2,7 +2,7 @@
 // executable and are loaded only when chosen: a run that never shows them never loads them.
 #pragma once
 
-namespace host {
+namespace host::present {
 
 // What the host and its modules pass each other (the entries' arguments, the presenter's
 // class) changes with this number.
@@ -26,4 +26,4 @@ Function* presenter_entry_as(const char* name, const char* entry) {
   return reinterpret_cast<Function*>(presenter_entry(name, entry));
 }
 
-}  // namespace host
+}  // namespace host::present

@@ -1,7 +1,7 @@
 // A presenter's wait between host events that another thread can cut short.
 #include "present/pump_wait.h"
 
-namespace host {
+namespace host::present {
 
 bool PumpWait::wait_until(Clock::time_point until) {
   std::unique_lock lock(mutex_);
@@ -19,4 +19,4 @@ void PumpWait::interrupt() {
   woken_.notify_all();
 }
 
-}  // namespace host
+}  // namespace host::present

@@ -4,7 +4,7 @@
 #include <condition_variable>
 #include <mutex>
 
-namespace host {
+namespace host::present {
 
 class PumpWait {
  public:
@@ -22,4 +22,4 @@ class PumpWait {
   bool interrupted_ = false;
 };
 
-}  // namespace host
+}  // namespace host::present

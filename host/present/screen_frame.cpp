@@ -7,7 +7,7 @@
 
 #include "present/text_frame.h"
 
-namespace host {
+namespace host::present {
 namespace {
 
 constexpr size_t FRAME_PIXELS = static_cast<size_t>(SCREEN_WIDTH) * SCREEN_HEIGHT;
@@ -93,4 +93,4 @@ std::optional<ScreenFrame::Clock::time_point> ScreenFrame::next_blink(Clock::tim
   return blink_start_ + BLINK_HALF_PERIOD * ((now - blink_start_) / BLINK_HALF_PERIOD + 1);
 }
 
-}  // namespace host
+}  // namespace host::present

@@ -12,7 +12,7 @@
 #include "text/psf_font.h"
 #include "text/text_screen.h"
 
-namespace host {
+namespace host::present {
 
 // A rectangle of the 640 x 480 frame; empty when nothing is in it.
 struct Area {
@@ -79,4 +79,4 @@ class ScreenFrame {
 // The smallest rectangle that holds every pixel where the two frames differ.
 Area changed_area(const std::vector<uint8_t>& before, const std::vector<uint8_t>& after);
 
-}  // namespace host
+}  // namespace host::present

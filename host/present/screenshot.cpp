@@ -17,7 +17,7 @@
 #include "vga/adapter.h"
 #include "vga/picture.h"
 
-namespace host {
+namespace host::present {
 namespace {
 
 // libpng's work on one file: its errors, and the system's reason when a write fails.
@@ -144,4 +144,4 @@ void ScreenshotOnLeave::graphics_mode_changed(bool graphics) {
   }
 }
 
-}  // namespace host
+}  // namespace host::present

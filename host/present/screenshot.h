@@ -10,7 +10,7 @@
 
 #include "present/presenter.h"
 
-namespace host {
+namespace host::present {
 
 // The PNG has one palette entry per colour index.
 using ScreenPalette = std::array<std::array<uint8_t, 3>, 16>;
@@ -27,7 +27,7 @@ bool write_screenshot(int fd, const std::vector<uint8_t>& indices, const ScreenP
 // The graphics mode as the host observes it: shown by the presenter in use, and written
 // from the adapter, with the line the program read last, each time the program leaves it:
 // to `path` (none when it is empty), or for "-" to `descriptor`, standard output set aside.
-class ScreenshotOnLeave : public os::GraphicsModeObserver {
+class ScreenshotOnLeave : public kernel::GraphicsModeObserver {
  public:
   ScreenshotOnLeave(GraphicsPresenter* presenter, std::string path, int descriptor = -1)
       : presenter_(presenter), path_(std::move(path)), descriptor_(descriptor) {}
@@ -43,4 +43,4 @@ class ScreenshotOnLeave : public os::GraphicsModeObserver {
   std::atomic<bool> failed_{false};
 };
 
-}  // namespace host
+}  // namespace host::present

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-namespace host {
+namespace host::present {
 
 SessionSwitcher::SessionSwitcher(std::function<void()> switch_away, std::function<void()> give_back)
     : switch_away_(std::move(switch_away)), give_back_(std::move(give_back)) {
@@ -58,4 +58,4 @@ void SessionSwitcher::run() {
   }
 }
 
-}  // namespace host
+}  // namespace host::present

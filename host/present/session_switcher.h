@@ -6,7 +6,7 @@
 #include <mutex>
 #include <thread>
 
-namespace host {
+namespace host::present {
 
 // Switching the program's screen away waits for the program (its screen lock, its save),
 // so a presenter's event loop hands each switch to this thread and goes on serving events.
@@ -42,4 +42,4 @@ class SessionSwitcher {
   std::thread worker_;
 };
 
-}  // namespace host
+}  // namespace host::present

@@ -6,7 +6,7 @@
 #include "term/terminal_guard.h"
 #include "text/machine_text.h"
 
-namespace host {
+namespace host::present {
 
 void TerminalText::send(const std::string& bytes) {
   term::terminal_guard::send(fd_, bytes);
@@ -51,4 +51,4 @@ void TerminalText::give_back() {
   if (painted_) send(painter_.release());
 }
 
-}  // namespace host
+}  // namespace host::present

@@ -7,7 +7,7 @@
 #include "present/text_painter.h"
 #include "text/text_screen.h"
 
-namespace host {
+namespace host::present {
 
 // Often enough that the spinner is seen to turn, seldom enough that its bytes stay few.
 constexpr std::chrono::milliseconds TEXT_REFRESH_INTERVAL{33};
@@ -53,4 +53,4 @@ class TerminalText {
   uint64_t bytes_sent_ = 0;
 };
 
-}  // namespace host
+}  // namespace host::present

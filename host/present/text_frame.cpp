@@ -6,7 +6,7 @@
 
 #include "vga/colour_registers.h"
 
-namespace host {
+namespace host::present {
 namespace {
 
 bool on_cursor_line(const text::CursorShape& shape, int line) {
@@ -58,4 +58,4 @@ std::array<std::array<uint8_t, 3>, 16> text_palette() {
 
 bool cursor_lit_at(int64_t ms) { return (ms / CURSOR_BLINK_HALF_PERIOD_MS) % 2 == 0; }
 
-}  // namespace host
+}  // namespace host::present

@@ -8,7 +8,7 @@
 #include "text/machine_text.h"
 #include "text/psf_font.h"
 
-namespace host {
+namespace host::present {
 
 // Any presenter that shows the text screen as pixels (the web page's canvas, a window) draws
 // it with these: a frame of colour indices the size of the graphics screen, and the palette
@@ -40,4 +40,4 @@ std::array<std::array<uint8_t, 3>, 16> text_palette();
 constexpr int64_t CURSOR_BLINK_HALF_PERIOD_MS = 16 * 1000 / 70;
 bool cursor_lit_at(int64_t ms);
 
-}  // namespace host
+}  // namespace host::present

@@ -4,7 +4,7 @@
 #include "term/terminal_screen.h"
 #include "text/cp437.h"
 
-namespace host {
+namespace host::present {
 namespace {
 
 // Up to this many unchanged cells between two changes are written again, which is shorter
@@ -133,4 +133,4 @@ std::string TextPainter::release() {
   return out;
 }
 
-}  // namespace host
+}  // namespace host::present

@@ -5,7 +5,7 @@
 
 #include "text/text_screen.h"
 
-namespace host {
+namespace host::present {
 
 class TextPainter {
  public:
@@ -36,4 +36,4 @@ class TextPainter {
   std::optional<bool> cursor_visible_;
 };
 
-}  // namespace host
+}  // namespace host::present

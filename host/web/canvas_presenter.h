@@ -11,7 +11,7 @@ namespace host::web {
 
 // Made on the program's side; pump() and page_shown() come from the page's own thread, once
 // per animation frame and on each change of the page's visibility.
-class CanvasPresenter final : public GraphicsPresenter {
+class CanvasPresenter final : public present::GraphicsPresenter {
  public:
   explicit CanvasPresenter(const text::TextFont& font);
 
@@ -29,8 +29,8 @@ class CanvasPresenter final : public GraphicsPresenter {
 
  private:
   std::atomic<bool> graphics_{false};
-  SessionSwitcher switcher_;
-  ScreenFrame frame_;
+  present::SessionSwitcher switcher_;
+  present::ScreenFrame frame_;
 };
 
 }  // namespace host::web

@@ -13,9 +13,9 @@
 #include "input/dom_keys.h"
 #include "input/keyboard.h"
 #include "input/line_input.h"
+#include "kernel/graphics_mode.h"
+#include "kernel/session.h"
 #include "machine.h"
-#include "os/graphics_mode.h"
-#include "os/session.h"
 #include "present/present_requests.h"
 #include "text/cp437.h"
 #include "text/machine_text.h"
@@ -44,7 +44,7 @@ void wait_until_wanted_again() {
 
 // The program asks for its screen to be shown before it waits for a key (present_now): the page
 // shows it at once rather than at its next animation frame, and the program goes on once it has.
-void serve_present_requests(host::PresentRequests& requests) {
+void serve_present_requests(host::present::PresentRequests& requests) {
   constexpr std::chrono::milliseconds LONGEST_WAIT{1000};
   for (;;) {
     requests.wait(LONGEST_WAIT);
@@ -143,17 +143,17 @@ int main() {
   host::input::set_line_input(host::input::LineInput::editor, -1);
   // The page may still call in after the program has ended: the presenter stays.
   static host::web::CanvasPresenter presenter(*font);
-  host::os::set_graphics_mode_observer(&presenter);
-  static host::PresentRequests requests;
+  host::kernel::set_graphics_mode_observer(&presenter);
+  static host::present::PresentRequests requests;
   std::thread(serve_present_requests, std::ref(requests)).detach();
-  host::input::keyboard().before_read_waits(host::present_now);
+  host::input::keyboard().before_read_waits(host::present::present_now);
   open_keyboard();
   canvas = &presenter;
   for (;;) {
     const int status = run_program();
     taking_keys = false;
     // The program's session ends with it, and so do the threads it started.
-    host::os::end_session();
+    host::kernel::end_session();
     host::input::keyboard().set_window_open(false);
     // The ended screen shows no cursor waiting for anything.
     host::text::CursorShape hidden = host::text::machine_text_screen().shape();

@@ -58,8 +58,8 @@ void expect_pinned(const std::vector<uint8_t>& indices, const char* digest, cons
   for (char& c : seed) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
   const std::string name = "golden_" + seed + "_" + pass + ".png";
   std::string why;
-  const bool written =
-      host::write_screenshot(name, indices, host::vga::shown_palette(adapter), golden.line, why);
+  const bool written = host::present::write_screenshot(
+      name, indices, host::vga::shown_palette(adapter), golden.line, why);
   ADD_FAILURE() << "the " << pass << " differs from its pinned digest " << digest << "; "
                 << (written ? "the picture it got is " + std::filesystem::absolute(name).string()
                             : "could not write it: " + why);

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "display/display.h"
-#include "os/graphics_mode.h"
-#include "os/memory_control.h"
-#include "os/program_threads.h"
+#include "kernel/graphics_mode.h"
+#include "kernel/memory_control.h"
+#include "kernel/program_threads.h"
 #include "present/presenter_choice.h"
 #include "vga/adapter.h"
 #include "vga/picture.h"
@@ -16,19 +16,19 @@
 class GraphicsScreen : public testing::Test {
  protected:
   void SetUp() override {
-    host::os::set_graphics_mode_observer(&presenter_);
-    memory_seam::reset();
+    host::kernel::set_graphics_mode_observer(&presenter_);
+    host::kernel::memory_seam::reset();
     ASSERT_TRUE(enter_graphics());
   }
   void TearDown() override {
     leave_graphics();
-    host::os::set_graphics_mode_observer(nullptr);
+    host::kernel::set_graphics_mode_observer(nullptr);
   }
 
   const host::vga::Adapter& adapter() const { return host::vga::adapter(); }
 
  private:
-  host::HeadlessPresenter presenter_;
+  host::present::HeadlessPresenter presenter_;
 };
 
 // Every pixel back to colour 0, in all four planes.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "graphics_fixture.h"
-#include "os/session.h"
+#include "kernel/session.h"
 #include "os/vio.h"
 #include "os/vio_graphics.h"
 #include "support/threads.h"
@@ -29,7 +29,7 @@ bool screen_lock_free() {
   return status == SCREEN_LOCKED;
 }
 
-class RefusingPresenter : public host::GraphicsPresenter {
+class RefusingPresenter : public host::present::GraphicsPresenter {
  public:
   bool can_show() override { return false; }
   bool seen_by_a_person() override { return false; }
@@ -39,11 +39,11 @@ class RefusingPresenter : public host::GraphicsPresenter {
 };
 
 TEST(GraphicsMode, EntersWithThePaletteColoursAndAClearScreenAndLeavesAgain) {
-  host::HeadlessPresenter presenter;
-  host::os::set_graphics_mode_observer(&presenter);
+  host::present::HeadlessPresenter presenter;
+  host::kernel::set_graphics_mode_observer(&presenter);
   const VIOMODEINFO text = current_mode();
-  const int threads = host::os::threads_started();
-  memory_seam::reset();
+  const int threads = host::kernel::threads_started();
+  host::kernel::memory_seam::reset();
   host::vga::adapter().set_colour(2, {1, 1, 1});
   for (int offset = 0; offset < host::vga::PLANE_BYTES; offset += 97)
     host::vga::adapter().write(offset, 0x5A);
@@ -73,83 +73,84 @@ TEST(GraphicsMode, EntersWithThePaletteColoursAndAClearScreenAndLeavesAgain) {
     for (int offset = 0; offset < host::vga::PLANE_BYTES; ++offset)
       ASSERT_EQ(adapter.planes().byte(p, offset), 0);
   }
-  EXPECT_EQ(host::os::threads_started(), threads + 2);
+  EXPECT_EQ(host::kernel::threads_started(), threads + 2);
   EXPECT_TRUE(screen_lock_free());
 
   leave_graphics();
   const VIOMODEINFO after = current_mode();
   EXPECT_EQ(std::memcmp(&after, &text, sizeof text), 0);
-  EXPECT_EQ(memory_seam::blocks_held(), 0u);
+  EXPECT_EQ(host::kernel::memory_seam::blocks_held(), 0u);
   // Four zero-filled blocks of 38,400 bytes, plane 0 first; released 3, 2, 1, 0.
-  const std::vector<memory_seam::Event> events = memory_seam::events();
+  const std::vector<host::kernel::memory_seam::Event> events = host::kernel::memory_seam::events();
   ASSERT_EQ(events.size(), 8u);
   for (int p = 0; p < host::vga::PLANE_COUNT; ++p) {
     EXPECT_TRUE(events[p].acquire);
-    EXPECT_EQ(events[p].pool, memory_seam::Pool::huge);
+    EXPECT_EQ(events[p].pool, host::kernel::memory_seam::Pool::huge);
     EXPECT_EQ(events[p].bytes, 38400u);
     EXPECT_FALSE(events[4 + p].acquire);
     EXPECT_EQ(events[4 + p].block, events[3 - p].block);
   }
-  host::os::set_graphics_mode_observer(nullptr);
+  host::kernel::set_graphics_mode_observer(nullptr);
 }
 
 TEST(GraphicsMode, TheWatchersOutliveLeavingAndEndWithTheSession) {
-  host::HeadlessPresenter presenter;
-  host::os::set_graphics_mode_observer(&presenter);
+  host::present::HeadlessPresenter presenter;
+  host::kernel::set_graphics_mode_observer(&presenter);
   const int before = threads_before();
   for (int session = 0; session < 2; ++session) {
     SCOPED_TRACE(testing::Message() << "session " << session);
-    memory_seam::reset();
+    host::kernel::memory_seam::reset();
     ASSERT_TRUE(enter_graphics());
     put_pixel(3, 4, 9);
     // The watchers of a new session hear its switches: the pixel comes back.
-    host::os::session_switch_away();
-    host::os::session_give_back();
+    host::kernel::session_switch_away();
+    host::kernel::session_give_back();
     EXPECT_EQ(host::vga::adapter().pixel_index(3, 4), 9);
     leave_graphics();
     EXPECT_EQ(threads_running(), before + 2) << "the program never stops its watchers";
-    host::os::end_session();
+    host::kernel::end_session();
     EXPECT_TRUE(threads_fall_to(before));
   }
-  host::os::set_graphics_mode_observer(nullptr);
+  host::kernel::set_graphics_mode_observer(nullptr);
 }
 
 TEST(GraphicsMode, ARefusedPlaneBufferLeavesTheScreenAlone) {
-  host::HeadlessPresenter presenter;
-  host::os::set_graphics_mode_observer(&presenter);
+  host::present::HeadlessPresenter presenter;
+  host::kernel::set_graphics_mode_observer(&presenter);
   const VIOMODEINFO text = current_mode();
-  const int threads = host::os::threads_started();
+  const int threads = host::kernel::threads_started();
   for (long refused = 1; refused <= 4; ++refused) {
     SCOPED_TRACE(testing::Message() << "request " << refused << " refused");
     const uint64_t version = host::vga::adapter().version();
-    memory_seam::fail_request(refused);
+    host::kernel::memory_seam::fail_request(refused);
     EXPECT_FALSE(enter_graphics());
-    EXPECT_EQ(memory_seam::blocks_held(), 0u);
+    EXPECT_EQ(host::kernel::memory_seam::blocks_held(), 0u);
     EXPECT_EQ(host::vga::adapter().version(), version);
     const VIOMODEINFO mode = current_mode();
     EXPECT_EQ(std::memcmp(&mode, &text, sizeof text), 0);
     EXPECT_TRUE(screen_lock_free());
   }
-  memory_seam::reset();
-  EXPECT_EQ(host::os::threads_started(), threads);
-  host::os::set_graphics_mode_observer(nullptr);
+  host::kernel::memory_seam::reset();
+  EXPECT_EQ(host::kernel::threads_started(), threads);
+  host::kernel::set_graphics_mode_observer(nullptr);
 }
 
 TEST(GraphicsMode, ARefusedModeReleasesTheLockAndTheBuffersAndStartsNoWatcher) {
   RefusingPresenter presenter;
-  for (host::GraphicsPresenter* shown_by : {static_cast<host::GraphicsPresenter*>(&presenter),
-                                            static_cast<host::GraphicsPresenter*>(nullptr)}) {
-    host::os::set_graphics_mode_observer(shown_by);
+  for (host::present::GraphicsPresenter* shown_by :
+       {static_cast<host::present::GraphicsPresenter*>(&presenter),
+        static_cast<host::present::GraphicsPresenter*>(nullptr)}) {
+    host::kernel::set_graphics_mode_observer(shown_by);
     const VIOMODEINFO text = current_mode();
-    const int threads = host::os::threads_started();
-    memory_seam::reset();
+    const int threads = host::kernel::threads_started();
+    host::kernel::memory_seam::reset();
     EXPECT_FALSE(enter_graphics());
-    EXPECT_EQ(memory_seam::blocks_held(), 0u);
-    EXPECT_EQ(host::os::threads_started(), threads);
+    EXPECT_EQ(host::kernel::memory_seam::blocks_held(), 0u);
+    EXPECT_EQ(host::kernel::threads_started(), threads);
     EXPECT_TRUE(screen_lock_free());
     const VIOMODEINFO mode = current_mode();
     EXPECT_EQ(std::memcmp(&mode, &text, sizeof text), 0);
-    EXPECT_FALSE(host::os::graphics_mode_on());
+    EXPECT_FALSE(host::kernel::graphics_mode_on());
   }
 }
 

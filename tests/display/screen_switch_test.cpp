@@ -8,7 +8,7 @@
 
 #include "display/graphics_state.h"
 #include "graphics_fixture.h"
-#include "os/session.h"
+#include "kernel/session.h"
 #include "os/vio.h"
 #include "os/vio_graphics.h"
 #include "support/real_picture.h"
@@ -27,12 +27,12 @@ uint64_t version() { return host::vga::adapter().version(); }
 void switch_after(uint64_t writes, const std::atomic<bool>& painter_done) {
   const uint64_t start = version();
   while (version() - start < writes && !painter_done) std::this_thread::yield();
-  host::os::session_switch_away();
+  host::kernel::session_switch_away();
   EXPECT_TRUE(another_session_shown());
   const uint64_t away = version();
   std::this_thread::sleep_for(2ms);
   EXPECT_EQ(version(), away) << "a pixel was written while the screen was away";
-  host::os::session_give_back();
+  host::kernel::session_give_back();
   EXPECT_FALSE(another_session_shown());
 }
 
@@ -40,15 +40,15 @@ class ScreenSwitch : public GraphicsScreen {
  protected:
   static void SetUpTestSuite() {
     picture_ = new RealPicture("abc");
-    host::HeadlessPresenter presenter;
-    host::os::set_graphics_mode_observer(&presenter);
+    host::present::HeadlessPresenter presenter;
+    host::kernel::set_graphics_mode_observer(&presenter);
     ASSERT_TRUE(enter_graphics());
     picture_->paint(0);
     plain_ = new std::vector<uint8_t>(screen_indices());
     picture_->paint(1);
     solution_ = new std::vector<uint8_t>(screen_indices());
     leave_graphics();
-    host::os::set_graphics_mode_observer(nullptr);
+    host::kernel::set_graphics_mode_observer(nullptr);
   }
   static void TearDownTestSuite() {
     delete picture_;
@@ -138,7 +138,7 @@ TEST_F(GraphicsScreen, ASwitchBetweenTwoPixelsKeepsTheFirstAndWritesTheSecondOnc
       second_written = true;
     });
     while (!first_written) std::this_thread::yield();
-    host::os::session_switch_away();
+    host::kernel::session_switch_away();
     EXPECT_EQ(saved_index(c.first.x, c.first.y), c.first.colour);
     EXPECT_EQ(saved_index(c.second.x, c.second.y), 0);
     const uint64_t away = version();
@@ -146,7 +146,7 @@ TEST_F(GraphicsScreen, ASwitchBetweenTwoPixelsKeepsTheFirstAndWritesTheSecondOnc
     std::this_thread::sleep_for(5ms);
     EXPECT_FALSE(second_written) << "the second pixel did not wait for the screen";
     EXPECT_EQ(version(), away);
-    host::os::session_give_back();
+    host::kernel::session_give_back();
     painter.join();
 
     std::vector<uint8_t> expected(640 * 480, 0);
@@ -160,7 +160,7 @@ TEST_F(GraphicsScreen, ASwitchBetweenTwoPixelsKeepsTheFirstAndWritesTheSecondOnc
 
 TEST_F(GraphicsScreen, APopUpSetsTheGraphicsModeAgainWithoutPaletteOrPicture) {
   for (int16_t x = 0; x < 100; ++x) put_pixel(x, 10, 14);
-  host::os::session_pop_up();
+  host::kernel::session_pop_up();
   VIOMODEINFO mode{};
   mode.length = sizeof mode;
   VioGetMode(&mode, 0);
@@ -177,7 +177,7 @@ TEST_F(GraphicsScreen, APopUpSetsTheGraphicsModeAgainWithoutPaletteOrPicture) {
 }
 
 // The graphics screen as the program leaves the mode: what a screenshot takes.
-class ScreenAtLeaving : public host::os::GraphicsModeObserver {
+class ScreenAtLeaving : public host::kernel::GraphicsModeObserver {
  public:
   bool can_show() override { return true; }
   void graphics_mode_changed(bool graphics) override {
@@ -192,37 +192,37 @@ class ScreenAtLeaving : public host::os::GraphicsModeObserver {
 TEST(ScreenSwitchWhileLeaving, TheProgramsPictureIsBackWhenTheTextModeComes) {
   for (const auto delay : {0ms, 1ms, 20ms}) {
     ScreenAtLeaving observer;
-    host::os::set_graphics_mode_observer(&observer);
+    host::kernel::set_graphics_mode_observer(&observer);
     ASSERT_TRUE(enter_graphics());
     for (int16_t x = 0; x < 640; ++x)
       put_pixel(x, static_cast<int16_t>(x % 480), static_cast<uint8_t>(x % 15));
     const std::vector<uint8_t> painted = screen_indices();
-    host::os::session_switch_away();
+    host::kernel::session_switch_away();
     std::thread leaving(leave_graphics);
     std::this_thread::sleep_for(delay);
-    host::os::session_give_back();
+    host::kernel::session_give_back();
     leaving.join();
     EXPECT_TRUE(observer.screen == painted) << "given back after " << delay.count() << " ms";
-    host::os::set_graphics_mode_observer(nullptr);
-    host::os::end_session();
+    host::kernel::set_graphics_mode_observer(nullptr);
+    host::kernel::end_session();
   }
 }
 
 TEST(ScreenSwitchAfterLeaving, NoWatcherActsOnceTheGraphicsModeIsLeft) {
-  host::HeadlessPresenter presenter;
-  host::os::set_graphics_mode_observer(&presenter);
+  host::present::HeadlessPresenter presenter;
+  host::kernel::set_graphics_mode_observer(&presenter);
   ASSERT_TRUE(enter_graphics());
   put_pixel(1, 1, 9);
   leave_graphics();
   const uint64_t before = version();
-  host::os::session_switch_away();
-  host::os::session_give_back();
-  host::os::session_pop_up();
+  host::kernel::session_switch_away();
+  host::kernel::session_give_back();
+  host::kernel::session_pop_up();
   // Only the other session wrote: no redraw, no mode set, and the text mode stays.
   EXPECT_TRUE(another_session_shown());
-  EXPECT_FALSE(host::os::graphics_mode_on());
+  EXPECT_FALSE(host::kernel::graphics_mode_on());
   EXPECT_GT(version(), before);
-  host::os::set_graphics_mode_observer(nullptr);
+  host::kernel::set_graphics_mode_observer(nullptr);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "os/memory_control.h"
+#include "kernel/memory_control.h"
 #include "support/sizes.h"
 #include "support/workspace.h"
 
@@ -59,7 +59,7 @@ std::vector<long> expected_unwinding(long refused) {
 }
 
 // The request numbers of the blocks released, in the order of their release.
-std::vector<long> released_requests(const std::vector<memory_seam::Event>& events) {
+std::vector<long> released_requests(const std::vector<host::kernel::memory_seam::Event>& events) {
   std::map<const void*, long> request_of;
   std::vector<long> released;
   long request = 0;
@@ -81,12 +81,13 @@ struct Refusal {
 class WorkspaceRefusal : public testing::TestWithParam<Refusal> {};
 
 TEST_P(WorkspaceRefusal, LeavesNothingHeldAndUnwindsInOrder) {
-  memory_seam::reset();
-  memory_seam::fail_request(GetParam().request);
+  host::kernel::memory_seam::reset();
+  host::kernel::memory_seam::fail_request(GetParam().request);
   OwnWorkspace ws;
   EXPECT_FALSE(ws.alloc());
-  EXPECT_EQ(memory_seam::blocks_held(), 0u);
-  EXPECT_EQ(released_requests(memory_seam::events()), expected_unwinding(GetParam().request));
+  EXPECT_EQ(host::kernel::memory_seam::blocks_held(), 0u);
+  EXPECT_EQ(released_requests(host::kernel::memory_seam::events()),
+            expected_unwinding(GetParam().request));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,17 +105,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.where); });
 
 TEST(Workspace, HoldsEverythingUntilFreedThenReleasesInOrder) {
-  memory_seam::reset();
+  host::kernel::memory_seam::reset();
   OwnWorkspace ws;
   ASSERT_TRUE(ws.alloc());
-  EXPECT_EQ(memory_seam::blocks_held(), static_cast<size_t>(CARVE));
+  EXPECT_EQ(host::kernel::memory_seam::blocks_held(), static_cast<size_t>(CARVE));
 
   // The grids and carve_stack come from the heap, the mesh arrays are huge blocks.
-  const auto acquired = memory_seam::events();
+  const auto acquired = host::kernel::memory_seam::events();
   ASSERT_EQ(acquired.size(), static_cast<size_t>(CARVE));
   for (long request = 1; request <= CARVE; ++request) {
     const bool huge = request >= MESH_FIRST && request < CARVE;
-    EXPECT_EQ(acquired[request - 1].pool, huge ? memory_seam::Pool::huge : memory_seam::Pool::heap)
+    EXPECT_EQ(acquired[request - 1].pool,
+              huge ? host::kernel::memory_seam::Pool::huge : host::kernel::memory_seam::Pool::heap)
         << "request " << request;
   }
   EXPECT_EQ(acquired[MAZE_ROW0 - 1].bytes, static_cast<size_t>(fixed::MAZE_COLS));
@@ -133,12 +135,12 @@ TEST(Workspace, HoldsEverythingUntilFreedThenReleasesInOrder) {
   ws.wall[fixed::WALL_MAX_ROW][fixed::WALL_MAX_COL] = 'W';
 
   ws.release();
-  EXPECT_EQ(memory_seam::blocks_held(), 0u);
+  EXPECT_EQ(host::kernel::memory_seam::blocks_held(), 0u);
   std::vector<long> expected;
   append_down(expected, CARVE - 1, MESH_FIRST);
   append_grids(expected);
   expected.push_back(CARVE);
-  EXPECT_EQ(released_requests(memory_seam::events()), expected);
+  EXPECT_EQ(released_requests(host::kernel::memory_seam::events()), expected);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "driver/program.h"
-#include "os/program_threads.h"
+#include "kernel/program_threads.h"
 #include "run_host.h"
 #include "support/scratch_folder.h"
 #include "support/threads.h"
@@ -53,7 +53,7 @@ TEST(RunHost, TheProgramEndsWithNoneOfItsThreadsStillRunning) {
   options.display = host::Display::none;
   options.keys = "sx";
   const int threads = threads_before();
-  const int started = host::os::threads_started();
+  const int started = host::kernel::threads_started();
 
   int status;
   {
@@ -66,7 +66,8 @@ TEST(RunHost, TheProgramEndsWithNoneOfItsThreadsStillRunning) {
   const std::string text = read_all(output);
   EXPECT_NE(text.find("Random number seed?"), std::string::npos) << text;
   EXPECT_EQ(text.find("\n? "), std::string::npos) << text;  // no failure message
-  EXPECT_EQ(host::os::threads_started(), started + 2) << "the picture was shown with its watchers";
+  EXPECT_EQ(host::kernel::threads_started(), started + 2)
+      << "the picture was shown with its watchers";
   EXPECT_TRUE(threads_fall_to(threads))
       << threads_running() << " threads, " << threads << " before";
 }

@@ -16,15 +16,15 @@ set(CASES
   # The program sees the service headers, never the host behind them.
   "base|os/vio.h|builds"
   "base|vga/adapter.h|refused"
-  "driver|os/session.h|refused"
+  "driver|kernel/session.h|refused"
   # The adapter stands on the service headers' bus, below the services' implementation.
   "vga|os/display_bus.h|builds"
-  "vga|os/session.h|refused"
+  "vga|kernel/session.h|refused"
   # The parts of the host below the presenters do not reach up to them.
   "text|present/presenter.h|refused"
   "input|present/presenter.h|refused"
   "input|present/present_requests.h|refused"
-  "os|present/presenter.h|refused"
+  "kernel|present/presenter.h|refused"
   "term|text/text_screen.h|refused"
   "present|vga/picture.h|builds"
   "web|driver/program.h|builds"

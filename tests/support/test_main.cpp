@@ -4,8 +4,8 @@
 
 #include <memory>
 
+#include "kernel/session.h"
 #include "machine.h"
-#include "os/session.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ class MachinePerTest : public testing::EmptyTestEventListener {
     machine_ = std::make_unique<host::Machine>();
   }
   void OnTestEnd(const testing::TestInfo&) override {
-    host::os::end_session();
+    host::kernel::end_session();
     machine_.reset();
   }
 

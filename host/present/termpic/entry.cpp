@@ -19,9 +19,9 @@ std::optional<ChafaPixelMode> insisted_pixels(host::PictureChoice choice) {
 
 }  // namespace
 
-host::GraphicsPresenter* maze_open_terminal_picture(host::PictureChoice choice, bool utf8,
-                                                    host::termpic::PictureHooks* hooks,
-                                                    char** envp) {
+host::present::GraphicsPresenter* maze_open_terminal_picture(host::PictureChoice choice, bool utf8,
+                                                             host::termpic::PictureHooks* hooks,
+                                                             char** envp) {
   const host::termpic::FormRequest request{insisted_pixels(choice), utf8};
   host::termpic::TerminalPicture picture(host::termpic::detect_picture_form(envp, request),
                                          std::move(*hooks));

@@ -31,14 +31,14 @@ PictureBox fit_picture(const term::TerminalSize& terminal, int spare_rows) {
   // Compare the room's shape with the picture's, in pixels: which side limits the picture?
   const long long room_w = static_cast<long long>(cols) * box.cell_width;
   const long long room_h = static_cast<long long>(rows) * box.cell_height;
-  if (room_w * SCREEN_HEIGHT <= room_h * SCREEN_WIDTH) {
+  if (room_w * vga::SCREEN_HEIGHT <= room_h * vga::SCREEN_WIDTH) {
     box.cols = cols;
-    box.rows = rounded_quotient(room_w * SCREEN_HEIGHT,
-                                static_cast<long long>(SCREEN_WIDTH) * box.cell_height);
+    box.rows = rounded_quotient(room_w * vga::SCREEN_HEIGHT,
+                                static_cast<long long>(vga::SCREEN_WIDTH) * box.cell_height);
   } else {
     box.rows = rows;
-    box.cols = rounded_quotient(room_h * SCREEN_WIDTH,
-                                static_cast<long long>(SCREEN_HEIGHT) * box.cell_width);
+    box.cols = rounded_quotient(room_h * vga::SCREEN_WIDTH,
+                                static_cast<long long>(vga::SCREEN_HEIGHT) * box.cell_width);
   }
   box.cols = std::clamp(box.cols, 1, cols);
   box.rows = std::clamp(box.rows, 1, rows);

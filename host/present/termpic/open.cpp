@@ -35,16 +35,17 @@ std::string why_form_held_back(PictureChoice choice) {
 
 }  // namespace
 
-std::unique_ptr<GraphicsPresenter> open_terminal_picture_presenter(PictureChoice choice) {
+std::unique_ptr<present::GraphicsPresenter> open_terminal_picture_presenter(PictureChoice choice) {
   // Without a terminal to draw on, chafa is not even loaded. A module that cannot be loaded
   // has said why.
   for (const std::string& refusal : {why_no_picture(), why_form_held_back(choice)})
     if (!refusal.empty())
-      return std::make_unique<HeadlessPresenter>(HeadlessPresenter::Mode::refused, refusal);
-  auto* make_picture = presenter_entry_as<decltype(maze_open_terminal_picture)>(
+      return std::make_unique<present::HeadlessPresenter>(present::HeadlessPresenter::Mode::refused,
+                                                          refusal);
+  auto* make_picture = present::presenter_entry_as<decltype(maze_open_terminal_picture)>(
       "termpic", "maze_open_terminal_picture");
   if (make_picture == nullptr)
-    return std::make_unique<HeadlessPresenter>(HeadlessPresenter::Mode::refused);
+    return std::make_unique<present::HeadlessPresenter>(present::HeadlessPresenter::Mode::refused);
   termpic::PictureHooks hooks{
       screen_version,
       render_screen_rgb,
@@ -52,7 +53,7 @@ std::unique_ptr<GraphicsPresenter> open_terminal_picture_presenter(PictureChoice
       [](const std::string& bytes) { term::terminal_guard::send(STDOUT_FILENO, bytes); },
       [] { return input::keyboard().reads_terminal(); },
       [](std::chrono::milliseconds wait) { return input::keyboard().reported_sixel_limit(wait); }};
-  return std::unique_ptr<GraphicsPresenter>(
+  return std::unique_ptr<present::GraphicsPresenter>(
       make_picture(choice, term::locale_is_utf8(), &hooks, environ));
 }
 

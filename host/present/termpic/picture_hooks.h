@@ -18,7 +18,7 @@ namespace host {
 // terminal declares or `choice` insists on. It refuses the graphics mode (can_show() is
 // false, refusal() says why) when standard output is not a terminal, or a terminal that
 // takes no escape sequences, or the presenter's module cannot be loaded.
-std::unique_ptr<GraphicsPresenter> open_terminal_picture_presenter(PictureChoice choice);
+std::unique_ptr<present::GraphicsPresenter> open_terminal_picture_presenter(PictureChoice choice);
 
 }  // namespace host
 
@@ -44,7 +44,5 @@ struct PictureHooks {
 // terminal that envp (NULL-ended "NAME=value" strings) describes, in the form `choice` asks
 // for, taking over the hooks; `utf8` says whether the locale's characters are UTF-8 (else
 // the symbols are ASCII).
-extern "C" host::GraphicsPresenter* maze_open_terminal_picture(host::PictureChoice choice,
-                                                               bool utf8,
-                                                               host::termpic::PictureHooks* hooks,
-                                                               char** envp);
+extern "C" host::present::GraphicsPresenter* maze_open_terminal_picture(
+    host::PictureChoice choice, bool utf8, host::termpic::PictureHooks* hooks, char** envp);

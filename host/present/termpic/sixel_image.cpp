@@ -14,7 +14,7 @@ constexpr int MAX_REGISTERS = 256;
 
 // The frame's pixels as register numbers, and the registers' colours.
 struct IndexedFrame {
-  std::vector<uint8_t> index = std::vector<uint8_t>(SCREEN_WIDTH * SCREEN_HEIGHT);
+  std::vector<uint8_t> index = std::vector<uint8_t>(vga::SCREEN_WIDTH * vga::SCREEN_HEIGHT);
   std::vector<uint32_t> colours;  // 0xRRGGBB per register
 };
 
@@ -22,7 +22,7 @@ IndexedFrame indexed(const uint8_t* rgb) {
   IndexedFrame frame;
   uint32_t last_colour = 0xFFFFFFFF;
   uint8_t last_index = 0;
-  for (int p = 0; p < SCREEN_WIDTH * SCREEN_HEIGHT; ++p) {
+  for (int p = 0; p < vga::SCREEN_WIDTH * vga::SCREEN_HEIGHT; ++p) {
     const uint8_t* px = rgb + 3 * p;
     const uint32_t colour = uint32_t{px[0]} << 16 | uint32_t{px[1]} << 8 | px[2];
     // Neighbours mostly share their colour: the last one found is tried first.
@@ -106,7 +106,7 @@ std::string sixel_image(const uint8_t* rgb, int width, int height) {
   const IndexedFrame frame = indexed(rgb);
   std::vector<int> source_col(static_cast<size_t>(width));
   for (int x = 0; x < width; ++x)
-    source_col[static_cast<size_t>(x)] = static_cast<int>(int64_t{x} * SCREEN_WIDTH / width);
+    source_col[static_cast<size_t>(x)] = static_cast<int>(int64_t{x} * vga::SCREEN_WIDTH / width);
 
   // Pixel aspect 1:1, the background left as it is, then the size and the registers.
   std::string out = "\x1bP0;1;0q\"1;1;";
@@ -129,8 +129,9 @@ std::string sixel_image(const uint8_t* rgb, int width, int height) {
     const int band_rows = std::min(6, height - band);
     const uint8_t* rows[6];
     for (int k = 0; k < band_rows; ++k)
-      rows[k] = frame.index.data() +
-                static_cast<size_t>(int64_t{band + k} * SCREEN_HEIGHT / height) * SCREEN_WIDTH;
+      rows[k] =
+          frame.index.data() +
+          static_cast<size_t>(int64_t{band + k} * vga::SCREEN_HEIGHT / height) * vga::SCREEN_WIDTH;
     // Each register of the column once, with the rows it covers as bits; kept while the
     // columns show the same frame column.
     std::array<uint8_t, 6> registers{};

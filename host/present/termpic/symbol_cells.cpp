@@ -41,7 +41,7 @@ SymbolCells::SymbolCells(ChafaCanvasConfig* config) : config_(config) {
                                                       rows_ * CELL_PIXELS * 3);
   shown_.assign(static_cast<size_t>(cols_) * rows_, nullptr);
   for (int x = 0; x < cols_ * CELL_PIXELS; ++x)
-    source_x_.push_back(x * SCREEN_WIDTH / (cols_ * CELL_PIXELS));
+    source_x_.push_back(x * vga::SCREEN_WIDTH / (cols_ * CELL_PIXELS));
 }
 
 SymbolCells::~SymbolCells() {
@@ -53,7 +53,8 @@ void SymbolCells::sample(const uint8_t* rgb) {
   const int width = cols_ * CELL_PIXELS, height = rows_ * CELL_PIXELS;
   uint8_t* out = pixels_.get();
   for (int y = 0; y < height; ++y) {
-    const uint8_t* line = rgb + static_cast<size_t>(y * SCREEN_HEIGHT / height) * SCREEN_WIDTH * 3;
+    const uint8_t* line =
+        rgb + static_cast<size_t>(y * vga::SCREEN_HEIGHT / height) * vga::SCREEN_WIDTH * 3;
     for (int x = 0; x < width; ++x, out += 3) std::memcpy(out, line + source_x_[x] * 3, 3);
   }
 }

@@ -6,7 +6,7 @@
 namespace host::termpic {
 
 TerminalPicture::TerminalPicture(PictureForm form, Hooks hooks)
-    : form_(std::move(form)), hooks_(std::move(hooks)), frame_(FRAME_BYTES) {}
+    : form_(std::move(form)), hooks_(std::move(hooks)), frame_(present::FRAME_BYTES) {}
 
 void TerminalPicture::fit(const term::TerminalSize& size) {
   // An image leaves the cursor below itself; a spare row keeps the screen from scrolling.

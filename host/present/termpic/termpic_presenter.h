@@ -9,7 +9,7 @@
 
 namespace host::termpic {
 
-class TerminalPicturePresenter final : public GraphicsPresenter {
+class TerminalPicturePresenter final : public present::GraphicsPresenter {
  public:
   // The picture's output is a terminal: the host makes this presenter for no other.
   explicit TerminalPicturePresenter(TerminalPicture picture);
@@ -31,7 +31,7 @@ class TerminalPicturePresenter final : public GraphicsPresenter {
   void follow_mode();
 
   TerminalPicture picture_;
-  PumpWait wait_;
+  present::PumpWait wait_;
   std::atomic<bool> wanted_{false};
   bool aside_ = false;  // main thread: the process is stopped, the picture stays down
   bool shown_ = false;

@@ -6,12 +6,10 @@
 #include "present/window/scale.h"
 #include "present/window/window_presenter.h"
 
-host::GraphicsPresenter* maze_open_window(host::window::Machine* machine,
-                                          const host::text::TextFont* font, int scale,
-                                          bool fullscreen, const char* drivers,
-                                          const char* named_by, std::string* refusal) {
-  using host::SCREEN_HEIGHT;
-  using host::SCREEN_WIDTH;
+host::present::GraphicsPresenter* maze_open_window(host::window::Machine* machine,
+                                                   const host::text::TextFont* font, int scale,
+                                                   bool fullscreen, const char* drivers,
+                                                   const char* named_by, std::string* refusal) {
   if (!host::window::start_video(
           drivers, [machine](const std::string& why) { machine->display_lost(why); })) {
     return new host::window::WindowPresenter(
@@ -24,8 +22,8 @@ host::GraphicsPresenter* maze_open_window(host::window::Machine* machine,
   if (!fitting) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     *refusal = "--scale=" + std::to_string(scale) + " makes the window " +
-               std::to_string(SCREEN_WIDTH * scale) + " x " +
-               std::to_string(SCREEN_HEIGHT * scale) + " pixels, but this desktop has " +
+               std::to_string(host::vga::SCREEN_WIDTH * scale) + " x " +
+               std::to_string(host::vga::SCREEN_HEIGHT * scale) + " pixels, but this desktop has " +
                std::to_string(usable.w) + " x " + std::to_string(usable.h) + " free for it";
     return nullptr;
   }

@@ -16,7 +16,7 @@ namespace host {
 struct WindowOpening {
   // Without a desktop, one that refuses the graphics mode (can_show() is false, refusal()
   // says why); none when the window cannot be used.
-  std::unique_ptr<GraphicsPresenter> presenter;
+  std::unique_ptr<present::GraphicsPresenter> presenter;
   std::string unusable;  // why the window cannot show the screen: its font cannot be read
   std::string refusal;   // what the options ask that this desktop cannot give
 };
@@ -48,7 +48,7 @@ class Machine {
   virtual ~Machine() = default;
 
   // The text screen and the adapter's picture, as the window draws them.
-  virtual ScreenSource screen() = 0;
+  virtual present::ScreenSource screen() = 0;
   // A key pressed in the window, as the program reads it (its character code, or 0 / 224).
   virtual void keyboard_press(uint8_t char_code, uint8_t scan_code) = 0;
   // The window feeds the keyboard from now on (true), or no more.
@@ -65,8 +65,8 @@ class Machine {
   virtual std::optional<std::string> seed_line() = 0;
   // The screen as shown (its colour indices and palette) saved as --screenshot would save
   // it, for the person at the window: the file's path, or empty with why not.
-  virtual std::string save_screen(const std::vector<uint8_t>& indices, const ScreenPalette& palette,
-                                  std::string& why) = 0;
+  virtual std::string save_screen(const std::vector<uint8_t>& indices,
+                                  const present::ScreenPalette& palette, std::string& why) = 0;
 };
 
 }  // namespace host::window
@@ -77,10 +77,9 @@ class Machine {
 // largest that fits the desktop), on the whole screen with `fullscreen`. `named_by` names the
 // variables that name those desktops, for the reason of a refusal. Null, with the reason in
 // `refusal`, when the desktop has no room for the scale asked for.
-extern "C" host::GraphicsPresenter* maze_open_window(host::window::Machine* machine,
-                                                     const host::text::TextFont* font, int scale,
-                                                     bool fullscreen, const char* drivers,
-                                                     const char* named_by, std::string* refusal);
+extern "C" host::present::GraphicsPresenter* maze_open_window(
+    host::window::Machine* machine, const host::text::TextFont* font, int scale, bool fullscreen,
+    const char* drivers, const char* named_by, std::string* refusal);
 // The module's message box on the first of `drivers` whose video starts: `text` under
 // `title`, until the person dismisses it.
 extern "C" void maze_show_message(const char* drivers, const char* title, const char* text);

@@ -7,7 +7,7 @@
 
 #include "input/keyboard.h"
 #include "input/line_input.h"
-#include "os/session.h"
+#include "kernel/session.h"
 #include "present/display_lost.h"
 #include "present/failure_reasons.h"
 #include "present/presenter_choice.h"
@@ -47,7 +47,7 @@ Desktops named_desktops() {
 // the home folder) as maze-SEED.png, the seed line as the screenshot's Seed text shows it
 // (a slash as \x2f); a number is added where that name is taken.
 std::string save_screen_to_pictures(const std::vector<uint8_t>& indices,
-                                    const ScreenPalette& palette, std::string& why) {
+                                    const present::ScreenPalette& palette, std::string& why) {
   const char* pictures = std::getenv("XDG_PICTURES_DIR");
   const char* home = std::getenv("HOME");
   const std::string folder = pictures != nullptr && *pictures != '\0' ? pictures
@@ -63,7 +63,7 @@ std::string save_screen_to_pictures(const std::vector<uint8_t>& indices,
   std::string path = folder + "/" + name + ".png";
   for (int number = 2; access(path.c_str(), F_OK) == 0; ++number)
     path = folder + "/" + name + "-" + std::to_string(number) + ".png";
-  if (!write_screenshot(path, indices, palette, seed.value_or(""), why)) return "";
+  if (!present::write_screenshot(path, indices, palette, seed.value_or(""), why)) return "";
   return path;
 }
 
@@ -71,18 +71,18 @@ std::string save_screen_to_pictures(const std::vector<uint8_t>& indices,
 // every window, and outlives them all.
 class HostMachine final : public window::Machine {
  public:
-  ScreenSource screen() override { return machine_screen_source(); }
+  present::ScreenSource screen() override { return present::machine_screen_source(); }
   void keyboard_press(uint8_t char_code, uint8_t scan_code) override {
     host::input::keyboard_press(char_code, scan_code);
   }
   void keyboard_window_open(bool open) override { input::keyboard().set_window_open(open); }
-  void session_switch_away() override { host::os::session_switch_away(); }
-  void session_give_back() override { host::os::session_give_back(); }
-  void display_lost(const std::string& why) override { host::display_lost(why); }
+  void session_switch_away() override { host::kernel::session_switch_away(); }
+  void session_give_back() override { host::kernel::session_give_back(); }
+  void display_lost(const std::string& why) override { host::present::display_lost(why); }
   void hang_up() override { std::raise(SIGHUP); }
   std::optional<std::string> seed_line() override { return input::line_read(); }
-  std::string save_screen(const std::vector<uint8_t>& indices, const ScreenPalette& palette,
-                          std::string& why) override {
+  std::string save_screen(const std::vector<uint8_t>& indices,
+                          const present::ScreenPalette& palette, std::string& why) override {
     return save_screen_to_pictures(indices, palette, why);
   }
 };
@@ -96,8 +96,9 @@ WindowOpening open_window_presenter(const Options& options) {
   const Desktops desktops = named_desktops();
   // Without a desktop, SDL is not even loaded. A module that cannot be loaded has said why.
   if (desktops.drivers.empty()) {
-    return {std::make_unique<HeadlessPresenter>(HeadlessPresenter::Mode::refused, NO_DESKTOP), "",
-            ""};
+    return {std::make_unique<present::HeadlessPresenter>(present::HeadlessPresenter::Mode::refused,
+                                                         NO_DESKTOP),
+            "", ""};
   }
   // Nor is it without the font: the screen is then shown elsewhere.
   const std::string font_path = options.font.empty() ? text::CONSOLE_FONT : options.font;
@@ -112,12 +113,14 @@ WindowOpening open_window_presenter(const Options& options) {
                 " cannot be read (" + why + "): " + remedy,
             ""};
   }
-  auto* make_window = presenter_entry_as<decltype(maze_open_window)>("window", "maze_open_window");
+  auto* make_window =
+      present::presenter_entry_as<decltype(maze_open_window)>("window", "maze_open_window");
   if (make_window == nullptr)
-    return {std::make_unique<HeadlessPresenter>(HeadlessPresenter::Mode::refused), "", ""};
+    return {std::make_unique<present::HeadlessPresenter>(present::HeadlessPresenter::Mode::refused),
+            "", ""};
   static HostMachine machine;
   std::string refusal;
-  std::unique_ptr<GraphicsPresenter> window(
+  std::unique_ptr<present::GraphicsPresenter> window(
       make_window(&machine, &*font, options.scale, options.fullscreen, desktops.drivers.c_str(),
                   desktops.named_by.c_str(), &refusal));
   return {std::move(window), "", refusal};
@@ -129,11 +132,12 @@ std::string window_refused_at_start(const Options& options) {
 }
 
 void show_reasons_on_desktop() {
-  const std::vector<std::string> reasons = reasons_told();
-  if (reasons.empty() || !standard_error_unread()) return;
+  const std::vector<std::string> reasons = present::reasons_told();
+  if (reasons.empty() || !present::standard_error_unread()) return;
   const Desktops desktops = named_desktops();
   if (desktops.drivers.empty()) return;
-  auto* show = presenter_entry_as<decltype(maze_show_message)>("window", "maze_show_message");
+  auto* show =
+      present::presenter_entry_as<decltype(maze_show_message)>("window", "maze_show_message");
   if (show == nullptr) return;
   std::string text;
   for (const std::string& reason : reasons) text += (text.empty() ? "" : "\n") + reason;

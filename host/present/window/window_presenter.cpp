@@ -45,7 +45,8 @@ bool start_video(const char* drivers, std::function<void(const std::string& why)
 
 SDL_Rect usable_bounds() {
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+    usable = {0, 0, vga::SCREEN_WIDTH, vga::SCREEN_HEIGHT};
   return usable;
 }
 
@@ -54,7 +55,7 @@ WindowPresenter::WindowPresenter(Machine& machine, const text::TextFont& font, W
     : machine_(machine), frame_(machine_.screen(), font), refusal_(std::move(refusal)),
       video_started_(refusal_.empty()),
       // A finished switch changes what the window may show: the pump looks at once.
-      switcher_(std::make_unique<SessionSwitcher>(
+      switcher_(std::make_unique<present::SessionSwitcher>(
           [this] {
             machine_.session_switch_away();
             interrupt();
@@ -85,12 +86,12 @@ void WindowPresenter::open_window(WindowLook look) {
   const uint32_t flags =
       SDL_WINDOW_RESIZABLE | (look.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   window_ = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             SCREEN_WIDTH * scale_, SCREEN_HEIGHT * scale_, flags);
+                             vga::SCREEN_WIDTH * scale_, vga::SCREEN_HEIGHT * scale_, flags);
   if (window_ == nullptr) return;
   title_ = TITLE;
   follow_title();
-  frame_surface_ =
-      SDL_CreateRGBSurfaceWithFormat(0, SCREEN_WIDTH, SCREEN_HEIGHT, 32, SDL_PIXELFORMAT_RGB888);
+  frame_surface_ = SDL_CreateRGBSurfaceWithFormat(0, vga::SCREEN_WIDTH, vga::SCREEN_HEIGHT, 32,
+                                                  SDL_PIXELFORMAT_RGB888);
   SDL_DisplayMode mode;
   const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
   const bool rate_known = SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;
@@ -248,12 +249,12 @@ void WindowPresenter::refresh(Clock::time_point now, bool at_once) {
   if (!switcher_->settled_shown()) return;
   if (!at_once && !stale_ && now < last_look_ + frame_interval_) return;
   last_look_ = now;
-  const FrameUpdate update = frame_.update(graphics_.load(), now);
+  const present::FrameUpdate update = frame_.update(graphics_.load(), now);
   if (update.screen_moved) last_change_ = now;
   if (stale_ || !update.changed.empty()) present(update.changed);
 }
 
-void WindowPresenter::present(Area changed) {
+void WindowPresenter::present(present::Area changed) {
   SDL_Surface* target = SDL_GetWindowSurface(window_);
   if (target == nullptr || frame_surface_ == nullptr) return;
   std::array<uint32_t, 16> colours{};
@@ -264,12 +265,12 @@ void WindowPresenter::present(Area changed) {
   for (int y = changed.y; y < changed.y + changed.height; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(frame_surface_->pixels) +
                                             static_cast<size_t>(y) * frame_surface_->pitch);
-    const uint8_t* indices = frame_.indices().data() + static_cast<size_t>(y) * SCREEN_WIDTH;
+    const uint8_t* indices = frame_.indices().data() + static_cast<size_t>(y) * vga::SCREEN_WIDTH;
     for (int x = changed.x; x < changed.x + changed.width; ++x) row[x] = colours[indices[x]];
   }
   SDL_Rect place = letterbox(target->w, target->h);
-  const int factor = place.w / SCREEN_WIDTH;
-  if (stale_ || factor * SCREEN_WIDTH != place.w) {
+  const int factor = place.w / vga::SCREEN_WIDTH;
+  if (stale_ || factor * vga::SCREEN_WIDTH != place.w) {
     SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
     SDL_BlitScaled(frame_surface_, nullptr, target, &place);
     SDL_UpdateWindowSurface(window_);

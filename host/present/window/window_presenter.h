@@ -37,7 +37,7 @@ bool start_video(const char* drivers, std::function<void(const std::string& why)
 // The desktop's usable width and height for the window.
 SDL_Rect usable_bounds();
 
-class WindowPresenter final : public GraphicsPresenter {
+class WindowPresenter final : public present::GraphicsPresenter {
  public:
   // refusal: why start_video() failed, or was not tried, on this thread; empty when it
   // succeeded, and then the window opens at once, showing the text screen in `font`.
@@ -73,19 +73,19 @@ class WindowPresenter final : public GraphicsPresenter {
   void toggle_fullscreen();
   void save_screen();
   void refresh(Clock::time_point now, bool at_once);
-  void present(Area changed);
+  void present(present::Area changed);
   Clock::time_point next_look(Clock::time_point now) const;
 
   Machine& machine_;
-  ScreenFrame frame_;
+  present::ScreenFrame frame_;
   const std::string refusal_;
   const bool video_started_;
   std::atomic<bool> graphics_{false};
   std::atomic<bool> closed_{false};  // asked to close at the picture: the run's last key follows
-  PumpWait wait_;                    // without a window: the pump's wait
+  present::PumpWait wait_;           // without a window: the pump's wait
   std::atomic<uint32_t> wake_event_{0};    // with one: the event that interrupt() sends
   std::atomic<bool> wake_pending_{false};  // one is sent and not yet handled
-  std::unique_ptr<SessionSwitcher> switcher_;
+  std::unique_ptr<present::SessionSwitcher> switcher_;
   KeyTranslator keys_;
 
   SDL_Window* window_ = nullptr;

@@ -7,7 +7,7 @@
 
 // In a program built for the port seam's test (MAZE_PORT_SEAM), every port write is also
 // handed to the listener while one is set: the host's seam that records them
-// (os/io_port_seam.h). The product is built without it, and its port writes test for nothing.
+// (kernel/io_port_seam.h). The product is built without it, and its port writes test for nothing.
 #if MAZE_PORT_SEAM
 using PortListener = void (*)(uint16_t port, uint8_t value);
 extern std::atomic<PortListener> port_listener;

@@ -1,6 +1,6 @@
 // The session's screen lock as the video services take it: one atomic word, inline, since
 // the pixel writer takes and releases it for every pixel. The rest of the session is the
-// host's own (os/session.h).
+// host's own (kernel/session.h).
 #pragma once
 #include <atomic>
 #include <cstdint>

@@ -29,9 +29,10 @@ int main(int argc, char** argv) {
   const std::string text{std::istreambuf_iterator<char>(std::cin), {}};
   host::text::TextScreen screen(host::text::DEFAULT_ROWS, host::text::DEFAULT_COLS);
   screen.write(text.data(), text.size());
-  std::vector<uint8_t> indices(static_cast<size_t>(host::SCREEN_WIDTH) * host::SCREEN_HEIGHT);
-  host::render_text_frame(screen.snapshot(), *font, cursor == "lit", indices.data());
-  if (!host::write_screenshot(argv[2], indices, host::text_palette(), "", why)) {
+  std::vector<uint8_t> indices(static_cast<size_t>(host::vga::SCREEN_WIDTH) *
+                               host::vga::SCREEN_HEIGHT);
+  host::present::render_text_frame(screen.snapshot(), *font, cursor == "lit", indices.data());
+  if (!host::present::write_screenshot(argv[2], indices, host::present::text_palette(), "", why)) {
     std::fprintf(stderr, "text_screen_picture: %s: %s\n", argv[2], why.c_str());
     return 1;
   }

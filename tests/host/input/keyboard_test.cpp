@@ -142,8 +142,8 @@ TEST(Keyboard, WithoutAnyKeyboardAReadReturnsAtOnce) {
 TEST(Keyboard, TheScreenIsShownBeforeAReadWaitsForTheWindow) {
   Keyboard keyboard;
   keyboard.set_window_open(true);
-  keyboard.before_read_waits(host::present_now);
-  host::PresentRequests requests;
+  keyboard.before_read_waits(host::present::present_now);
+  host::present::PresentRequests requests;
   std::atomic<bool> asked{false};
   std::thread host_side([&] {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);

@@ -13,25 +13,26 @@ namespace {
 class DisplayLost : public testing::Test {
  protected:
   void SetUp() override { testing::FLAGS_gtest_death_test_style = "threadsafe"; }
-  void TearDown() override { host::set_display_lost_handler(nullptr); }
+  void TearDown() override { host::present::set_display_lost_handler(nullptr); }
 };
 
 TEST_F(DisplayLost, TheHostsHandlerEndsTheRun) {
-  host::set_display_lost_handler([](const std::string& why) {
+  host::present::set_display_lost_handler([](const std::string& why) {
     std::fprintf(stderr, "handled: %s\n", why.c_str());
     _exit(3);
   });
-  EXPECT_EXIT(host::display_lost("gone"), testing::ExitedWithCode(3), "handled: gone");
+  EXPECT_EXIT(host::present::display_lost("gone"), testing::ExitedWithCode(3), "handled: gone");
 }
 
 TEST_F(DisplayLost, WithoutAHandlerItSaysWhyAndEndsWithStatusOne) {
-  EXPECT_EXIT(host::display_lost("gone"), testing::ExitedWithCode(1), "maze: gone");
+  EXPECT_EXIT(host::present::display_lost("gone"), testing::ExitedWithCode(1), "maze: gone");
 }
 
 // The handler's words reached the dead display and were heard as a loss again.
 TEST_F(DisplayLost, ASecondLossOnTheHandlersOwnThreadEndsTheRunAtOnce) {
-  host::set_display_lost_handler([](const std::string&) { host::display_lost("lost again"); });
-  EXPECT_EXIT(host::display_lost("gone"), testing::ExitedWithCode(1), "maze: lost again");
+  host::present::set_display_lost_handler(
+      [](const std::string&) { host::present::display_lost("lost again"); });
+  EXPECT_EXIT(host::present::display_lost("gone"), testing::ExitedWithCode(1), "maze: lost again");
 }
 
 }  // namespace

@@ -15,20 +15,20 @@
 
 namespace {
 
-using host::TerminalText;
+using host::present::TerminalText;
 
 TEST(PresentRequests, WithoutAMainThreadTheProgramDoesNotWait) {
-  host::present_now();
-  { const host::PresentRequests stopped; }
-  host::present_now();
+  host::present::present_now();
+  { const host::present::PresentRequests stopped; }
+  host::present::present_now();
 }
 
 TEST(PresentRequests, TheProgramWaitsUntilTheMainThreadHasShownTheScreen) {
-  host::PresentRequests requests;
+  host::present::PresentRequests requests;
   std::atomic<bool> shown{false};
   std::atomic<bool> answered{false};
   std::thread program([&] {
-    host::present_now();
+    host::present::present_now();
     answered = shown.load();
     requests.program_finished();
   });
@@ -44,20 +44,20 @@ TEST(PresentRequests, TheProgramWaitsUntilTheMainThreadHasShownTheScreen) {
 }
 
 TEST(PresentRequests, AWaitingRequestIsLetGoWhenThePresenterStops) {
-  auto requests = std::make_unique<host::PresentRequests>();
-  std::thread program([] { host::present_now(); });
+  auto requests = std::make_unique<host::present::PresentRequests>();
+  std::thread program([] { host::present::present_now(); });
   while (!requests->requested()) requests->wait(std::chrono::milliseconds(10));
   requests.reset();
   program.join();
 }
 
 TEST(PresentRequests, EveryRequestAndTheEndWakeTheMainThreadUntilTheWakingStops) {
-  host::PresentRequests requests;
+  host::present::PresentRequests requests;
   std::atomic<int> woken{0};
   requests.wake_with([&] { ++woken; });
   std::thread program([&] {
-    host::present_now();
-    host::present_now();
+    host::present::present_now();
+    host::present::present_now();
   });
   for (int served = 0; served < 2;) {
     requests.wait(std::chrono::milliseconds(10));
@@ -78,7 +78,7 @@ TEST(PresentRequests, EveryRequestAndTheEndWakeTheMainThreadUntilTheWakingStops)
 // with nothing to cut short waits its time out.
 TEST(HeadlessPresenter, AnInterruptEndsThePumpsWait) {
   using Clock = std::chrono::steady_clock;
-  host::HeadlessPresenter presenter;
+  host::present::HeadlessPresenter presenter;
   presenter.interrupt();
   Clock::time_point start = Clock::now();
   presenter.pump(60'000);
@@ -99,9 +99,9 @@ TEST(HeadlessPresenter, AnInterruptEndsThePumpsWait) {
 }
 
 TEST(PresentRequests, EachPresenterRunHasRequestsOfItsOwn) {
-  host::PresentRequests first;
+  host::present::PresentRequests first;
   first.program_finished();
-  const host::PresentRequests second;
+  const host::present::PresentRequests second;
   EXPECT_TRUE(first.finished());
   EXPECT_FALSE(second.finished());
 }
@@ -114,13 +114,14 @@ struct Refreshing : testing::Test {
   ~Refreshing() override { close(sink); }
   uint64_t sent_by(bool at_once) {
     const uint64_t before = text.bytes_sent();
-    text.refresh(now, at_once ? host::TextRefresh::at_once : host::TextRefresh::when_due);
+    text.refresh(
+        now, at_once ? host::present::TextRefresh::at_once : host::present::TextRefresh::when_due);
     return text.bytes_sent() - before;
   }
   host::text::TextScreen screen{3, 10};
   int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  TerminalText text{sink, screen};
-  TerminalText::Clock::time_point now{};  // the time the refreshes are given
+  host::present::TerminalText text{sink, screen};
+  host::present::TerminalText::Clock::time_point now{};  // the time the refreshes are given
 };
 
 TEST_F(Refreshing, ChangesWithinAnIntervalWaitUnlessAskedForAtOnce) {
@@ -128,7 +129,7 @@ TEST_F(Refreshing, ChangesWithinAnIntervalWaitUnlessAskedForAtOnce) {
   screen.write("y", 1);
   EXPECT_EQ(sent_by(false), 0u);
   ASSERT_TRUE(text.due(now));
-  EXPECT_EQ(*text.due(now), host::TEXT_REFRESH_INTERVAL);  // held back by the interval
+  EXPECT_EQ(*text.due(now), host::present::TEXT_REFRESH_INTERVAL);  // held back by the interval
   EXPECT_GT(sent_by(true), 0u);
   EXPECT_EQ(sent_by(true), 0u);  // nothing changed since
   EXPECT_FALSE(text.due(now));
@@ -136,7 +137,7 @@ TEST_F(Refreshing, ChangesWithinAnIntervalWaitUnlessAskedForAtOnce) {
 
 TEST_F(Refreshing, AChangeAfterAPauseOrARefreshAskedForIsGatheredForAMomentOnly) {
   EXPECT_GT(sent_by(false), 0u);
-  now += host::TEXT_REFRESH_INTERVAL;
+  now += host::present::TEXT_REFRESH_INTERVAL;
   screen.write("w", 1);
   EXPECT_GT(sent_by(true), 0u);
   for (const char* change : {"v", "u"}) {
@@ -144,11 +145,11 @@ TEST_F(Refreshing, AChangeAfterAPauseOrARefreshAskedForIsGatheredForAMomentOnly)
     screen.write(change, 1);
     EXPECT_EQ(sent_by(false), 0u);
     ASSERT_TRUE(text.due(now));
-    EXPECT_EQ(*text.due(now), host::TEXT_GATHER);
-    now += host::TEXT_GATHER;
+    EXPECT_EQ(*text.due(now), host::present::TEXT_GATHER);
+    now += host::present::TEXT_GATHER;
     EXPECT_GT(sent_by(false), 0u);
     EXPECT_FALSE(text.due(now));
-    now += host::TEXT_REFRESH_INTERVAL;
+    now += host::present::TEXT_REFRESH_INTERVAL;
   }
 }
 

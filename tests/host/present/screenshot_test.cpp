@@ -33,11 +33,12 @@ class Screenshot : public testing::Test {
 TEST_F(Screenshot, WritesAnIndexedPictureWithThePaletteShown) {
   std::vector<uint8_t> indices(640 * 480);
   for (size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<uint8_t>((i / 7) % 16);
-  host::ScreenPalette palette{};
+  host::present::ScreenPalette palette{};
   for (int i = 0; i < 16; ++i)
     palette[i] = {static_cast<uint8_t>(16 * i), 3, static_cast<uint8_t>(255 - i)};
   std::string why;
-  ASSERT_TRUE(host::write_screenshot((dir_ / "shot.png").string(), indices, palette, "abc", why))
+  ASSERT_TRUE(
+      host::present::write_screenshot((dir_ / "shot.png").string(), indices, palette, "abc", why))
       << why;
   EXPECT_EQ(files(), 1);
   const ReadBack png_file = read_png(dir_ / "shot.png");
@@ -57,14 +58,15 @@ TEST_F(Screenshot, WritesAnIndexedPictureWithThePaletteShown) {
                 {"Seed", "abc"}, {"Software", std::string("maze ") + MAZE_VERSION}}));
   // A second picture replaces the first.
   indices.assign(indices.size(), 9);
-  ASSERT_TRUE(host::write_screenshot((dir_ / "shot.png").string(), indices, palette, "", why))
+  ASSERT_TRUE(
+      host::present::write_screenshot((dir_ / "shot.png").string(), indices, palette, "", why))
       << why;
   EXPECT_TRUE(read_png(dir_ / "shot.png").indices == indices);
   EXPECT_EQ(files(), 1);
   // An open descriptor is written in place and stays open for its owner.
   const int fd = open((dir_ / "opened.png").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
   ASSERT_GE(fd, 0);
-  ASSERT_TRUE(host::write_screenshot(fd, indices, palette, "x", why)) << why;
+  ASSERT_TRUE(host::present::write_screenshot(fd, indices, palette, "x", why)) << why;
   EXPECT_EQ(fcntl(fd, F_GETFD), FD_CLOEXEC);
   close(fd);
   const ReadBack opened = read_png(dir_ / "opened.png");
@@ -93,13 +95,13 @@ TEST(PrintableLine, EscapesEveryByteButPrintableAscii) {
 
 TEST_F(Screenshot, AFailedWriteSaysWhyAndLeavesNoFile) {
   const std::vector<uint8_t> indices(640 * 480, 1);
-  const host::ScreenPalette palette{};
+  const host::present::ScreenPalette palette{};
   fs::create_directory(dir_ / "a_directory");
   const fs::path cases[] = {dir_ / "missing" / "shot.png", dir_ / "a_directory"};
   for (const fs::path& path : cases) {
     SCOPED_TRACE(path.string());
     std::string why;
-    EXPECT_FALSE(host::write_screenshot(path.string(), indices, palette, "", why));
+    EXPECT_FALSE(host::present::write_screenshot(path.string(), indices, palette, "", why));
     EXPECT_FALSE(why.empty());
     EXPECT_EQ(files(), 1);  // only a_directory
     EXPECT_TRUE(fs::is_empty(dir_ / "a_directory"));
@@ -107,7 +109,7 @@ TEST_F(Screenshot, AFailedWriteSaysWhyAndLeavesNoFile) {
 }
 
 // Hears the mode changes forwarded to it.
-class ListeningPresenter : public host::GraphicsPresenter {
+class ListeningPresenter : public host::present::GraphicsPresenter {
  public:
   bool can_show() override { return showable; }
   bool seen_by_a_person() override { return false; }
@@ -122,7 +124,7 @@ class ListeningPresenter : public host::GraphicsPresenter {
 TEST_F(Screenshot, IsTakenFromTheAdapterAsTheGraphicsModeEndsWhileThePresenterHearsBoth) {
   ListeningPresenter presenter;
   const fs::path path = dir_ / "shot.png";
-  host::ScreenshotOnLeave shown(&presenter, path.string());
+  host::present::ScreenshotOnLeave shown(&presenter, path.string());
   EXPECT_TRUE(shown.can_show());
   presenter.showable = false;
   EXPECT_FALSE(shown.can_show());
@@ -141,10 +143,10 @@ TEST_F(Screenshot, IsTakenFromTheAdapterAsTheGraphicsModeEndsWhileThePresenterHe
   EXPECT_EQ(png_file.palette[15].red, host::vga::shown_palette(adapter)[15][0]);
 
   // A file that cannot be written marks the run as failed; without a path nothing is written.
-  host::ScreenshotOnLeave unwritable(&presenter, (dir_ / "missing" / "shot.png").string());
+  host::present::ScreenshotOnLeave unwritable(&presenter, (dir_ / "missing" / "shot.png").string());
   unwritable.graphics_mode_changed(false);
   EXPECT_TRUE(unwritable.failed());
-  host::ScreenshotOnLeave none(nullptr, "");
+  host::present::ScreenshotOnLeave none(nullptr, "");
   EXPECT_FALSE(none.can_show());
   none.graphics_mode_changed(false);
   EXPECT_FALSE(none.failed());

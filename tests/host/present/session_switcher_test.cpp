@@ -10,7 +10,7 @@
 
 namespace {
 
-using host::SessionSwitcher;
+using host::present::SessionSwitcher;
 
 struct Log {
   std::mutex mutex;
@@ -29,7 +29,7 @@ struct Log {
 
 TEST(SessionSwitcher, SwitchesAwayAndBackOnItsOwnThread) {
   Log log;
-  SessionSwitcher switcher([&] { log.add('a'); }, [&] { log.add('b'); });
+  host::present::SessionSwitcher switcher([&] { log.add('a'); }, [&] { log.add('b'); });
   EXPECT_TRUE(switcher.settled_shown());
   switcher.want_shown(false);
   switcher.wait_settled();
@@ -47,7 +47,7 @@ TEST(SessionSwitcher, ASwitchThatWaitsOnTheProgramLeavesTheCallerFree) {
   Log log;
   std::promise<void> switching, program_lets_go;
   std::shared_future<void> released = program_lets_go.get_future().share();
-  SessionSwitcher switcher(
+  host::present::SessionSwitcher switcher(
       [&] {
         switching.set_value();
         released.wait();  // the program still holds its screen lock
@@ -66,7 +66,7 @@ TEST(SessionSwitcher, ASwitchThatWaitsOnTheProgramLeavesTheCallerFree) {
 
 TEST(SessionSwitcher, RepeatedWishesCollapse) {
   Log log;
-  SessionSwitcher switcher([&] { log.add('a'); }, [&] { log.add('b'); });
+  host::present::SessionSwitcher switcher([&] { log.add('a'); }, [&] { log.add('b'); });
   switcher.want_shown(true);
   switcher.want_shown(true);
   switcher.wait_settled();
@@ -76,7 +76,7 @@ TEST(SessionSwitcher, RepeatedWishesCollapse) {
 TEST(SessionSwitcher, AScreenLeftAwayIsGivenBackAtTheEnd) {
   Log log;
   {
-    SessionSwitcher switcher([&] { log.add('a'); }, [&] { log.add('b'); });
+    host::present::SessionSwitcher switcher([&] { log.add('a'); }, [&] { log.add('b'); });
     switcher.want_shown(false);
     switcher.wait_settled();
   }

@@ -29,12 +29,13 @@ host::text::ScreenSnapshot screen_with_letter(uint8_t attr) {
 }
 
 uint8_t pixel(const std::vector<uint8_t>& frame, int row, int col, int line, int x) {
-  return frame[(host::TEXT_FRAME_TOP + row * 16 + line) * host::vga::SCREEN_WIDTH + col * 8 + x];
+  return frame[(host::present::TEXT_FRAME_TOP + row * 16 + line) * host::vga::SCREEN_WIDTH +
+               col * 8 + x];
 }
 
 std::vector<uint8_t> render(const host::text::ScreenSnapshot& screen, bool lit) {
   std::vector<uint8_t> frame(host::vga::SCREEN_WIDTH * host::vga::SCREEN_HEIGHT, 99);
-  host::render_text_frame(screen, test_font(), lit, frame.data());
+  host::present::render_text_frame(screen, test_font(), lit, frame.data());
   return frame;
 }
 
@@ -82,16 +83,16 @@ TEST(TextFrame, TheCursorCoversItsShapesLinesWhenLitAndShown) {
 }
 
 TEST(TextFrame, TextColoursAndBlinking) {
-  const auto palette = host::text_palette();
+  const auto palette = host::present::text_palette();
   EXPECT_EQ(palette[0], (std::array<uint8_t, 3>{0, 0, 0}));
   EXPECT_EQ(palette[6], (std::array<uint8_t, 3>{170, 85, 0}));
   EXPECT_EQ(palette[7], (std::array<uint8_t, 3>{170, 170, 170}));
   EXPECT_EQ(palette[15], (std::array<uint8_t, 3>{255, 255, 255}));
-  EXPECT_TRUE(host::cursor_lit_at(0));
-  EXPECT_TRUE(host::cursor_lit_at(227));  // 16 frames at 70 a second
-  EXPECT_FALSE(host::cursor_lit_at(228));
-  EXPECT_FALSE(host::cursor_lit_at(455));
-  EXPECT_TRUE(host::cursor_lit_at(456));
+  EXPECT_TRUE(host::present::cursor_lit_at(0));
+  EXPECT_TRUE(host::present::cursor_lit_at(227));  // 16 frames at 70 a second
+  EXPECT_FALSE(host::present::cursor_lit_at(228));
+  EXPECT_FALSE(host::present::cursor_lit_at(455));
+  EXPECT_TRUE(host::present::cursor_lit_at(456));
 }
 
 }  // namespace

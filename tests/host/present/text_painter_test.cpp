@@ -9,7 +9,7 @@
 
 namespace {
 
-using host::TextPainter;
+using host::present::TextPainter;
 using host::text::TextScreen;
 
 using screen_text::write;
@@ -24,7 +24,7 @@ struct Painting : testing::Test {
   }
   std::string update() { return painter.update(screen.snapshot()); }
   host::text::TextScreen screen{1, 1};
-  TextPainter painter;
+  host::present::TextPainter painter;
 };
 
 TEST_F(Painting, FirstUpdateClearsAndDrawsOnlyWhatIsNotBlank) {
@@ -93,7 +93,7 @@ TEST_F(Painting, ColoursAndPcCharactersAreTranslated) {
 
 // Without UTF-8 the terminal is sent ASCII only: the PC's line and alpha become "?".
 TEST_F(Painting, WithoutUtf8OnlyAsciiIsSent) {
-  painter = TextPainter(false);
+  painter = host::present::TextPainter(false);
   shown(1, 6);
   write(screen,
         "a\xC4"
@@ -108,7 +108,7 @@ TEST_F(Painting, ReleaseBeginsAFreshLineUnlessTheCursorStartsABlankOne) {
     const char* fresh;
   } cases[] = {{2, 0, ""}, {1, 0, "\r\n"}, {2, 3, "\r\n"}, {0, 2, "\r\n"}};
   for (const auto& c : cases) {
-    painter = TextPainter();
+    painter = host::present::TextPainter();
     shown(3, 6);
     write_at(screen, 0, 0, "ab");
     write_at(screen, 1, 0, "|");  // the spinner's last character, with the cursor on it

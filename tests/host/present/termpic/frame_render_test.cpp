@@ -20,10 +20,10 @@ namespace {
 // Black above, grey bands of the adapter's levels below, a red block: the colours of a maze
 // picture.
 std::vector<uint8_t> known_frame() {
-  std::vector<uint8_t> rgb(FRAME_BYTES, 0);
-  for (int y = 0; y < SCREEN_HEIGHT; ++y) {
-    for (int x = 0; x < SCREEN_WIDTH; ++x) {
-      uint8_t* px = &rgb[(y * SCREEN_WIDTH + x) * 3];
+  std::vector<uint8_t> rgb(host::present::FRAME_BYTES, 0);
+  for (int y = 0; y < vga::SCREEN_HEIGHT; ++y) {
+    for (int x = 0; x < vga::SCREEN_WIDTH; ++x) {
+      uint8_t* px = &rgb[(y * vga::SCREEN_WIDTH + x) * 3];
       if (y < 160) continue;
       const int level = 4 * ((x / 46) % 15);  // colour registers 0..14
       px[0] = px[1] = px[2] = static_cast<uint8_t>((level * 255 + 31) / 63);
@@ -120,7 +120,7 @@ TEST(FrameRender, KittyImagesAreTheScreensPixelsCompressedInChunks) {
     EXPECT_EQ(at + last.size(), image[0].size());
     gsize packed_size = 0;
     guchar* packed = g_base64_decode(base64.c_str(), &packed_size);
-    std::vector<uint8_t> unpacked(FRAME_BYTES);
+    std::vector<uint8_t> unpacked(host::present::FRAME_BYTES);
     uLongf unpacked_size = unpacked.size();
     EXPECT_EQ(uncompress(unpacked.data(), &unpacked_size, packed, packed_size), Z_OK);
     g_free(packed);
@@ -192,7 +192,7 @@ TEST(FrameRender, RememberedCellsShowWhatAFreshDrawShows) {
   const std::vector<uint8_t> first = known_frame();
   std::vector<uint8_t> second = first;
   for (int y = 100; y < 340; ++y)
-    for (int x = 300; x < 620; ++x) second[(y * SCREEN_WIDTH + x) * 3 + (x / 40) % 3] ^= 0x60;
+    for (int x = 300; x < 620; ++x) second[(y * vga::SCREEN_WIDTH + x) * 3 + (x / 40) % 3] ^= 0x60;
   const PictureBox box{0, 0, 40, 15, 10, 20};
   for (const ChafaCanvasMode mode : {CHAFA_CANVAS_MODE_TRUECOLOR, CHAFA_CANVAS_MODE_INDEXED_240,
                                      CHAFA_CANVAS_MODE_INDEXED_16, CHAFA_CANVAS_MODE_FGBG_BGFG}) {
@@ -234,8 +234,8 @@ TEST(PictureScreen, SendsOnlyWhatChanged) {
 
   // Paint a white block in the black top (rows 0..159 of 480, the top three cell rows).
   for (int y = 60; y < 100; ++y)
-    for (int x = 0; x < SCREEN_WIDTH; ++x)
-      for (int c = 0; c < 3; ++c) rgb[(y * SCREEN_WIDTH + x) * 3 + c] = 255;
+    for (int x = 0; x < vga::SCREEN_WIDTH; ++x)
+      for (int c = 0; c < 3; ++c) rgb[(y * vga::SCREEN_WIDTH + x) * 3 + c] = 255;
   const std::vector<std::string> second = renderer.render(rgb.data());
   const std::string change = screen.update(second);
   EXPECT_EQ(change.rfind("\x1b[4;6H", 0), 0u);  // starts at the block's row

@@ -92,10 +92,10 @@ Decoded decode(const std::string& image) {
 
 // Black above, grey bands of the adapter's levels below, a red block: a maze picture's colours.
 std::vector<uint8_t> banded_frame() {
-  std::vector<uint8_t> rgb(FRAME_BYTES, 0);
-  for (int y = 160; y < SCREEN_HEIGHT; ++y) {
-    for (int x = 0; x < SCREEN_WIDTH; ++x) {
-      uint8_t* px = &rgb[static_cast<size_t>((y * SCREEN_WIDTH + x) * 3)];
+  std::vector<uint8_t> rgb(host::present::FRAME_BYTES, 0);
+  for (int y = 160; y < vga::SCREEN_HEIGHT; ++y) {
+    for (int x = 0; x < vga::SCREEN_WIDTH; ++x) {
+      uint8_t* px = &rgb[static_cast<size_t>((y * vga::SCREEN_WIDTH + x) * 3)];
       const int level = 4 * ((x / 46 + y / 7) % 15);  // colour registers 0..14
       px[0] = px[1] = px[2] = static_cast<uint8_t>((level * 255 + 31) / 63);
       if (y >= 300 && y < 380 && x >= 200 && x < 440) {
@@ -125,8 +125,8 @@ TEST(SixelImage, DecodesToTheFrameScaledToItsSize) {
     long wrong = 0;
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
-        const int sx = x * SCREEN_WIDTH / width, sy = y * SCREEN_HEIGHT / height;
-        const uint8_t* px = &rgb[static_cast<size_t>((sy * SCREEN_WIDTH + sx) * 3)];
+        const int sx = x * vga::SCREEN_WIDTH / width, sy = y * vga::SCREEN_HEIGHT / height;
+        const uint8_t* px = &rgb[static_cast<size_t>((sy * vga::SCREEN_WIDTH + sx) * 3)];
         const int reg = d.pixels[static_cast<size_t>(y * width + x)];
         const int colour = px[0] << 16 | px[1] << 8 | px[2];
         const auto [known, added] = register_of_colour.emplace(colour, reg);

@@ -32,8 +32,8 @@ struct FakeTerminal {
     return {[this] { return version; },
             [this](uint8_t* rgb) {
               ++renders;
-              for (int i = 0; i < FRAME_BYTES; ++i)
-                rgb[i] = i / (SCREEN_WIDTH * 3) < painted_lines ? 0x92 : 0;
+              for (int i = 0; i < host::present::FRAME_BYTES; ++i)
+                rgb[i] = i / (vga::SCREEN_WIDTH * 3) < painted_lines ? 0x92 : 0;
             },
             [this] { return size; },
             [this](const std::string& bytes) { sent += bytes; },
@@ -80,7 +80,7 @@ TEST(TerminalPicture, PaintingIsDrawnAtABoundedRateAndItsEndAtOnce) {
   Clock::time_point now{};
   picture.enter(now);
   // Painting: one line a millisecond for 480 ms, with the host looking every millisecond.
-  for (int line = 0; line < SCREEN_HEIGHT; ++line) {
+  for (int line = 0; line < vga::SCREEN_HEIGHT; ++line) {
     term.paint_line();
     now += milliseconds(1);
     picture.refresh(now);

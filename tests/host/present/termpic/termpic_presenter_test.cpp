@@ -20,8 +20,9 @@ TerminalPicture picture_into(Output& out) {
   const auto terminal_size = [] { return host::term::TerminalSize{80, 24, 0, 0}; };
   return TerminalPicture(
       detect_picture_form(envp),
-      {[&out] { return out.version; }, [](uint8_t* rgb) { std::fill(rgb, rgb + FRAME_BYTES, 0); },
-       terminal_size, [&out](const std::string& bytes) { out.sent += bytes; }, [] { return true; },
+      {[&out] { return out.version; },
+       [](uint8_t* rgb) { std::fill(rgb, rgb + host::present::FRAME_BYTES, 0); }, terminal_size,
+       [&out](const std::string& bytes) { out.sent += bytes; }, [] { return true; },
        [](std::chrono::milliseconds) { return std::nullopt; }});
 }
 

@@ -24,7 +24,8 @@ struct TextBehindPicture : testing::Test {
   TextBehindPicture() { host::text::take_screen(); }
   // Asked for at once, a refresh shows every change whatever the time.
   std::string sent_by_refresh() {
-    text.refresh(host::TerminalText::Clock::time_point{}, host::TextRefresh::at_once);
+    text.refresh(host::present::TerminalText::Clock::time_point{},
+                 host::present::TextRefresh::at_once);
     std::string bytes;
     char buf[4096];
     for (ssize_t n; (n = read(terminal.ends[0], buf, sizeof buf)) > 0;) bytes.append(buf, n);
@@ -32,7 +33,7 @@ struct TextBehindPicture : testing::Test {
   }
   Pipe terminal;
   host::text::TextScreen screen{3, 20};
-  host::TerminalText text{terminal.ends[1], screen};
+  host::present::TerminalText text{terminal.ends[1], screen};
 };
 
 TEST_F(TextBehindPicture, RepaintAllDrawsTheWholeScreenAgain) {

@@ -10,13 +10,13 @@
 
 namespace {
 
-using host::SCREEN_HEIGHT;
-using host::SCREEN_WIDTH;
 using host::vga::Adapter;
 using host::vga::BYTES_PER_LINE;
 using host::vga::Colour;
 using host::vga::MAP_MASK_INDEX;
 using host::vga::PLANE_COUNT;
+using host::vga::SCREEN_HEIGHT;
+using host::vga::SCREEN_WIDTH;
 using host::vga::SEQUENCER_DATA_PORT;
 using host::vga::SEQUENCER_INDEX_PORT;
 
@@ -70,7 +70,7 @@ class FrameTest : public ::testing::Test {
   void TearDown() override { host::vga::adapter().mode_set(); }
 
   std::vector<uint8_t> frame() {
-    std::vector<uint8_t> rgb(host::FRAME_BYTES);
+    std::vector<uint8_t> rgb(host::present::FRAME_BYTES);
     host::render_screen_rgb(rgb.data());
     return rgb;
   }

@@ -18,9 +18,9 @@
 
 namespace {
 
-using host::SCREEN_HEIGHT;
-using host::SCREEN_WIDTH;
-using host::ScreenPalette;
+using host::present::ScreenPalette;
+using host::vga::SCREEN_HEIGHT;
+using host::vga::SCREEN_WIDTH;
 using host::window::WindowPresenter;
 using Clock = std::chrono::steady_clock;
 
@@ -52,7 +52,7 @@ struct FakeMachine final : host::window::Machine {
   std::atomic<int> hang_ups{0};
   std::optional<std::string> seed;
 
-  static ScreenPalette palette() {
+  static host::present::ScreenPalette palette() {
     ScreenPalette colours{};
     for (int i = 0; i < 16; ++i)
       colours[i] = {static_cast<uint8_t>(i * 16), static_cast<uint8_t>(255 - i * 9),
@@ -71,7 +71,7 @@ struct FakeMachine final : host::window::Machine {
     return indices;
   }
 
-  host::ScreenSource screen() override {
+  host::present::ScreenSource screen() override {
     return {[this] {
               ++text_reads;
               return text.snapshot();
@@ -99,13 +99,13 @@ struct FakeMachine final : host::window::Machine {
     std::lock_guard lock(mutex);
     switches += 'b';
   }
-  void display_lost(const std::string& why) override { host::display_lost(why); }
+  void display_lost(const std::string& why) override { host::present::display_lost(why); }
   void hang_up() override { ++hang_ups; }
   std::optional<std::string> seed_line() override {
     std::lock_guard lock(mutex);
     return seed;
   }
-  std::string save_screen(const std::vector<uint8_t>&, const ScreenPalette&,
+  std::string save_screen(const std::vector<uint8_t>&, const host::present::ScreenPalette&,
                           std::string& why) override {
     why = "no pictures folder here";
     return "";
@@ -128,7 +128,7 @@ class WindowPresenterTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(host::window::start_video("offscreen", [](const std::string& why) {
-      host::display_lost(why);
+      host::present::display_lost(why);
     })) << SDL_GetError();
     presenter =
         std::make_unique<WindowPresenter>(fake, font, host::window::WindowLook{2, false}, "");
@@ -167,13 +167,13 @@ class WindowPresenterTest : public ::testing::Test {
 
   std::vector<uint8_t> text_frame(bool lit) {
     std::vector<uint8_t> indices(FRAME_PIXELS);
-    host::render_text_frame(fake.text.snapshot(), font, lit, indices.data());
+    host::present::render_text_frame(fake.text.snapshot(), font, lit, indices.data());
     return indices;
   }
 
   // Pixels of the window that do not show `indices` through `palette` at `factor` from
   // (left, top), black elsewhere.
-  int pixels_wrong(const std::vector<uint8_t>& indices, const ScreenPalette& palette,
+  int pixels_wrong(const std::vector<uint8_t>& indices, const host::present::ScreenPalette& palette,
                    int factor = 2, int left = 0, int top = 0) {
     SDL_Surface* shown = SDL_GetWindowSurface(presenter->window());
     if (shown == nullptr || SDL_LockSurface(shown) != 0) return -1;
@@ -207,8 +207,8 @@ class WindowPresenterTest : public ::testing::Test {
     Blinking seen;
     for (const auto until = Clock::now() + duration; Clock::now() < until;) {
       presenter->pump(20);
-      const bool shows_lit = pixels_wrong(lit, host::text_palette()) == 0;
-      const bool shows_dark = pixels_wrong(dark, host::text_palette()) == 0;
+      const bool shows_lit = pixels_wrong(lit, host::present::text_palette()) == 0;
+      const bool shows_dark = pixels_wrong(dark, host::present::text_palette()) == 0;
       seen.lit += shows_lit && !shows_dark;
       seen.dark += shows_dark;
       seen.wrong += !shows_lit && !shows_dark;
@@ -233,7 +233,7 @@ TEST_F(WindowPresenterTest, OpensAtOnceAndShowsTheTextScreenInItsFont) {
   fake.text.write("Random number seed?  abc", 24);
   fake.text.set_shape({14, 15, 1, 0});
   presenter->pump(0);
-  EXPECT_EQ(pixels_wrong(text_frame(true), host::text_palette()), 0);
+  EXPECT_EQ(pixels_wrong(text_frame(true), host::present::text_palette()), 0);
 }
 
 TEST_F(WindowPresenterTest, ShowsThePictureInTheGraphicsModeAndTheTextScreenAfterIt) {
@@ -243,7 +243,7 @@ TEST_F(WindowPresenterTest, ShowsThePictureInTheGraphicsModeAndTheTextScreenAfte
   EXPECT_EQ(pixels_wrong(fake.picture_of(1), FakeMachine::palette()), 0);
   presenter->graphics_mode_changed(false);
   presenter->pump(0);
-  EXPECT_EQ(pixels_wrong(text_frame(true), host::text_palette()), 0);
+  EXPECT_EQ(pixels_wrong(text_frame(true), host::present::text_palette()), 0);
 }
 
 TEST_F(WindowPresenterTest, APartOfThePictureThatChangesIsDrawnInItsPlace) {
@@ -313,7 +313,7 @@ TEST_F(WindowPresenterTest, AHiddenCursorNeverShows) {
     fake.text.set_cursor(5, 0);
     fake.text.write(&"|/-\\"[step % 4], 1);
     presenter->pump(20);
-    ASSERT_EQ(pixels_wrong(text_frame(true), host::text_palette()), 0) << "step " << step;
+    ASSERT_EQ(pixels_wrong(text_frame(true), host::present::text_palette()), 0) << "step " << step;
   }
 }
 
@@ -368,7 +368,7 @@ TEST_F(WindowPresenterTest, MinimiseSwitchesAwayAndRestoreGivesBackInEitherMode)
       EXPECT_EQ(fake.pictures.load(), pictures + 1);
       EXPECT_EQ(pixels_wrong(fake.picture_of(fake.version), FakeMachine::palette()), 0);
     } else {
-      EXPECT_EQ(pixels_wrong(text_frame(true), host::text_palette()), 0);
+      EXPECT_EQ(pixels_wrong(text_frame(true), host::present::text_palette()), 0);
     }
   }
   EXPECT_EQ(fake.read_switches(), "abab");

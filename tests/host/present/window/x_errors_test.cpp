@@ -72,24 +72,25 @@ class PrivateXServer {
 
 // A machine that shows a blank screen and hears nothing but a display's loss.
 struct QuietMachine final : host::window::Machine {
-  host::ScreenSource screen() override {
+  host::present::ScreenSource screen() override {
     return {[] {
               return host::text::TextScreen(host::text::DEFAULT_ROWS, host::text::DEFAULT_COLS)
                   .snapshot();
             },
             [] { return uint64_t{1}; },
-            [](std::vector<uint8_t>& indices, host::ScreenPalette&) {
-              indices.assign(static_cast<size_t>(host::SCREEN_WIDTH) * host::SCREEN_HEIGHT, 0);
+            [](std::vector<uint8_t>& indices, host::present::ScreenPalette&) {
+              indices.assign(
+                  static_cast<size_t>(host::vga::SCREEN_WIDTH) * host::vga::SCREEN_HEIGHT, 0);
             }};
   }
   void keyboard_press(uint8_t, uint8_t) override {}
   void keyboard_window_open(bool) override {}
   void session_switch_away() override {}
   void session_give_back() override {}
-  void display_lost(const std::string& why) override { host::display_lost(why); }
+  void display_lost(const std::string& why) override { host::present::display_lost(why); }
   void hang_up() override {}
   std::optional<std::string> seed_line() override { return std::nullopt; }
-  std::string save_screen(const std::vector<uint8_t>&, const host::ScreenPalette&,
+  std::string save_screen(const std::vector<uint8_t>&, const host::present::ScreenPalette&,
                           std::string& why) override {
     why = "no pictures folder here";
     return "";
@@ -111,15 +112,15 @@ class XErrors : public testing::Test {
     // threads of earlier tests have ended, so nothing reads the environment meanwhile.
     setenv("DISPLAY", server.display().c_str(), 1);  // NOLINT(concurrency-mt-unsafe)
     ASSERT_TRUE(host::window::start_video("x11", [](const std::string& why) {
-      host::display_lost(why);
+      host::present::display_lost(why);
     })) << SDL_GetError();
     presenter = std::make_unique<WindowPresenter>(machine, host::text::TextFont{},
                                                   host::window::WindowLook{}, "");
-    host::set_display_lost_handler(end_with_reason);
+    host::present::set_display_lost_handler(end_with_reason);
   }
   void TearDown() override {
     presenter.reset();
-    host::set_display_lost_handler(nullptr);
+    host::present::set_display_lost_handler(nullptr);
     unsetenv("DISPLAY");  // NOLINT(concurrency-mt-unsafe): the presenter's threads have ended
   }
 

@@ -1,5 +1,5 @@
 // The port service's test seam: every port write recorded in its order.
-#include "os/io_port_seam.h"
+#include "kernel/io_port_seam.h"
 
 #include <mutex>
 #include <utility>
@@ -9,7 +9,7 @@
 namespace {
 
 std::mutex recorded_guard;
-std::vector<io_port_seam::PortWrite> recorded_ports;
+std::vector<host::kernel::io_port_seam::PortWrite> recorded_ports;
 
 void record(uint16_t port, uint8_t value) {
   std::lock_guard lock(recorded_guard);
@@ -20,13 +20,13 @@ void record(uint16_t port, uint8_t value) {
 
 constinit std::atomic<PortListener> port_listener{nullptr};
 
-void io_port_seam::start_recording() {
+void host::kernel::io_port_seam::start_recording() {
   std::lock_guard lock(recorded_guard);
   recorded_ports.clear();
   port_listener = record;
 }
 
-std::vector<io_port_seam::PortWrite> io_port_seam::stop_recording() {
+std::vector<host::kernel::io_port_seam::PortWrite> host::kernel::io_port_seam::stop_recording() {
   std::lock_guard lock(recorded_guard);
   port_listener = nullptr;
   return std::exchange(recorded_ports, {});

@@ -2,7 +2,7 @@
 #pragma once
 #include "os/vio.h"
 
-namespace host::os {
+namespace host::kernel {
 
 // What shows the graphics mode on this host. The host installs one; without it the
 // graphics mode is refused.
@@ -33,4 +33,4 @@ bool graphics_mode_on();
 // The record the graphics mode was last set with (length 34).
 VIOMODEINFO graphics_mode_record();
 
-}  // namespace host::os
+}  // namespace host::kernel

@@ -1,5 +1,5 @@
 // The notices of screen switches and pop-ups, over the session model.
-#include "os/session.h"
+#include "kernel/session.h"
 #include "os/vio_graphics.h"
 
 uint16_t VioSavRedrawWait(uint16_t request, uint16_t* notice, uint16_t) {

@@ -1,5 +1,5 @@
 // The session model: screen switches and pop-ups as the platform performs them.
-#include "os/session.h"
+#include "kernel/session.h"
 
 #include <atomic>
 #include <chrono>
@@ -7,7 +7,7 @@
 #include <mutex>
 #include <thread>
 
-#include "os/program_threads.h"
+#include "kernel/program_threads.h"
 #include "os/vio_graphics.h"
 #include "vga/adapter.h"
 
@@ -113,7 +113,7 @@ int wait_for_notice(Session& s, NoticeWaiter& waiter, Lock& lock) {
   // A thread other than the registered one, or one whose registration a text mode has
   // ended, is never told anything: it waits until the session ends.
   s.told.wait(lock, [&] { return s.ending || is_told(); });
-  if (s.ending) os::end_program_thread();
+  if (s.ending) kernel::end_program_thread();
   waiter.waiting = false;
   return waiter.notice;
 }
@@ -177,7 +177,7 @@ void switch_away(Session& s, Lock& lock) {
 }  // namespace
 }  // namespace host
 
-namespace host::os {
+namespace host::kernel {
 
 void session_switch_away() {
   Session& s = session_state();
@@ -225,7 +225,7 @@ void end_session() {
   s.mode_reset = NoticeWaiter{};
 }
 
-}  // namespace host::os
+}  // namespace host::kernel
 
 namespace host::session {
 

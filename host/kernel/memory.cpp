@@ -6,8 +6,9 @@
 #include <new>
 #include <unordered_map>
 
-#include "os/memory_control.h"
+#include "kernel/memory_control.h"
 
+namespace host::kernel {
 namespace {
 
 std::mutex guard;
@@ -52,15 +53,6 @@ void release(memory_seam::Pool pool, void* block) {
 
 }  // namespace
 
-void* heap_alloc(size_t bytes) { return acquire(memory_seam::Pool::heap, bytes, false); }
-void heap_free(void* block) { release(memory_seam::Pool::heap, block); }
-
-void* huge_alloc(int32_t count, size_t size) {
-  if (count < 0) return nullptr;
-  return acquire(memory_seam::Pool::huge, static_cast<size_t>(count) * size, true);
-}
-void huge_free(void* block) { release(memory_seam::Pool::huge, block); }
-
 void limit_memory(size_t bytes) {
   std::lock_guard lock(guard);
   memory_limit = bytes;
@@ -96,3 +88,15 @@ size_t blocks_held() {
 }
 
 }  // namespace memory_seam
+}  // namespace host::kernel
+
+using host::kernel::memory_seam::Pool;
+
+void* heap_alloc(size_t bytes) { return host::kernel::acquire(Pool::heap, bytes, false); }
+void heap_free(void* block) { host::kernel::release(Pool::heap, block); }
+
+void* huge_alloc(int32_t count, size_t size) {
+  if (count < 0) return nullptr;
+  return host::kernel::acquire(Pool::huge, static_cast<size_t>(count) * size, true);
+}
+void huge_free(void* block) { host::kernel::release(Pool::huge, block); }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace io_port_seam {
+namespace host::kernel::io_port_seam {
 
 struct PortWrite {
   uint16_t port;
@@ -16,4 +16,4 @@ struct PortWrite {
 void start_recording();
 std::vector<PortWrite> stop_recording();
 
-}  // namespace io_port_seam
+}  // namespace host::kernel::io_port_seam

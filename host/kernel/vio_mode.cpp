@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "os/graphics_mode.h"
+#include "kernel/graphics_mode.h"
 #include "os/vio.h"
 #include "text/machine_text.h"
 
@@ -31,7 +31,7 @@ VIOMODEINFO text_mode() {
 uint16_t VioGetMode(VIOMODEINFO* mode, uint16_t) {
   // Only the first `length` bytes are filled in; the length itself stays as given.
   const VIOMODEINFO current =
-      host::os::graphics_mode_on() ? host::os::graphics_mode_record() : text_mode();
+      host::kernel::graphics_mode_on() ? host::kernel::graphics_mode_record() : text_mode();
   const size_t wanted = std::min<size_t>(mode->length, sizeof(VIOMODEINFO));
   if (wanted > sizeof(mode->length))
     std::memcpy(reinterpret_cast<uint8_t*>(mode) + sizeof(mode->length),
@@ -41,8 +41,8 @@ uint16_t VioGetMode(VIOMODEINFO* mode, uint16_t) {
 }
 
 uint16_t VioSetMode(VIOMODEINFO* mode, uint16_t) {
-  if (host::os::is_graphics_record(*mode)) return host::os::set_graphics_mode(*mode);
+  if (host::kernel::is_graphics_record(*mode)) return host::kernel::set_graphics_mode(*mode);
   if (mode->length < 3) return ERROR_VIO_MODE;
-  host::os::end_graphics_mode();
+  host::kernel::end_graphics_mode();
   return 0;
 }

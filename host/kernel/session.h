@@ -4,7 +4,7 @@
 
 #include "os/session_lock.h"
 
-namespace host::os {
+namespace host::kernel {
 
 // A pop-up takes the screen (once the lock is free) and ends; at its end the thread waiting
 // in VioModeWait is told to set its mode again, and lock requests go through once it has.
@@ -26,7 +26,7 @@ void session_give_back();
 // when the process goes on.
 bool session_set_aside();
 
-}  // namespace host::os
+}  // namespace host::kernel
 
 // Shared with the screen lock's inline path in os/session_lock.h.
 namespace host::session {

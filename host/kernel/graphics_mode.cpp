@@ -1,17 +1,17 @@
 // The session's graphics mode, and the observer told when it is set and left.
-#include "os/graphics_mode.h"
+#include "kernel/graphics_mode.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <mutex>
 
-#include "os/program_threads.h"
-#include "os/session.h"
+#include "kernel/program_threads.h"
+#include "kernel/session.h"
 #include "os/vio_graphics.h"
 #include "vga/adapter.h"
 
-namespace host::os {
+namespace host::kernel {
 namespace {
 
 std::mutex guard;
@@ -84,4 +84,4 @@ VIOMODEINFO graphics_mode_record() {
   return graphics_record;
 }
 
-}  // namespace host::os
+}  // namespace host::kernel

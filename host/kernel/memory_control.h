@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace host::kernel {
+
 // From now on a request that would bring the bytes held past `bytes` is refused
 // (0: no limit beyond this host's own).
 void limit_memory(size_t bytes);
@@ -28,3 +30,5 @@ std::vector<Event> events();
 size_t blocks_held();
 
 }  // namespace memory_seam
+
+}  // namespace host::kernel

@@ -1,19 +1,19 @@
 // The emulated machine's memory size: requests past it are refused, released blocks count again.
 #include <gtest/gtest.h>
 
+#include "kernel/memory_control.h"
 #include "os/memory.h"
-#include "os/memory_control.h"
 #include "support/workspace.h"
 
 namespace {
 
 struct MemoryLimit : testing::Test {
-  MemoryLimit() { memory_seam::reset(); }
-  ~MemoryLimit() override { limit_memory(0); }
+  MemoryLimit() { host::kernel::memory_seam::reset(); }
+  ~MemoryLimit() override { host::kernel::limit_memory(0); }
 };
 
 TEST_F(MemoryLimit, BothAllocatorsShareTheLimit) {
-  limit_memory(1000);
+  host::kernel::limit_memory(1000);
   void* heap = heap_alloc(600);
   ASSERT_NE(heap, nullptr);
   EXPECT_EQ(huge_alloc(100, 5), nullptr);  // 500 more would pass 1000
@@ -28,14 +28,14 @@ TEST_F(MemoryLimit, BothAllocatorsShareTheLimit) {
 }
 
 TEST_F(MemoryLimit, AMachineTooSmallForTheWorkspaceRefusesItWhole) {
-  limit_memory(2'000'000);
+  host::kernel::limit_memory(2'000'000);
   OwnWorkspace workspace;
   EXPECT_FALSE(workspace.alloc());
-  EXPECT_EQ(memory_seam::blocks_held(), 0u);
-  limit_memory(3'500'000);
+  EXPECT_EQ(host::kernel::memory_seam::blocks_held(), 0u);
+  host::kernel::limit_memory(3'500'000);
   ASSERT_TRUE(workspace.alloc());
   workspace.release();
-  EXPECT_EQ(memory_seam::blocks_held(), 0u);
+  EXPECT_EQ(host::kernel::memory_seam::blocks_held(), 0u);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <thread>
 #include <vector>
 
+#include "kernel/program_threads.h"
 #include "os/dos.h"
-#include "os/program_threads.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ uint16_t Dos16CreateThread(void (*entry)(), uint16_t* thread_id, uint8_t*) {
   return 0;
 }
 
-bool host::os::reserve_program_threads(int count) {
+bool host::kernel::reserve_program_threads(int count) {
   ProgramThreads& threads = program_threads();
   std::lock_guard lock(threads.guard);
   while (threads.idle < count) {
@@ -82,15 +82,15 @@ bool host::os::reserve_program_threads(int count) {
   return true;
 }
 
-int host::os::threads_started() {
+int host::kernel::threads_started() {
   ProgramThreads& threads = program_threads();
   std::lock_guard lock(threads.guard);
   return threads.started;
 }
 
-void host::os::end_program_thread() { throw ThreadEnd{}; }
+void host::kernel::end_program_thread() { throw ThreadEnd{}; }
 
-void host::os::join_program_threads() {
+void host::kernel::join_program_threads() {
   ProgramThreads& threads = program_threads();
   std::vector<std::thread> ending;
   {

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <thread>
 
-#include "os/session.h"
+#include "kernel/session.h"
 #include "os/vio_graphics.h"
 #include "vga/adapter.h"
 
@@ -24,7 +24,7 @@ TEST(ScreenLock, ASwitchWaitsForTheLockAndLockRequestsWaitForTheScreen) {
   ASSERT_TRUE(lock_now());
   std::atomic<bool> switched{false};
   std::thread switcher([&] {
-    host::os::session_switch_away();
+    host::kernel::session_switch_away();
     switched = true;
   });
   std::this_thread::sleep_for(20ms);
@@ -41,18 +41,18 @@ TEST(ScreenLock, ASwitchWaitsForTheLockAndLockRequestsWaitForTheScreen) {
   });
   std::this_thread::sleep_for(20ms);
   EXPECT_FALSE(locked) << "the lock was granted while the screen was away";
-  host::os::session_give_back();
+  host::kernel::session_give_back();
   program.join();
   EXPECT_TRUE(locked);
   VioScrUnLock(0);
   // Giving back a screen that is not away changes nothing.
-  host::os::session_give_back();
+  host::kernel::session_give_back();
   EXPECT_TRUE(lock_now());
   VioScrUnLock(0);
 }
 
 TEST(ScreenLock, APopUpInTextModeEndsAtOnce) {
-  host::os::session_pop_up();
+  host::kernel::session_pop_up();
   EXPECT_TRUE(lock_now());
   VioScrUnLock(0);
 }

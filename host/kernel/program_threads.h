@@ -1,7 +1,7 @@
 // The threads the program starts through Dos16CreateThread, as the host keeps them.
 #pragma once
 
-namespace host::os {
+namespace host::kernel {
 
 // How many threads Dos16CreateThread has started in this process.
 int threads_started();
@@ -15,4 +15,4 @@ bool reserve_program_threads(int count);
 // be on its way to its end: returning from its entry, or at end_program_thread().
 void join_program_threads();
 
-}  // namespace host::os
+}  // namespace host::kernel
