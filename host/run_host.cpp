@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -53,23 +54,8 @@ void size_screen(bool on_terminal) {
   const term::TerminalSize size =
       on_terminal ? term::query_terminal_size(STDOUT_FILENO) : term::TerminalSize{};
   const bool known = size.rows > 0 && size.cols > 0;
-  text::fresh_screen(known ? size.rows : text::DEFAULT_ROWS,
-                     known ? size.cols : text::DEFAULT_COLS);
-}
-
-// --again: the machine as a new process finds it, for another run on the same screen. The
-// program's threads have ended and a new session has begun; the text screen is blank and
-// not yet taken, at the size a new run gives it; no line is read or given and no key half
-// read, and the keys typed before it (a key held as the last run ended) are none of its own;
-// the graphics mode has been refused by nobody yet.
-void fresh_machine(bool screen_on_terminal, bool screen_in_window,
-                   kernel::GraphicsModeObserver& shown) {
-  kernel::end_session();
-  size_screen(screen_on_terminal && !screen_in_window);
-  input::fresh_line_input();
-  while (input::keyboard().next_typed(input::KeyWait::none)) {
-  }
-  kernel::set_graphics_mode_observer(&shown);
+  text::machine_text_screen().reset(known ? size.rows : text::DEFAULT_ROWS,
+                                    known ? size.cols : text::DEFAULT_COLS);
 }
 
 // Whether standard input brings text of its own, from a file or a pipe, rather than a
@@ -83,8 +69,9 @@ bool input_brings_text() {
 // Where the seed line and the keys come from. Keys typed at a terminal are read one by one
 // whether or not our screen is on it, so that the same keys always give the same line;
 // without our screen the terminal echoes the line itself. A window that shows the screen
-// takes the keys typed there, and the seed line too unless standard input brings it.
-void connect_input(term::TerminalModes& input_modes, bool screen_on_terminal,
+// takes the keys typed there, and the seed line too unless standard input brings it. The
+// terminal's modes for single keys are set once, whatever machine reads them.
+void connect_input(const term::TerminalModes& input_modes, bool screen_on_terminal,
                    bool screen_in_window) {
   const bool terminal = input_modes.is_terminal();
   if (!terminal && !(screen_in_window && !input_brings_text())) {
@@ -94,7 +81,6 @@ void connect_input(term::TerminalModes& input_modes, bool screen_on_terminal,
   if (terminal) input::keyboard().attach_terminal(STDIN_FILENO);
   const bool echoed = screen_on_terminal || screen_in_window || !terminal;
   input::set_line_input(input::LineInput::editor, echoed ? -1 : STDIN_FILENO);
-  if (terminal) input_modes.single_keys();
 }
 
 // For a screenshot to standard output: the picture goes where standard output went, on the
@@ -158,11 +144,13 @@ int refused_at_start(const Options& options) {
 }
 
 // One run of the host around the program: what shows the screen, where the keys come from,
-// and the main thread's rounds until the program has returned. Made once the options are
-// known to be possible and the presenter is chosen.
+// and the main thread's rounds until the program has returned, and with --again each new
+// run on a new machine. Made once the options are known to be possible and the presenter is
+// chosen, on the machine of the first run.
 class HostRun {
  public:
-  HostRun(const Options& options, present::PresenterChoice choice, int picture_output);
+  HostRun(const Options& options, std::unique_ptr<Machine> machine,
+          present::PresenterChoice choice, int picture_output);
   HostRun(const HostRun&) = delete;
   HostRun& operator=(const HostRun&) = delete;
   ~HostRun() { present::set_display_lost_handler(nullptr); }
@@ -172,6 +160,10 @@ class HostRun {
   int run(int (*program)());
 
  private:
+  void wire_machine();
+  bool another_run() const;
+  void renew_machine();
+  bool start_program(int (*program)());
   bool text_shown();
   void give_back_terminal();
   void give_back();
@@ -190,6 +182,8 @@ class HostRun {
 
   const Options& options_;
   const int picture_output_;
+  // The machine of the run under way; it outlives the presenter, which feeds its keyboard.
+  std::unique_ptr<Machine> machine_;
   const bool on_terminal_ = isatty(STDOUT_FILENO) == 1;
   // A terminal that takes no escape sequences gets plain text, as a file would.
   const bool screen_on_terminal_ = term::why_standard_output_plain().empty();
@@ -202,7 +196,7 @@ class HostRun {
   const int key_terminal_;
   term::TerminalModes key_modes_;
   present::TerminalText text_;
-  present::PresentRequests requests_;
+  std::optional<present::PresentRequests> requests_;  // the machine's, while it is wired
   // While the terminal shows the graphics screen, the text screen waits behind it; once the
   // picture is gone it is drawn again whole, whatever the terminal kept of it.
   bool picture_shown_ = false;
@@ -211,30 +205,64 @@ class HostRun {
   std::thread program_thread_;
 };
 
-HostRun::HostRun(const Options& options, present::PresenterChoice choice, int picture_output)
-    : options_(options), picture_output_(picture_output), presenter_(std::move(choice.presenter)),
+HostRun::HostRun(const Options& options, std::unique_ptr<Machine> machine,
+                 present::PresenterChoice choice, int picture_output)
+    : options_(options), picture_output_(picture_output), machine_(std::move(machine)),
+      presenter_(std::move(choice.presenter)),
       notice_(std::move(choice.notice)),
       screen_in_window_(presenter_ && presenter_->shows_text_screen()),
       shown_(presenter_.get(), options.screenshot, picture_output),
       key_terminal_(presenter_ ? open_key_terminal(options, input_modes_, *presenter_) : -1),
       key_modes_(key_terminal_),
       text_(STDOUT_FILENO, text::machine_text_screen(), term::locale_is_utf8()) {
+  wire_machine();
+  if (input_modes_.is_terminal()) input_modes_.single_keys();
+  if (key_modes_.is_terminal()) key_modes_.single_keys();
+  // What the command line gives, and the notice told once, are the first run's.
+  if (options.seed) input::give_line(*options.seed);
+  if (options.keys) input::keyboard().set_script(*options.keys);
+  explain_unseen_picture_keys(options, screen_on_terminal_, input_modes_, presenter_.get());
+  present::set_display_lost_handler([this](const std::string& why) { lose_display(why); });
+}
+
+// The machine installed now, made ready for its run as the options, the terminal and the
+// presenter ask: its screen's size and the route of its text, where its line and keys come
+// from, its memory, the observer of its graphics mode, and its requests to show the screen.
+// The terminal shows its text screen from now on.
+void HostRun::wire_machine() {
   size_screen(screen_on_terminal_ && !screen_in_window_);
   text::set_console_output(screen_on_terminal_ ? text::ConsoleOutput::screen
                                                : text::ConsoleOutput::plain);
   connect_input(input_modes_, screen_on_terminal_, screen_in_window_);
-  if (options.seed) input::give_line(*options.seed);
-  if (options.keys) input::keyboard().set_script(*options.keys);
-  if (options.memory) kernel::limit_memory(*options.memory);
+  if (options_.memory) kernel::limit_memory(*options_.memory);
   kernel::set_graphics_mode_observer(&shown_);
-  if (key_modes_.is_terminal()) {
-    input::keyboard().attach_terminal(key_terminal_);
-    key_modes_.single_keys();
-  }
-  explain_unseen_picture_keys(options, screen_on_terminal_, input_modes_, presenter_.get());
+  if (key_modes_.is_terminal()) input::keyboard().attach_terminal(key_terminal_);
   input::keyboard().before_read_waits(present::present_now);
-  if (presenter_) requests_.wake_with(interrupter());
-  present::set_display_lost_handler([this](const std::string& why) { lose_display(why); });
+  requests_.emplace();
+  if (presenter_) requests_->wake_with(interrupter());
+  text_.follow(text::machine_text_screen());
+}
+
+// --again: another run follows on the same screen until the person closes it; a run that
+// ends on a "?" message would end so again at once, and ends the series with its message.
+bool HostRun::another_run() const {
+  return options_.again && status_ == 0 && presenter_ != nullptr &&
+         !presenter_->closed_by_person();
+}
+
+// The next run begins on a new machine, as a new process would: the one before ends with
+// its session and the threads its program started. The window that shows the text screen
+// feeds the new keyboard, as it told the first one as it opened. The keys typed before the
+// new run began (a key held as the last one ended) are none of its own.
+void HostRun::renew_machine() {
+  requests_.reset();
+  kernel::end_session();
+  machine_.reset();
+  machine_ = std::make_unique<Machine>();
+  wire_machine();
+  if (screen_in_window_) input::keyboard().set_window_open(true);
+  while (input::keyboard().next_typed(input::KeyWait::none)) {
+  }
 }
 
 bool HostRun::text_shown() {
@@ -263,7 +291,7 @@ void HostRun::give_back() {
   const std::string refusal =
       kernel::graphics_mode_refused() && presenter_ ? presenter_->refusal() : std::string();
   kernel::set_graphics_mode_observer(nullptr);
-  requests_.wake_with(nullptr);
+  requests_->wake_with(nullptr);
   text::machine_text_screen().on_next_change(nullptr);
   presenter_.reset();
   give_back_terminal();
@@ -322,7 +350,7 @@ void HostRun::follow_job(term::JobEvent event) {
 void HostRun::serve_round() {
   const std::chrono::milliseconds wait = text_due_.value_or(LONGEST_WAIT);
   if (presenter_) presenter_->pump(static_cast<int>(wait.count()));
-  else requests_.wait(wait);
+  else requests_->wait(wait);
   if (const int signal_number = term::ending_signal()) {
     present::abandon_output_files();
     give_back();
@@ -336,7 +364,7 @@ void HostRun::serve_round() {
   input_modes_.catch_up();
   key_modes_.catch_up();
   const present::TextRefresh asked =
-      requests_.requested() ? present::TextRefresh::at_once : present::TextRefresh::when_due;
+      requests_->requested() ? present::TextRefresh::at_once : present::TextRefresh::when_due;
   const bool text_on_terminal = text_shown();
   if (text_on_terminal) {
     text_.refresh(present::TerminalText::Clock::now(), asked);
@@ -348,20 +376,13 @@ void HostRun::serve_round() {
     }
   }
   text_due_ = text_on_terminal ? text_.due(present::TerminalText::Clock::now()) : std::nullopt;
-  requests_.served();
+  requests_->served();
 }
 
-// The program's thread: the program, and another run on the same screen until the person
-// closes it; a run that ends on a "?" message would end so again at once, and ends the
-// series with its message.
+// The program's thread: one run of the program.
 void HostRun::run_program(int (*program)()) {
-  present::GraphicsPresenter* const shown_by = presenter_.get();
   status_ = program();
-  while (options_.again && status_ == 0 && shown_by != nullptr && !shown_by->closed_by_person()) {
-    fresh_machine(screen_on_terminal_, screen_in_window_, shown_);
-    status_ = program();
-  }
-  requests_.program_finished();
+  requests_->program_finished();
 }
 
 // The program has returned: its session ends with it, and so do the threads it started.
@@ -379,17 +400,27 @@ int HostRun::end() {
   return shown_.failed() ? 1 : status_.load();
 }
 
-int HostRun::run(int (*program)()) {
+// The program's thread for the run to come; false, with everything given back and the reason
+// told, when it cannot be had.
+bool HostRun::start_program(int (*program)()) {
   try {
     program_thread_ = std::thread([this, program] { run_program(program); });
   } catch (const std::exception& refused) {
     give_back();
     present::tell_reason(std::string("cannot start the program: ") + refused.what());
-    return 1;
+    return false;
   }
-  while (!requests_.finished()) serve_round();
-  program_thread_.join();
-  return end();
+  return true;
+}
+
+int HostRun::run(int (*program)()) {
+  for (;;) {
+    if (!start_program(program)) return 1;
+    while (!requests_->finished()) serve_round();
+    program_thread_.join();
+    if (!another_run()) return end();
+    renew_machine();
+  }
 }
 
 }  // namespace
@@ -397,7 +428,7 @@ int HostRun::run(int (*program)()) {
 int run_host(const Options& options, int (*program)()) {
   if (const int refused = refused_at_start(options)) return refused;
   // Built before the presenter, whose window feeds its keyboard as it opens.
-  const Machine machine;
+  auto machine = std::make_unique<Machine>();
   term::terminal_guard::install();
   term::catch_ending_signals();
   term::catch_job_signals();
@@ -407,7 +438,7 @@ int run_host(const Options& options, int (*program)()) {
     present::tell_reason(choice.refusal);
     return 2;
   }
-  HostRun run(options, std::move(choice), picture_output);
+  HostRun run(options, std::move(machine), std::move(choice), picture_output);
   return run.run(program);
 }
 

@@ -21,9 +21,6 @@ void give_line(std::string text);
 // The line the program read last, as it received it (no longer than it asked for); nothing
 // before the first. Any thread.
 std::optional<std::string> line_read();
-// A new run on the same machine: no line given or read yet, and no key half read (the scan
-// code of a key without a character), as a new process finds it.
-void fresh_line_input();
 
 // The line input of one machine: where its line comes from, the line given and the one read
 // last, and a key half read (for the console's next key read).

@@ -107,14 +107,6 @@ std::optional<std::string> host::input::line_read() {
   return state.last;
 }
 
-void host::input::fresh_line_input() {
-  LineState& state = line_state();
-  state.given.reset();
-  state.pending_scan_code = -1;
-  std::lock_guard lock(state.last_guard);
-  state.last.reset();
-}
-
 void crt_discard_input() { host::input::stdin_buffer().discard(); }
 
 // A key without a character comes in two reads, as from a PC keyboard: 0 or 224 first, then

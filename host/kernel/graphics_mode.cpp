@@ -17,17 +17,28 @@ namespace {
 std::mutex guard;
 bool graphics_on = false;
 VIOMODEINFO graphics_record{};
-std::atomic<GraphicsModeObserver*> observer{nullptr};
-std::atomic<bool> refused_by_observer{false};
+std::atomic<GraphicsModeWatch*> installed_watch{nullptr};
+
+GraphicsModeWatch& watch() {
+  if (GraphicsModeWatch* const installed = installed_watch.load(std::memory_order_acquire))
+    return *installed;
+  static GraphicsModeWatch own;
+  return own;
+}
 
 }  // namespace
 
-void set_graphics_mode_observer(GraphicsModeObserver* installed) {
-  observer = installed;
-  refused_by_observer = false;
+GraphicsModeWatch* install_graphics_mode_watch(GraphicsModeWatch* installed) {
+  return installed_watch.exchange(installed, std::memory_order_acq_rel);
 }
 
-bool graphics_mode_refused() { return refused_by_observer; }
+void set_graphics_mode_observer(GraphicsModeObserver* installed) {
+  GraphicsModeWatch& w = watch();
+  w.observer = installed;
+  w.refused = false;
+}
+
+bool graphics_mode_refused() { return watch().refused; }
 
 bool is_graphics_record(const VIOMODEINFO& mode) {
   return mode.length >= 3 && (mode.type & VGMT_GRAPHICS) != 0;
@@ -37,10 +48,11 @@ uint16_t set_graphics_mode(const VIOMODEINFO& mode) {
   const bool planar_16_colours = mode.length >= 12 && mode.colour_bits == 4 &&
                                  mode.h_res == vga::SCREEN_WIDTH &&
                                  mode.v_res == vga::SCREEN_HEIGHT;
-  GraphicsModeObserver* shown_by = observer;
+  GraphicsModeWatch& w = watch();
+  GraphicsModeObserver* shown_by = w.observer;
   if (!planar_16_colours || shown_by == nullptr) return VIO_MODE_REFUSED;
   if (!shown_by->can_show()) {
-    refused_by_observer = true;
+    w.refused = true;
     return VIO_MODE_REFUSED;
   }
   // A mode whose notices could find no thread waiting for them is not available: the
@@ -71,7 +83,7 @@ void end_graphics_mode() {
     graphics_on = false;
   }
   session::graphics_mode_set(false);
-  if (GraphicsModeObserver* shown_by = observer) shown_by->graphics_mode_changed(false);
+  if (GraphicsModeObserver* shown_by = watch().observer) shown_by->graphics_mode_changed(false);
 }
 
 bool graphics_mode_on() {

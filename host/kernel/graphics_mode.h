@@ -1,5 +1,7 @@
 // The session's graphics mode: when it may be set, its record, and the observer behind it.
 #pragma once
+#include <atomic>
+
 #include "os/vio.h"
 
 namespace host::kernel {
@@ -19,6 +21,17 @@ class GraphicsModeObserver {
 void set_graphics_mode_observer(GraphicsModeObserver* observer);
 // Any thread: whether the observer installed last has refused the graphics mode.
 bool graphics_mode_refused();
+
+// The observer of one machine, and whether it has refused the graphics mode.
+struct GraphicsModeWatch {
+  std::atomic<GraphicsModeObserver*> observer{nullptr};
+  std::atomic<bool> refused{false};
+};
+// From now on the observer's functions above and the mode's setting reach this one (a
+// Machine's, which outlives the installation); null: the process's own again, from its first
+// use. Returns the one installed before. The mode itself and its record are the session's,
+// as the adapter is the process's.
+GraphicsModeWatch* install_graphics_mode_watch(GraphicsModeWatch* watch);
 
 // Whether a mode record asks for a graphics mode; VioSetMode hands those to set_graphics_mode.
 bool is_graphics_record(const VIOMODEINFO& mode);

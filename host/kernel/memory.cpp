@@ -1,6 +1,7 @@
 // The general heap and the huge-block allocator, with the machine's limit and the tests' seam.
 #include "os/memory.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 #include <new>
@@ -11,80 +12,91 @@
 namespace host::kernel {
 namespace {
 
-std::mutex guard;
-long requests_made = 0;
-long refused_request = 0;
-bool recording = false;
-std::vector<memory_seam::Event> recorded;
-std::unordered_map<const void*, size_t> outstanding;  // block and its size
-size_t bytes_held = 0;
-size_t memory_limit = 0;  // 0: as much as this host has
+std::atomic<MemoryAccount*> installed_account{nullptr};
+
+MemoryAccount& account() {
+  if (MemoryAccount* const installed = installed_account.load(std::memory_order_acquire))
+    return *installed;
+  static MemoryAccount own;
+  return own;
+}
 
 void* acquire(memory_seam::Pool pool, size_t bytes, bool zeroed) {
-  std::lock_guard lock(guard);
-  ++requests_made;
-  if (refused_request != 0 && requests_made == refused_request) return nullptr;
-  if (memory_limit != 0 && bytes > memory_limit - bytes_held) return nullptr;
+  MemoryAccount& a = account();
+  std::lock_guard lock(a.guard);
+  ++a.requests_made;
+  if (a.refused_request != 0 && a.requests_made == a.refused_request) return nullptr;
+  if (a.limit != 0 && bytes > a.limit - a.bytes_held) return nullptr;
   void* block = zeroed ? std::calloc(1, bytes ? bytes : 1) : std::malloc(bytes ? bytes : 1);
   if (block == nullptr) return nullptr;
   // A block that cannot be kept account of is refused like one that cannot be had.
   try {
-    outstanding.emplace(block, bytes);
-    if (recording) recorded.push_back({true, pool, block, bytes});
+    a.outstanding.emplace(block, bytes);
+    if (a.recording) a.recorded.push_back({true, pool, block, bytes});
   } catch (const std::bad_alloc&) {
-    outstanding.erase(block);
+    a.outstanding.erase(block);
     std::free(block);
     return nullptr;
   }
-  bytes_held += bytes;
+  a.bytes_held += bytes;
   return block;
 }
 
 void release(memory_seam::Pool pool, void* block) {
   if (block == nullptr) return;
-  std::lock_guard lock(guard);
-  if (const auto held = outstanding.find(block); held != outstanding.end()) {
-    bytes_held -= held->second;
-    outstanding.erase(held);
+  MemoryAccount& a = account();
+  std::lock_guard lock(a.guard);
+  if (const auto held = a.outstanding.find(block); held != a.outstanding.end()) {
+    a.bytes_held -= held->second;
+    a.outstanding.erase(held);
   }
-  if (recording) recorded.push_back({false, pool, block, 0});
+  if (a.recording) a.recorded.push_back({false, pool, block, 0});
   std::free(block);
 }
 
 }  // namespace
 
+MemoryAccount* install_memory_account(MemoryAccount* installed) {
+  return installed_account.exchange(installed, std::memory_order_acq_rel);
+}
+
 void limit_memory(size_t bytes) {
-  std::lock_guard lock(guard);
-  memory_limit = bytes;
+  MemoryAccount& a = account();
+  std::lock_guard lock(a.guard);
+  a.limit = bytes;
 }
 
 namespace memory_seam {
 
 void fail_request(long n) {
-  std::lock_guard lock(guard);
-  requests_made = 0;
-  refused_request = n;
-  recording = true;
+  MemoryAccount& a = account();
+  std::lock_guard lock(a.guard);
+  a.requests_made = 0;
+  a.refused_request = n;
+  a.recording = true;
 }
 
 void reset() {
-  std::lock_guard lock(guard);
-  requests_made = 0;
-  refused_request = 0;
-  recording = true;
-  recorded.clear();
-  outstanding.clear();
-  bytes_held = 0;
+  MemoryAccount& a = account();
+  std::lock_guard lock(a.guard);
+  a.requests_made = 0;
+  a.refused_request = 0;
+  a.recording = true;
+  a.recorded.clear();
+  a.outstanding.clear();
+  a.bytes_held = 0;
 }
 
 std::vector<Event> events() {
-  std::lock_guard lock(guard);
-  return recorded;
+  MemoryAccount& a = account();
+  std::lock_guard lock(a.guard);
+  return a.recorded;
 }
 
 size_t blocks_held() {
-  std::lock_guard lock(guard);
-  return outstanding.size();
+  MemoryAccount& a = account();
+  std::lock_guard lock(a.guard);
+  return a.outstanding.size();
 }
 
 }  // namespace memory_seam

@@ -1,6 +1,8 @@
 // The host's hold on the memory services: how much the machine has, and the tests' seam.
 #pragma once
 #include <cstddef>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 namespace host::kernel {
@@ -30,5 +32,23 @@ std::vector<Event> events();
 size_t blocks_held();
 
 }  // namespace memory_seam
+
+// The memory of one machine: its limit, the blocks it holds, and the seam's count, refusal
+// and log, all under `guard`. A block released while another machine is installed is freed
+// all the same.
+struct MemoryAccount {
+  std::mutex guard;
+  long requests_made = 0;
+  long refused_request = 0;
+  bool recording = false;
+  std::vector<memory_seam::Event> recorded;
+  std::unordered_map<const void*, size_t> outstanding;  // block and its size
+  size_t bytes_held = 0;
+  size_t limit = 0;  // 0: as much as this host has
+};
+// From now on the memory services and the functions above reach this one (a Machine's,
+// which outlives the installation); null: the process's own again, from its first use.
+// Returns the one installed before.
+MemoryAccount* install_memory_account(MemoryAccount* account);
 
 }  // namespace host::kernel

@@ -1,6 +1,7 @@
 // The program thread's requests to show the screen, served by the host's main thread.
 #include "present/present_requests.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -20,16 +21,26 @@ struct PresentChannel {
 
 namespace {
 
-// The channel of the presenter that runs now; empty while none runs.
-std::mutex running_guard;
-std::shared_ptr<PresentChannel> running_channel;
+std::atomic<PresentRoute*> installed_route{nullptr};
+
+PresentRoute& present_route() {
+  if (PresentRoute* const installed = installed_route.load(std::memory_order_acquire))
+    return *installed;
+  static PresentRoute own;
+  return own;
+}
 
 std::shared_ptr<PresentChannel> channel_running() {
-  std::lock_guard lock(running_guard);
-  return running_channel;
+  PresentRoute& route = present_route();
+  std::lock_guard lock(route.guard);
+  return route.running;
 }
 
 }  // namespace
+
+PresentRoute* install_present_route(PresentRoute* route) {
+  return installed_route.exchange(route, std::memory_order_acq_rel);
+}
 
 void present_now() {
   const std::shared_ptr<PresentChannel> channel = channel_running();
@@ -41,15 +52,16 @@ void present_now() {
   channel->changed.wait(lock, [&] { return !channel->running || channel->answered >= ticket; });
 }
 
-PresentRequests::PresentRequests() : channel_(std::make_shared<PresentChannel>()) {
-  std::lock_guard lock(running_guard);
-  running_channel = channel_;
+PresentRequests::PresentRequests()
+    : route_(present_route()), channel_(std::make_shared<PresentChannel>()) {
+  std::lock_guard lock(route_.guard);
+  route_.running = channel_;
 }
 
 PresentRequests::~PresentRequests() {
   {
-    std::lock_guard lock(running_guard);
-    if (running_channel == channel_) running_channel.reset();
+    std::lock_guard lock(route_.guard);
+    if (route_.running == channel_) route_.running.reset();
   }
   std::lock_guard lock(channel_->mutex);
   channel_->running = false;

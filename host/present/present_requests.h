@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 namespace host::present {
 
@@ -14,8 +15,18 @@ void present_now();
 
 struct PresentChannel;
 
-// Main-thread side: from construction to destruction a presenter runs, and the program's
-// requests wait for it. One runs at a time.
+// Where one machine's requests go: the channel of the presenter that runs now, or none.
+struct PresentRoute {
+  std::mutex guard;
+  std::shared_ptr<PresentChannel> running;  // under guard
+};
+// From now on present_now() and the PresentRequests made reach this one (a Machine's, which
+// outlives them); null: the process's own again, from its first use. Returns the one
+// installed before.
+PresentRoute* install_present_route(PresentRoute* route);
+
+// Main-thread side: from construction to destruction a presenter runs, and the requests of
+// the program on the machine installed at its construction wait for it. One runs at a time.
 class PresentRequests {
  public:
   PresentRequests();
@@ -39,6 +50,7 @@ class PresentRequests {
   bool finished() const;
 
  private:
+  PresentRoute& route_;                      // the machine's, when this was made
   std::shared_ptr<PresentChannel> channel_;  // shared with requests that wait on it
   uint64_t seen_ = 0;                        // the latest request requested() saw
 };

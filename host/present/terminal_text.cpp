@@ -16,13 +16,13 @@ void TerminalText::send(const std::string& bytes) {
 void TerminalText::refresh(Clock::time_point now, TextRefresh when) {
   const bool at_once = when == TextRefresh::at_once;
   if (!text::screen_taken()) return;
-  const uint64_t version = screen_.version();
+  const uint64_t version = screen_->version();
   if (painted_ && version == shown_version_) return;
   if (painted_ && !at_once) {
     if (!seen_at_) seen_at_ = now;
     if (now < show_at()) return;
   }
-  const text::ScreenSnapshot snapshot = screen_.snapshot();
+  const text::ScreenSnapshot snapshot = screen_->snapshot();
   send(painter_.update(snapshot));
   painted_ = true;
   shown_version_ = snapshot.version;

@@ -23,7 +23,11 @@ class TerminalText {
   using Clock = std::chrono::steady_clock;
   // utf8: the terminal takes UTF-8 (TextPainter).
   TerminalText(int fd, const text::TextScreen& screen, bool utf8 = true)
-      : fd_(fd), screen_(screen), utf8_(utf8), painter_(utf8) {}
+      : fd_(fd), screen_(&screen), utf8_(utf8), painter_(utf8) {}
+
+  // From now on shows `screen` (a new machine's) in place of the one before: a refresh
+  // draws what differs from what the terminal shows.
+  void follow(const text::TextScreen& screen) { screen_ = &screen; }
 
   // Shows what changed, if anything did, once the last refresh not asked for at once is an
   // interval old and the change has been gathered for a while; or at once. Nothing is shown
@@ -43,7 +47,7 @@ class TerminalText {
   Clock::time_point show_at() const;
 
   int fd_;
-  const text::TextScreen& screen_;
+  const text::TextScreen* screen_;
   const bool utf8_;
   TextPainter painter_;
   bool painted_ = false;

@@ -29,11 +29,6 @@ TextScreen& machine_text_screen() { return machine_text().screen; }
 void set_console_output(ConsoleOutput mode) { machine_text().output = mode; }
 ConsoleOutput console_output() { return machine_text().output; }
 
-void fresh_screen(int rows, int cols) {
-  machine_text_screen().reset(rows, cols);
-  screen_taken_flag.store(false, std::memory_order_release);
-}
-
 void note_stream_at_line_start(bool at_start) { machine_text().stream_line_start = at_start; }
 bool stream_at_line_start() { return machine_text().stream_line_start; }
 

@@ -38,9 +38,6 @@ ConsoleOutput console_output();
 extern std::atomic<bool> screen_taken_flag;
 inline void take_screen() { screen_taken_flag.store(true, std::memory_order_release); }
 inline bool screen_taken() { return screen_taken_flag.load(std::memory_order_acquire); }
-// A new run on the same machine: the screen blank at this size, and not taken, as a new
-// process finds it.
-void fresh_screen(int rows, int cols);
 
 // Whether the plain stream, on a terminal, has left the cursor at the start of a line: its
 // last character ended a line (as the echo of a line typed at the terminal does), or

@@ -2,14 +2,21 @@
 #include "text/text_screen.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <utility>
 
 namespace host::text {
+namespace {
+
+// The versions given so far, to every text screen of the process.
+std::atomic<uint64_t> versions_given{0};
+
+}  // namespace
 
 // Inline here: every spinner step passes through it.
 inline void TextScreen::changed() {
-  ++version_;
+  version_ = versions_given.fetch_add(1, std::memory_order_relaxed) + 1;
   if (next_change_) std::exchange(next_change_, nullptr)();
 }
 

@@ -62,7 +62,9 @@ class TextScreen {
 
   Cell at(int row, int col) const;
   ScreenSnapshot snapshot() const;
-  // Moves whenever anything visible may have changed.
+  // Moves whenever anything visible may have changed. No two text screens of the process
+  // ever show the same version, so that whoever follows one screen and then another (a
+  // presenter across the machines of --again) sees the new one's first state as a change.
   uint64_t version() const;
   // `listener` is called once, at the next change, by the thread that makes it and under
   // the screen's lock (so it must not use the screen); a later call replaces it, and once
