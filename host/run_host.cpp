@@ -149,8 +149,8 @@ int refused_at_start(const Options& options) {
 // chosen, on the machine of the first run.
 class HostRun {
  public:
-  HostRun(const Options& options, std::unique_ptr<Machine> machine,
-          present::PresenterChoice choice, int picture_output);
+  HostRun(const Options& options, std::unique_ptr<Machine> machine, present::PresenterChoice choice,
+          int picture_output);
   HostRun(const HostRun&) = delete;
   HostRun& operator=(const HostRun&) = delete;
   ~HostRun() { present::set_display_lost_handler(nullptr); }
@@ -208,8 +208,7 @@ class HostRun {
 HostRun::HostRun(const Options& options, std::unique_ptr<Machine> machine,
                  present::PresenterChoice choice, int picture_output)
     : options_(options), picture_output_(picture_output), machine_(std::move(machine)),
-      presenter_(std::move(choice.presenter)),
-      notice_(std::move(choice.notice)),
+      presenter_(std::move(choice.presenter)), notice_(std::move(choice.notice)),
       screen_in_window_(presenter_ && presenter_->shows_text_screen()),
       shown_(presenter_.get(), options.screenshot, picture_output),
       key_terminal_(presenter_ ? open_key_terminal(options, input_modes_, *presenter_) : -1),
@@ -246,8 +245,7 @@ void HostRun::wire_machine() {
 // --again: another run follows on the same screen until the person closes it; a run that
 // ends on a "?" message would end so again at once, and ends the series with its message.
 bool HostRun::another_run() const {
-  return options_.again && status_ == 0 && presenter_ != nullptr &&
-         !presenter_->closed_by_person();
+  return options_.again && status_ == 0 && presenter_ != nullptr && !presenter_->closed_by_person();
 }
 
 // The next run begins on a new machine, as a new process would: the one before ends with

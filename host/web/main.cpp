@@ -1,10 +1,11 @@
-// The web page's process: the program on its own thread, again after its end; the page around it.
+// The page's process: the program on its own thread, each run on a new machine; the page around it.
 #include <emscripten/emscripten.h>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -27,9 +28,14 @@ namespace {
 // Where the bundle keeps the font it was built with.
 constexpr const char* FONT_PATH = "/default8x16.psf";
 
+// The page's host, in static storage, since the page calls in without any context.
 std::atomic<host::web::CanvasPresenter*> canvas{nullptr};
 // From the program's start to its end; the page's keys are the browser's before and after.
 std::atomic<bool> taking_keys{false};
+// The machine of the run under way, or of the run ended until the page wants another. Made
+// where nothing reads it meanwhile: the first by main() before the page calls in, each next
+// one by web_run_again on the page's own thread, while the program's thread waits.
+std::unique_ptr<host::Machine> machine;
 
 // The page's wish for another run, once the program has ended.
 std::mutex again_mutex;
@@ -44,9 +50,10 @@ void wait_until_wanted_again() {
 
 // The program asks for its screen to be shown before it waits for a key (present_now): the page
 // shows it at once rather than at its next animation frame, and the program goes on once it has.
+// Until the program of the run has returned.
 void serve_present_requests(host::present::PresentRequests& requests) {
   constexpr std::chrono::milliseconds LONGEST_WAIT{1000};
-  for (;;) {
+  while (!requests.finished()) {
     requests.wait(LONGEST_WAIT);
     if (!requests.requested()) continue;
     MAIN_THREAD_EM_ASM({ Module.pumpNow(); });
@@ -60,12 +67,15 @@ void open_keyboard() {
   taking_keys = true;
 }
 
-// What a run leaves behind that a fresh page does not have: the text screen as the program
-// left it, a key pressed as it ended.
-void make_machine_fresh() {
-  host::text::machine_text_screen().reset(host::text::DEFAULT_ROWS, host::text::DEFAULT_COLS);
-  while (host::input::keyboard().next_typed(host::input::KeyWait::none)) {
-  }
+// A new machine for the run to come, as a fresh page has it: its text goes to the screen, its
+// line comes from the keys, and the page's canvas shows its graphics mode.
+void build_machine(host::web::CanvasPresenter& shown_by) {
+  machine.reset();
+  machine = std::make_unique<host::Machine>();
+  host::text::set_console_output(host::text::ConsoleOutput::screen);
+  host::input::set_line_input(host::input::LineInput::editor, -1);
+  host::kernel::set_graphics_mode_observer(&shown_by);
+  host::input::keyboard().before_read_waits(host::present::present_now);
 }
 
 }  // namespace
@@ -91,7 +101,7 @@ EMSCRIPTEN_KEEPALIVE int web_key(const char* code, int character, int modified) 
 EMSCRIPTEN_KEEPALIVE void web_run_again() {
   std::lock_guard lock(again_mutex);
   if (again_wanted || taking_keys.load()) return;
-  make_machine_fresh();
+  build_machine(*canvas.load());
   open_keyboard();
   again_wanted = true;
   again_changed.notify_one();
@@ -129,8 +139,6 @@ EMSCRIPTEN_KEEPALIVE void web_page_shown(int shown) {
 
 // Runs off the page's thread, so the program may wait for keys and the screen as it does natively.
 int main() {
-  // The page may call in until it is closed, after any run: the machine lives as long.
-  static const host::Machine machine;
   std::string why;
   const std::optional<host::text::TextFont> font = host::text::load_psf_font(FONT_PATH, why);
   if (!font) {
@@ -139,18 +147,20 @@ int main() {
         why.c_str());
     return 1;
   }
-  host::text::set_console_output(host::text::ConsoleOutput::screen);
-  host::input::set_line_input(host::input::LineInput::editor, -1);
   // The page may still call in after the program has ended: the presenter stays.
   static host::web::CanvasPresenter presenter(*font);
-  host::kernel::set_graphics_mode_observer(&presenter);
-  static host::present::PresentRequests requests;
-  std::thread(serve_present_requests, std::ref(requests)).detach();
-  host::input::keyboard().before_read_waits(host::present::present_now);
+  build_machine(presenter);
   open_keyboard();
   canvas = &presenter;
   for (;;) {
-    const int status = run_program();
+    int status;
+    {
+      host::present::PresentRequests requests;
+      std::thread serving(serve_present_requests, std::ref(requests));
+      status = run_program();
+      requests.program_finished();
+      serving.join();
+    }
     taking_keys = false;
     // The program's session ends with it, and so do the threads it started.
     host::kernel::end_session();

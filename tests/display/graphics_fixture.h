@@ -7,7 +7,6 @@
 
 #include "display/display.h"
 #include "kernel/graphics_mode.h"
-#include "kernel/memory_control.h"
 #include "kernel/program_threads.h"
 #include "present/presenter_choice.h"
 #include "vga/adapter.h"
@@ -17,13 +16,9 @@ class GraphicsScreen : public testing::Test {
  protected:
   void SetUp() override {
     host::kernel::set_graphics_mode_observer(&presenter_);
-    host::kernel::memory_seam::reset();
     ASSERT_TRUE(enter_graphics());
   }
-  void TearDown() override {
-    leave_graphics();
-    host::kernel::set_graphics_mode_observer(nullptr);
-  }
+  void TearDown() override { leave_graphics(); }
 
   const host::vga::Adapter& adapter() const { return host::vga::adapter(); }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "graphics_fixture.h"
+#include "kernel/memory_control.h"
 #include "kernel/session.h"
 #include "os/vio.h"
 #include "os/vio_graphics.h"
@@ -90,7 +91,6 @@ TEST(GraphicsMode, EntersWithThePaletteColoursAndAClearScreenAndLeavesAgain) {
     EXPECT_FALSE(events[4 + p].acquire);
     EXPECT_EQ(events[4 + p].block, events[3 - p].block);
   }
-  host::kernel::set_graphics_mode_observer(nullptr);
 }
 
 TEST(GraphicsMode, TheWatchersOutliveLeavingAndEndWithTheSession) {
@@ -111,7 +111,6 @@ TEST(GraphicsMode, TheWatchersOutliveLeavingAndEndWithTheSession) {
     host::kernel::end_session();
     EXPECT_TRUE(threads_fall_to(before));
   }
-  host::kernel::set_graphics_mode_observer(nullptr);
 }
 
 TEST(GraphicsMode, ARefusedPlaneBufferLeavesTheScreenAlone) {
@@ -130,9 +129,7 @@ TEST(GraphicsMode, ARefusedPlaneBufferLeavesTheScreenAlone) {
     EXPECT_EQ(std::memcmp(&mode, &text, sizeof text), 0);
     EXPECT_TRUE(screen_lock_free());
   }
-  host::kernel::memory_seam::reset();
   EXPECT_EQ(host::kernel::threads_started(), threads);
-  host::kernel::set_graphics_mode_observer(nullptr);
 }
 
 TEST(GraphicsMode, ARefusedModeReleasesTheLockAndTheBuffersAndStartsNoWatcher) {

@@ -222,7 +222,6 @@ TEST(ScreenSwitchAfterLeaving, NoWatcherActsOnceTheGraphicsModeIsLeft) {
   EXPECT_TRUE(another_session_shown());
   EXPECT_FALSE(host::kernel::graphics_mode_on());
   EXPECT_GT(version(), before);
-  host::kernel::set_graphics_mode_observer(nullptr);
 }
 
 }  // namespace

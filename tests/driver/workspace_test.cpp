@@ -81,7 +81,6 @@ struct Refusal {
 class WorkspaceRefusal : public testing::TestWithParam<Refusal> {};
 
 TEST_P(WorkspaceRefusal, LeavesNothingHeldAndUnwindsInOrder) {
-  host::kernel::memory_seam::reset();
   host::kernel::memory_seam::fail_request(GetParam().request);
   OwnWorkspace ws;
   EXPECT_FALSE(ws.alloc());

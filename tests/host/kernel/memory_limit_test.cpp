@@ -7,12 +7,7 @@
 
 namespace {
 
-struct MemoryLimit : testing::Test {
-  MemoryLimit() { host::kernel::memory_seam::reset(); }
-  ~MemoryLimit() override { host::kernel::limit_memory(0); }
-};
-
-TEST_F(MemoryLimit, BothAllocatorsShareTheLimit) {
+TEST(MemoryLimit, BothAllocatorsShareTheLimit) {
   host::kernel::limit_memory(1000);
   void* heap = heap_alloc(600);
   ASSERT_NE(heap, nullptr);
@@ -27,7 +22,7 @@ TEST_F(MemoryLimit, BothAllocatorsShareTheLimit) {
   huge_free(huge);
 }
 
-TEST_F(MemoryLimit, AMachineTooSmallForTheWorkspaceRefusesItWhole) {
+TEST(MemoryLimit, AMachineTooSmallForTheWorkspaceRefusesItWhole) {
   host::kernel::limit_memory(2'000'000);
   OwnWorkspace workspace;
   EXPECT_FALSE(workspace.alloc());
