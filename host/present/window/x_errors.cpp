@@ -17,7 +17,9 @@ namespace {
 
 // The X windows of every window closed so far: a handful in any run. SDL's requests come
 // from the main thread, but a wake of the pump sent from another thread is a request too,
-// and Xlib calls the handlers on the thread that made the request.
+// and Xlib calls the handlers on the thread that made the request. These, like the handlers
+// themselves, are the process's and not a machine's: they belong to the module's one X
+// connection, which outlives every run of the program in its window.
 std::mutex closed_guard;
 std::vector<unsigned long> closed_windows;  // under closed_guard
 
