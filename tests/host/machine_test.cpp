@@ -82,7 +82,10 @@ TEST(Machine, ANewOneHasNoneOfThePartsOfTheOneBeforeAndGivesThemBackAtItsEnd) {
   Refusing refusing;
   void* held = nullptr;
   const Part parts[] = {
-      {"a key typed", [] { keyboard().press({'k', 0x25}); },
+      {"a key typed",
+       [] {
+         keyboard().press({'k', 0x25});
+       },
        [] { return keyboard().next_typed(KeyWait::none).has_value(); }},
       {"the text screen", [] { machine_text_screen().write("before", 6); },
        [] { return machine_text_screen().at(0, 0).ch == 'b'; }},
