@@ -33,8 +33,9 @@ std::atomic<host::web::CanvasPresenter*> canvas{nullptr};
 // From the program's start to its end; the page's keys are the browser's before and after.
 std::atomic<bool> taking_keys{false};
 // The machine of the run under way, or of the run ended until the page wants another. Made
-// where nothing reads it meanwhile: the first by main() before the page calls in, each next
-// one by web_run_again on the page's own thread, while the program's thread waits.
+// where nothing reads it meanwhile: the first by main() before the page's pumps and keys are
+// let in (canvas, taking_keys), each next one by web_run_again on the page's own thread, while
+// the program's thread waits.
 std::unique_ptr<host::Machine> machine;
 
 // The page's wish for another run, once the program has ended.
