@@ -196,10 +196,7 @@ bool may_replace(int folder, const struct stat& old) {
 
 }  // namespace
 
-OutputFile::~OutputFile() {
-  std::string ignored;
-  finish(false, ignored);
-}
+OutputFile::~OutputFile() { abandon(); }
 
 bool OutputFile::open(const std::string& path, std::string& why) {
   Place place;
@@ -277,8 +274,7 @@ bool OutputFile::open_temporary(const struct stat* old, std::string& why) {
   if (old != nullptr && ((old->st_uid != geteuid() || old->st_gid != getegid()) &&
                          fchown(fd, old->st_uid, old->st_gid) != 0)) {
     close(fd);
-    std::string ignored;
-    finish(false, ignored);
+    abandon();
     return false;
   }
   if (old != nullptr) fchmod(fd, old->st_mode & 07777);
@@ -299,9 +295,13 @@ bool OutputFile::adopt(int fd, std::string& why) {
   if (stream_ != nullptr) return true;
   why = term::system_error("cannot open it");
   close(fd);
+  abandon();
+  return false;
+}
+
+void OutputFile::abandon() {
   std::string ignored;
   finish(false, ignored);
-  return false;
 }
 
 void OutputFile::close_folder() {
