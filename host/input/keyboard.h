@@ -61,13 +61,13 @@ class Keyboard {
   int terminal_fd();
   void read_terminal(int fd);
   void tell_first_wait();
-  // The steps of next_typed, with reading_ held.
-  // Calls the show installed by before_read_waits, then tells of the first wait.
+  // next_typed's steps, with reading_ held. The show installed by before_read_waits, then
+  // the notice of the first wait.
   void show_before_waiting();
   // Without a terminal: until a key is pressed or the window closes.
   void wait_for_pressed();
-  // Waits up to `timeout_ms` (-1: without end) for the terminal's bytes or a press, and reads
-  // what came; false only when the time ran out and nothing came.
+  // Waits up to `timeout_ms` (-1: without end) for the terminal's bytes or a wake (a press,
+  // the window opened or closed), and reads what came; false only when the time ran out.
   bool poll_terminal(int terminal, int timeout_ms);
   // Once the gap after them has passed, the bytes' first key; nothing if they held a report.
   std::optional<Key> take_after_gap();
