@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   std::string_view rest = bytes;
   while (!rest.empty()) {
-    const host::input::ParsedKey whole = host::input::parse_key(rest, true);
+    const host::input::ParsedKey whole =
+        host::input::parse_key(rest, host::input::MoreBytes::none_coming);
     // A terminal's report cut short waits for its end, however late: nothing after it is read.
     if (whole.status == host::input::ParsedKey::incomplete) {
       check(rest.substr(0, 3) == "\x1b[?");
@@ -33,9 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(whole.consumed >= 1 && whole.consumed <= rest.size());
     // A key found before more bytes came is the same key once they have come: a reader
     // that takes its bytes in pieces reads what one that takes them at once reads.
-    const host::input::ParsedKey later = host::input::parse_key(rest, false);
+    const host::input::ParsedKey later =
+        host::input::parse_key(rest, host::input::MoreBytes::may_follow);
     for (size_t cut = 1; cut < rest.size() && cut <= 8; ++cut) {
-      const host::input::ParsedKey early = host::input::parse_key(rest.substr(0, cut), false);
+      const host::input::ParsedKey early =
+          host::input::parse_key(rest.substr(0, cut), host::input::MoreBytes::may_follow);
       if (early.status != host::input::ParsedKey::key &&
           early.status != host::input::ParsedKey::report)
         continue;

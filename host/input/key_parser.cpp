@@ -114,9 +114,10 @@ ParsedKey parse_report(std::string_view bytes) {
 
 // A character of more than one byte, in UTF-8, is the PC character that shows it, or a
 // key without a character when the PC has none. Bytes that are not UTF-8 count one by one.
-ParsedKey parse_utf8(std::string_view bytes, bool at_end) {
+ParsedKey parse_utf8(std::string_view bytes, MoreBytes more) {
   const text::Utf8Character character = text::first_utf8_character(bytes);
-  if (character.status == text::Utf8Character::cut_short && !at_end) return {ParsedKey::incomplete};
+  if (character.status == text::Utf8Character::cut_short && more == MoreBytes::may_follow)
+    return {ParsedKey::incomplete};
   return {ParsedKey::key, {text::typed_pc_code(character), 0}, character.length};
 }
 
@@ -128,13 +129,14 @@ Key plain_key(uint8_t byte) {
 
 }  // namespace
 
-ParsedKey parse_key(std::string_view bytes, bool at_end) {
+ParsedKey parse_key(std::string_view bytes, MoreBytes more) {
   if (bytes.empty()) return {ParsedKey::nothing};
   const auto first = static_cast<uint8_t>(bytes[0]);
-  if (first >= 0x80) return parse_utf8(bytes, at_end);
+  if (first >= 0x80) return parse_utf8(bytes, more);
   if (first != ESC) return {ParsedKey::key, plain_key(first), 1};
   if (bytes.size() == 1)
-    return at_end ? ParsedKey{ParsedKey::key, {ESC, 0}, 1} : ParsedKey{ParsedKey::incomplete};
+    return more == MoreBytes::none_coming ? ParsedKey{ParsedKey::key, {ESC, 0}, 1}
+                                          : ParsedKey{ParsedKey::incomplete};
   const auto second = static_cast<uint8_t>(bytes[1]);
   // No key sends "ESC [ ?": only a terminal's report does.
   if (second == '[' && bytes.size() >= 3 && bytes[2] == '?') return parse_report(bytes);
@@ -150,7 +152,7 @@ ParsedKey parse_key(std::string_view bytes, bool at_end) {
     parsed = {ParsedKey::key, UNKNOWN_KEY, 2};
   }
   // A sequence cut short by the end of what came: all of it is one unknown key.
-  if (parsed.status == ParsedKey::incomplete && at_end)
+  if (parsed.status == ParsedKey::incomplete && more == MoreBytes::none_coming)
     return {ParsedKey::key, UNKNOWN_KEY, bytes.size()};
   return parsed;
 }

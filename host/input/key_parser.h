@@ -20,6 +20,10 @@ struct SixelLimit {
   bool operator==(const SixelLimit&) const = default;
 };
 
+// Whether more bytes may still follow those read (the rest of a sequence comes at once after
+// its Esc), or none are coming soon: the gap after them has passed, or they are all there is.
+enum class MoreBytes { may_follow, none_coming };
+
 struct ParsedKey {
   // `report`: no key but the terminal's answer to a question ("ESC [ ?" ... a final byte),
   // which is never typed.
@@ -35,12 +39,12 @@ struct ParsedKey {
 // scan code; a sequence this table does not know reads as 0 with scan code 0, still as one
 // key. Esc followed by another key is that key with Alt held, which has no character either.
 // `incomplete`: the bytes may be the start of a longer sequence; a lone Esc stays incomplete
-// until `at_end` says no more bytes are coming soon, and is then Esc (27).
+// until `more` says none are coming soon, and is then Esc (27).
 // A character sent in UTF-8 reads as its code in the PC's character set.
 // Backspace (127) reads as 8 and Enter (13 or 10) as 13, as on a PC.
 // A terminal's report starts as a key's sequence does, but no key sends "ESC [ ?": it stays
 // `incomplete` until its final byte, however long the gap (a report may come in pieces), and
 // a report spoilt by a byte no sequence holds is a report still, up to that byte.
-ParsedKey parse_key(std::string_view bytes, bool at_end);
+ParsedKey parse_key(std::string_view bytes, MoreBytes more);
 
 }  // namespace host::input

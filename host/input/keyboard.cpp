@@ -84,7 +84,7 @@ std::optional<Key> Keyboard::take_waiting() {
     }
   }
   for (;;) {
-    const ParsedKey parsed = parse_key(terminal_bytes_, false);
+    const ParsedKey parsed = parse_key(terminal_bytes_, MoreBytes::may_follow);
     if (parsed.status == ParsedKey::report) {
       take_report(parsed);
       continue;
@@ -107,7 +107,8 @@ void Keyboard::take_report(const ParsedKey& parsed, size_t at) {
 
 void Keyboard::take_reports() {
   for (size_t at = 0; at < terminal_bytes_.size();) {
-    const ParsedKey parsed = parse_key(std::string_view(terminal_bytes_).substr(at), false);
+    const ParsedKey parsed =
+        parse_key(std::string_view(terminal_bytes_).substr(at), MoreBytes::may_follow);
     if (parsed.status == ParsedKey::key) {
       at += parsed.consumed;
       continue;
@@ -153,27 +154,62 @@ void Keyboard::read_terminal(int fd) {
   }
 }
 
+void Keyboard::show_before_waiting() {
+  std::function<void()> show;
+  {
+    std::lock_guard lock(mutex_);
+    show = show_before_wait_;
+  }
+  if (show) show();
+  if (program_reads_) tell_first_wait();
+}
+
+void Keyboard::wait_for_pressed() {
+  std::unique_lock lock(mutex_);
+  pressed_changed_.wait(lock, [this] { return !pressed_.empty() || !window_open_; });
+}
+
+bool Keyboard::poll_terminal(int terminal, int timeout_ms) {
+  // Gone on in the background (bg), the process leaves the terminal's keys to the shell:
+  // reading them would stop it. It looks again now and then for the foreground.
+  const bool in_background = terminal >= 0 && !term::holds_foreground(terminal);
+  pollfd sources[2] = {{wake_[0], POLLIN, 0}, {terminal, POLLIN, 0}};
+  const nfds_t count = terminal >= 0 && !in_background ? 2 : 1;
+  const bool looking = in_background && timeout_ms < 0;
+  const int ready = poll(sources, count, looking ? FOREGROUND_LOOK_MS : timeout_ms);
+  if (ready == 0) return looking;
+  if (ready < 0) return true;
+  if (sources[0].revents & POLLIN) {
+    char drained[64];
+    while (read(wake_[0], drained, sizeof drained) > 0) {
+    }
+  }
+  if (count == 2 && (sources[1].revents & (POLLIN | POLLHUP | POLLERR))) read_terminal(terminal);
+  return true;
+}
+
+std::optional<Key> Keyboard::take_after_gap() {
+  const ParsedKey parsed = parse_key(terminal_bytes_, MoreBytes::none_coming);
+  if (parsed.status == ParsedKey::report) {
+    take_report(parsed);
+    return std::nullopt;
+  }
+  terminal_bytes_.erase(0, parsed.consumed);
+  return parsed.value;
+}
+
 std::optional<Key> Keyboard::next_typed(KeyWait waits) {
   const std::lock_guard reading(reading_);
   const bool wait = waits == KeyWait::until_typed;
-  bool shown = false;
   // A key may come while the screen is shown: it is looked for again afterwards.
-  const auto show_screen = [&shown, this] {
-    std::function<void()> show;
-    {
-      std::lock_guard lock(mutex_);
-      show = show_before_wait_;
-    }
-    if (show) show();
-    shown = true;
-    if (program_reads_) tell_first_wait();
-  };
+  bool shown = false;
   for (;;) {
     if (const std::optional<Key> key = take_waiting()) return key;
     if (!has_keyboard()) return std::nullopt;
     // Bytes that the end of a gap makes a key; a report cut short waits for its end instead.
-    const bool partial = !terminal_bytes_.empty() &&
-                         parse_key(terminal_bytes_, true).status != ParsedKey::incomplete;
+    const bool partial =
+        !terminal_bytes_.empty() &&
+        parse_key(terminal_bytes_, MoreBytes::none_coming).status != ParsedKey::incomplete;
     // Before a wait the screen is shown, but only once what has already come is read: the
     // rest of a paste is there at once, and each show waits for the host's next round.
     const bool show_first = wait && !shown && !partial;
@@ -183,43 +219,22 @@ std::optional<Key> Keyboard::next_typed(KeyWait waits) {
       // support): wait for one, or for the window to close.
       if (!wait) return std::nullopt;
       if (show_first) {
-        show_screen();
-        continue;
+        show_before_waiting();
+        shown = true;
+      } else {
+        wait_for_pressed();
       }
-      std::unique_lock lock(mutex_);
-      pressed_changed_.wait(lock, [this] { return !pressed_.empty() || !window_open_; });
       continue;
     }
-    // Gone on in the background (bg), the process leaves the terminal's keys to the shell:
-    // reading them would stop it. It looks again now and then for the foreground.
-    const bool in_background = terminal >= 0 && !term::holds_foreground(terminal);
-    pollfd sources[2] = {{wake_[0], POLLIN, 0}, {terminal, POLLIN, 0}};
-    const nfds_t count = terminal >= 0 && !in_background ? 2 : 1;
-    const int timeout = partial ? SEQUENCE_GAP_MS : (wait && !show_first ? -1 : 0);
-    const bool looking = in_background && timeout < 0;
-    const int ready = poll(sources, count, looking ? FOREGROUND_LOOK_MS : timeout);
-    if (ready == 0 && looking) continue;
-    if (ready == 0) {
-      if (show_first) {
-        show_screen();
-        continue;
-      }
-      if (!partial) return std::nullopt;
-      const ParsedKey parsed = parse_key(terminal_bytes_, true);
-      if (parsed.status == ParsedKey::report) {
-        take_report(parsed);
-        continue;
-      }
-      terminal_bytes_.erase(0, parsed.consumed);
-      return parsed.value;
+    const int timeout_ms = partial ? SEQUENCE_GAP_MS : (wait && !show_first ? -1 : 0);
+    if (poll_terminal(terminal, timeout_ms)) continue;
+    if (show_first) {
+      show_before_waiting();
+      shown = true;
+      continue;
     }
-    if (ready < 0) continue;
-    if (sources[0].revents & POLLIN) {
-      char drained[64];
-      while (read(wake_[0], drained, sizeof drained) > 0) {
-      }
-    }
-    if (count == 2 && (sources[1].revents & (POLLIN | POLLHUP | POLLERR))) read_terminal(terminal);
+    if (!partial) return std::nullopt;
+    if (const std::optional<Key> key = take_after_gap()) return key;
   }
 }
 

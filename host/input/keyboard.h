@@ -61,6 +61,16 @@ class Keyboard {
   int terminal_fd();
   void read_terminal(int fd);
   void tell_first_wait();
+  // next_typed's steps, with reading_ held. The show installed by before_read_waits, then
+  // the notice of the first wait.
+  void show_before_waiting();
+  // Without a terminal: until a key is pressed or the window closes.
+  void wait_for_pressed();
+  // Waits up to `timeout_ms` (-1: without end) for the terminal's bytes or a wake (a press,
+  // the window opened or closed), and reads what came; false only when the time ran out.
+  bool poll_terminal(int terminal, int timeout_ms);
+  // Once the gap after them has passed, the bytes' first key; nothing if they held a report.
+  std::optional<Key> take_after_gap();
   // Takes a terminal's report out of terminal_bytes_ where it starts; with reading_ held.
   void take_report(const ParsedKey& parsed, size_t at = 0);
   // Takes the reports out of what has been read, wherever they are among the keys.

@@ -77,7 +77,7 @@ std::string type_line(std::string_view text, text::TextScreen& screen, size_t lo
   return edit_line(
       [&]() -> std::optional<Key> {
         if (rest.empty()) return Key{ENTER, 0};
-        const ParsedKey parsed = parse_key(rest, true);
+        const ParsedKey parsed = parse_key(rest, MoreBytes::none_coming);
         // A terminal's report cut short by the text's end would wait for more: it is dropped.
         rest.remove_prefix(parsed.status == ParsedKey::incomplete ? rest.size() : parsed.consumed);
         return parsed.value;

@@ -78,6 +78,52 @@ bool replace_folder(int& folder, int opened) {
   return true;
 }
 
+// What one name of a path led to: the place looked for, the next name, or an error (errno).
+enum class Step { reached, go_on, failed };
+
+// A name that is no link: the place when it is the path's last, else the folder to go on in.
+Step enter(int& folder, const std::string& name, const struct stat& status, bool last,
+           Place& place) {
+  if (last) {
+    place = {folder, name, true, status, false};
+    return Step::reached;
+  }
+  return replace_folder(folder,
+                        openat(folder, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC))
+             ? Step::go_on
+             : Step::failed;
+}
+
+// A link, followed as the system would: its target's names go on the stack of those to look up.
+Step follow_link(int& folder, const std::string& name, const struct stat& status, bool last,
+                 std::vector<std::string>& names, Place& place) {
+  struct stat folder_status {};
+  struct statfs file_system {};
+  if (fstat(folder, &folder_status) != 0 || fstatfs(folder, &file_system) != 0) return Step::failed;
+  if (planted(folder_status, status)) {
+    errno = EACCES;
+    return Step::failed;
+  }
+  if (file_system.f_type == PROCESS_FILE_SYSTEM) {
+    if (last) {
+      place = {folder, name, true, status, true};
+      return Step::reached;
+    }
+    return replace_folder(folder, openat(folder, name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC))
+               ? Step::go_on
+               : Step::failed;
+  }
+  std::string target(PATH_MAX, '\0');
+  const ssize_t length = readlinkat(folder, name.c_str(), target.data(), target.size());
+  if (length <= 0) return Step::failed;
+  target.resize(static_cast<size_t>(length));
+  if (target.front() == '/' &&
+      !replace_folder(folder, ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC)))
+    return Step::failed;
+  push_names(target, names);
+  return Step::go_on;
+}
+
 // Looks `path` up name by name from descriptors, following links as the system would;
 // false with errno set when it cannot be reached.
 bool reach(const std::string& path, Place& place) {
@@ -103,44 +149,15 @@ bool reach(const std::string& path, Place& place) {
       }
       break;
     }
-    if (!S_ISLNK(status.st_mode)) {
-      if (last) {
-        place = {folder, name, true, status, false};
-        return true;
-      }
-      if (replace_folder(
-              folder, openat(folder, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)))
-        continue;
-      break;
-    }
-    struct stat folder_status {};
-    struct statfs file_system {};
-    if (++links > MOST_LINKS_FOLLOWED) {
+    if (S_ISLNK(status.st_mode) && ++links > MOST_LINKS_FOLLOWED) {
       errno = ELOOP;
       break;
     }
-    if (fstat(folder, &folder_status) != 0 || fstatfs(folder, &file_system) != 0) break;
-    if (planted(folder_status, status)) {
-      errno = EACCES;
-      break;
-    }
-    if (file_system.f_type == PROCESS_FILE_SYSTEM) {
-      if (last) {
-        place = {folder, name, true, status, true};
-        return true;
-      }
-      if (replace_folder(folder, openat(folder, name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)))
-        continue;
-      break;
-    }
-    std::string target(PATH_MAX, '\0');
-    const ssize_t length = readlinkat(folder, name.c_str(), target.data(), target.size());
-    if (length <= 0) break;
-    target.resize(static_cast<size_t>(length));
-    if (target.front() == '/' &&
-        !replace_folder(folder, ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC)))
-      break;
-    push_names(target, names);
+    const Step step = S_ISLNK(status.st_mode)
+                          ? follow_link(folder, name, status, last, names, place)
+                          : enter(folder, name, status, last, place);
+    if (step == Step::reached) return true;
+    if (step == Step::failed) break;
   }
   const int error = errno;
   close(folder);
@@ -179,10 +196,7 @@ bool may_replace(int folder, const struct stat& old) {
 
 }  // namespace
 
-OutputFile::~OutputFile() {
-  std::string ignored;
-  finish(false, ignored);
-}
+OutputFile::~OutputFile() { abandon(); }
 
 bool OutputFile::open(const std::string& path, std::string& why) {
   Place place;
@@ -260,8 +274,7 @@ bool OutputFile::open_temporary(const struct stat* old, std::string& why) {
   if (old != nullptr && ((old->st_uid != geteuid() || old->st_gid != getegid()) &&
                          fchown(fd, old->st_uid, old->st_gid) != 0)) {
     close(fd);
-    std::string ignored;
-    finish(false, ignored);
+    abandon();
     return false;
   }
   if (old != nullptr) fchmod(fd, old->st_mode & 07777);
@@ -282,9 +295,13 @@ bool OutputFile::adopt(int fd, std::string& why) {
   if (stream_ != nullptr) return true;
   why = term::system_error("cannot open it");
   close(fd);
+  abandon();
+  return false;
+}
+
+void OutputFile::abandon() {
   std::string ignored;
   finish(false, ignored);
-  return false;
 }
 
 void OutputFile::close_folder() {

@@ -40,6 +40,8 @@ class OutputFile {
   // Whether a temporary beside the target was made and will replace it: false with `why`
   // empty where the target is to be written in place instead.
   bool open_temporary(const struct stat* old, std::string& why);
+  // Finishes the file as a failed one, whatever the reason.
+  void abandon();
   void close_folder();
 
   FILE* stream_ = nullptr;

@@ -66,7 +66,7 @@ FrameUpdate ScreenFrame::update_text(Clock::time_point now) {
   }
   render_text_frame(screen, font_, lit, drawn_.data());
   shown_version_ = screen.version;
-  return {take_drawn(false, text_palette()), true};
+  return {take_drawn(Shown::text, text_palette()), true};
 }
 
 FrameUpdate ScreenFrame::update_picture() {
@@ -76,13 +76,13 @@ FrameUpdate ScreenFrame::update_picture() {
   ScreenPalette palette{};
   source_.picture(drawn_, palette);
   shown_version_ = version;
-  return {take_drawn(true, palette), true};
+  return {take_drawn(Shown::picture, palette), true};
 }
 
-Area ScreenFrame::take_drawn(bool graphics, const ScreenPalette& palette) {
+Area ScreenFrame::take_drawn(Shown shown, const ScreenPalette& palette) {
   const bool whole = !shown_graphics_ || palette != palette_;
   const Area changed = whole ? WHOLE_FRAME : changed_area(indices_, drawn_);
-  shown_graphics_ = graphics;
+  shown_graphics_ = shown == Shown::picture;
   palette_ = palette;
   indices_.swap(drawn_);
   return changed;

@@ -62,7 +62,9 @@ class ScreenFrame {
  private:
   FrameUpdate update_text(Clock::time_point now);
   FrameUpdate update_picture();
-  Area take_drawn(bool graphics, const ScreenPalette& palette);
+  // What a frame drawn shows: the text screen or the graphics mode's picture.
+  enum class Shown { text, picture };
+  Area take_drawn(Shown shown, const ScreenPalette& palette);
 
   ScreenSource source_;
   const text::TextFont font_;

@@ -46,7 +46,7 @@ void TextPainter::use_attribute(uint8_t attr, std::string& out) {
   out += "\x1b[0;" + std::to_string(foreground) + ';' + std::to_string(background) + 'm';
 }
 
-void TextPainter::show_cursor(bool visible, std::string& out) {
+void TextPainter::set_cursor_visible(bool visible, std::string& out) {
   if (cursor_visible_ == visible) return;
   cursor_visible_ = visible;
   out += visible ? "\x1b[?25h" : "\x1b[?25l";
@@ -93,7 +93,7 @@ void TextPainter::draw_row(const text::ScreenSnapshot& now, int row, std::string
 std::string TextPainter::update(const text::ScreenSnapshot& now) {
   std::string out;
   const bool hidden = now.shape.attr == -1;
-  if (hidden) show_cursor(false, out);
+  if (hidden) set_cursor_visible(false, out);
   if (!shown_ || shown_->rows != now.rows || shown_->cols != now.cols) {
     out += "\x1b[0m\x1b[H\x1b[2J";
     attribute_ = DEFAULT_ATTRIBUTE;
@@ -107,7 +107,7 @@ std::string TextPainter::update(const text::ScreenSnapshot& now) {
   for (int row = 0; row < now.rows; ++row) draw_row(now, row, out);
   if (!hidden) {
     move_to(now.cursor_row, now.cursor_col, out);
-    show_cursor(true, out);
+    set_cursor_visible(true, out);
   }
   shown_->cells = now.cells;
   return out;

@@ -26,7 +26,7 @@ class TextPainter {
   void draw_row(const text::ScreenSnapshot& now, int row, std::string& out);
   void move_to(int row, int col, std::string& out);
   void use_attribute(uint8_t attr, std::string& out);
-  void show_cursor(bool visible, std::string& out);
+  void set_cursor_visible(bool visible, std::string& out);
 
   bool utf8_;
   std::optional<text::ScreenSnapshot> shown_;

@@ -28,8 +28,8 @@ bool holds_foreground(int fd) {
   return foreground < 0 || foreground == getpgrp();
 }
 
-void TerminalModes::apply_locked(bool keys) {
-  if (!keys) {
+void TerminalModes::apply_locked(Modes modes) {
+  if (modes == Modes::as_found) {
     tcsetattr(fd_, TCSANOW, &saved_);
     terminal_guard::modes_restored();
     return;
@@ -47,21 +47,21 @@ void TerminalModes::apply_locked(bool keys) {
 void TerminalModes::single_keys() {
   if (!found_) return;
   std::lock_guard lock(mutex_);
-  single_keys_ = true;
-  apply_locked(true);
+  in_use_ = Modes::single_keys;
+  apply_locked(in_use_);
 }
 
 void TerminalModes::restore() {
   if (!found_) return;
   std::lock_guard lock(mutex_);
-  single_keys_ = false;
+  in_use_ = Modes::as_found;
   // Ended in the background, the process has left the modes to the shell since its stop.
   if (waiting_) {
     waiting_ = false;
     terminal_guard::modes_restored();
     return;
   }
-  apply_locked(false);
+  apply_locked(Modes::as_found);
 }
 
 void TerminalModes::set_aside() {
@@ -71,14 +71,14 @@ void TerminalModes::set_aside() {
   // Under a wrapper the shell sees the job stop first and may have the terminal back
   // already: the modes are set rather than stopping the process for good with SIGTTOU.
   const SignalHeld allowed(SIGTTOU);
-  if (holds_foreground(fd_)) apply_locked(false);
+  if (holds_foreground(fd_)) apply_locked(Modes::as_found);
 }
 
 void TerminalModes::resume() {
   if (!found_) return;
   std::lock_guard lock(mutex_);
   waiting_ = !holds_foreground(fd_);
-  if (!waiting_) apply_locked(single_keys_);
+  if (!waiting_) apply_locked(in_use_);
 }
 
 void TerminalModes::catch_up() {
@@ -86,7 +86,7 @@ void TerminalModes::catch_up() {
   std::lock_guard lock(mutex_);
   if (!waiting_ || !holds_foreground(fd_)) return;
   waiting_ = false;
-  apply_locked(single_keys_);
+  apply_locked(in_use_);
 }
 
 }  // namespace host::term

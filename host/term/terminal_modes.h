@@ -46,14 +46,16 @@ class TerminalModes {
   void catch_up();
 
  private:
-  void apply_locked(bool keys);
+  // The modes in use: as found, or for single keys.
+  enum class Modes { as_found, single_keys };
+  void apply_locked(Modes modes);
 
   int fd_;
   bool found_ = false;
   termios saved_{};
   std::mutex mutex_;
-  bool single_keys_ = false;  // the modes in use: single keys, or as found
-  bool waiting_ = false;      // resumed in the background: the modes in use not yet set
+  Modes in_use_ = Modes::as_found;
+  bool waiting_ = false;  // resumed in the background: the modes in use not yet set
 };
 
 }  // namespace host::term

@@ -86,6 +86,102 @@ struct BandLine {
   }
 };
 
+constexpr int BAND_ROWS = 6;
+
+// Which frame column each column of the image shows.
+std::vector<int> source_columns(int width) {
+  std::vector<int> source_col(static_cast<size_t>(width));
+  for (int x = 0; x < width; ++x)
+    source_col[static_cast<size_t>(x)] = static_cast<int>(int64_t{x} * vga::SCREEN_WIDTH / width);
+  return source_col;
+}
+
+// Pixel aspect 1:1, the background left as it is, then the size and the registers.
+void append_start(std::string& out, int width, int height, const std::vector<uint32_t>& colours) {
+  out += "\x1bP0;1;0q\"1;1;";
+  append_number(out, width);
+  out += ';';
+  append_number(out, height);
+  for (size_t r = 0; r < colours.size(); ++r) {
+    out += '#';
+    append_number(out, static_cast<int>(r));
+    out += ";2";
+    for (const int shift : {16, 8, 0}) {
+      out += ';';
+      append_number(out, static_cast<int>(((colours[r] >> shift & 0xFF) * 100 + 127) / 255));
+    }
+  }
+}
+
+// The registers of one frame column within a band, each once, with the rows it covers as bits.
+struct ColumnRegisters {
+  std::array<uint8_t, BAND_ROWS> registers{};
+  std::array<unsigned, BAND_ROWS> bits{};
+  int count = 0;
+};
+
+ColumnRegisters column_registers(const uint8_t* const rows[], int band_rows, int sx) {
+  ColumnRegisters column;
+  for (int k = 0; k < band_rows; ++k) {
+    const uint8_t r = rows[k][sx];
+    int m = 0;
+    while (m < column.count && column.registers[static_cast<size_t>(m)] != r) ++m;
+    if (m == column.count) {
+      column.registers[static_cast<size_t>(column.count)] = r;
+      ++column.count;
+    }
+    column.bits[static_cast<size_t>(m)] |= 1u << k;
+  }
+  return column;
+}
+
+// The band of rows from `band` on, column by column, into the lines of its registers; `used`
+// gets the registers in the order they first appear.
+void draw_band(const IndexedFrame& frame, const std::vector<int>& source_col, int band, int height,
+               std::vector<BandLine>& lines, std::vector<int>& used) {
+  const int band_rows = std::min(BAND_ROWS, height - band);
+  const uint8_t* rows[BAND_ROWS];
+  for (int k = 0; k < band_rows; ++k)
+    rows[k] =
+        frame.index.data() +
+        static_cast<size_t>(int64_t{band + k} * vga::SCREEN_HEIGHT / height) * vga::SCREEN_WIDTH;
+  ColumnRegisters column;
+  int last_sx = -1;
+  for (int x = 0; x < static_cast<int>(source_col.size()); ++x) {
+    const int sx = source_col[static_cast<size_t>(x)];
+    // Kept while the columns show the same frame column.
+    if (sx != last_sx) {
+      last_sx = sx;
+      column = column_registers(rows, band_rows, sx);
+    }
+    for (int m = 0; m < column.count; ++m) {
+      const uint8_t r = column.registers[static_cast<size_t>(m)];
+      BandLine& line = lines[r];
+      if (line.next_col == 0 && line.run_length == 0) used.push_back(r);
+      line.put(x, column.bits[static_cast<size_t>(m)]);
+    }
+  }
+}
+
+// The band's lines one after another, and what leads to the next band if `more_bands`; the
+// lines and `used` are left empty for it.
+void append_band(std::string& out, std::vector<BandLine>& lines, std::vector<int>& used,
+                 bool more_bands) {
+  for (size_t u = 0; u < used.size(); ++u) {
+    BandLine& line = lines[static_cast<size_t>(used[u])];
+    // What follows the register's last column shows nothing and is left out.
+    line.flush();
+    out += '#';
+    append_number(out, used[u]);
+    out += line.text;
+    // The next register from the band's start again, or the next band.
+    if (u + 1 < used.size()) out += '$';
+    else if (more_bands) out += '-';
+    line = BandLine{};
+  }
+  used.clear();
+}
+
 }  // namespace
 
 void fit_sixel_size(int& width, int& height, int limit_width, int limit_height) {
@@ -104,77 +200,14 @@ void fit_sixel_size(int& width, int& height, int limit_width, int limit_height) 
 
 std::string sixel_image(const uint8_t* rgb, int width, int height) {
   const IndexedFrame frame = indexed(rgb);
-  std::vector<int> source_col(static_cast<size_t>(width));
-  for (int x = 0; x < width; ++x)
-    source_col[static_cast<size_t>(x)] = static_cast<int>(int64_t{x} * vga::SCREEN_WIDTH / width);
-
-  // Pixel aspect 1:1, the background left as it is, then the size and the registers.
-  std::string out = "\x1bP0;1;0q\"1;1;";
-  append_number(out, width);
-  out += ';';
-  append_number(out, height);
-  for (size_t r = 0; r < frame.colours.size(); ++r) {
-    out += '#';
-    append_number(out, static_cast<int>(r));
-    out += ";2";
-    for (const int shift : {16, 8, 0}) {
-      out += ';';
-      append_number(out, static_cast<int>(((frame.colours[r] >> shift & 0xFF) * 100 + 127) / 255));
-    }
-  }
-
+  const std::vector<int> source_col = source_columns(width);
+  std::string out;
+  append_start(out, width, height, frame.colours);
   std::vector<BandLine> lines(frame.colours.size());
-  std::vector<int> used;  // the registers of the band, in the order they first appear
-  for (int band = 0; band < height; band += 6) {
-    const int band_rows = std::min(6, height - band);
-    const uint8_t* rows[6];
-    for (int k = 0; k < band_rows; ++k)
-      rows[k] =
-          frame.index.data() +
-          static_cast<size_t>(int64_t{band + k} * vga::SCREEN_HEIGHT / height) * vga::SCREEN_WIDTH;
-    // Each register of the column once, with the rows it covers as bits; kept while the
-    // columns show the same frame column.
-    std::array<uint8_t, 6> registers{};
-    std::array<unsigned, 6> bits{};
-    int count = 0;
-    int last_sx = -1;
-    for (int x = 0; x < width; ++x) {
-      const int sx = source_col[static_cast<size_t>(x)];
-      if (sx != last_sx) {
-        last_sx = sx;
-        count = 0;
-        for (int k = 0; k < band_rows; ++k) {
-          const uint8_t r = rows[k][sx];
-          int m = 0;
-          while (m < count && registers[static_cast<size_t>(m)] != r) ++m;
-          if (m == count) {
-            registers[static_cast<size_t>(count)] = r;
-            bits[static_cast<size_t>(count)] = 0;
-            ++count;
-          }
-          bits[static_cast<size_t>(m)] |= 1u << k;
-        }
-      }
-      for (int m = 0; m < count; ++m) {
-        BandLine& line = lines[registers[static_cast<size_t>(m)]];
-        if (line.next_col == 0 && line.run_length == 0)
-          used.push_back(registers[static_cast<size_t>(m)]);
-        line.put(x, bits[static_cast<size_t>(m)]);
-      }
-    }
-    for (size_t u = 0; u < used.size(); ++u) {
-      BandLine& line = lines[static_cast<size_t>(used[u])];
-      // What follows the register's last column shows nothing and is left out.
-      line.flush();
-      out += '#';
-      append_number(out, used[u]);
-      out += line.text;
-      // The next register from the band's start again, or the next band.
-      if (u + 1 < used.size()) out += '$';
-      else if (band + 6 < height) out += '-';
-      line = BandLine{};
-    }
-    used.clear();
+  std::vector<int> used;
+  for (int band = 0; band < height; band += BAND_ROWS) {
+    draw_band(frame, source_col, band, height, lines, used);
+    append_band(out, lines, used, band + BAND_ROWS < height);
   }
   out += "\x1b\\";
   return out;

@@ -32,9 +32,10 @@ struct Key {
   uint8_t control_char = 0;
 };
 
-constexpr auto KEYS = [] {
-  std::array<Key, SDL_NUM_SCANCODES> keys{};
-  auto character = [&](SDL_Scancode code, uint8_t scan) { keys[code] = {Kind::character, scan}; };
+using KeyTable = std::array<Key, SDL_NUM_SCANCODES>;
+
+// The keys whose character comes with the text event.
+constexpr void add_character_keys(KeyTable& keys) {
   // clang-format off
   const std::pair<SDL_Scancode, uint8_t> characters[] = {
       {SDL_SCANCODE_A, 0x1E}, {SDL_SCANCODE_B, 0x30}, {SDL_SCANCODE_C, 0x2E},
@@ -58,20 +59,29 @@ constexpr auto KEYS = [] {
       {SDL_SCANCODE_SPACE, 0x39},
   };
   // clang-format on
-  for (auto [code, scan] : characters) character(code, scan);
+  for (auto [code, scan] : characters) keys[code] = {Kind::character, scan};
+}
 
+// Keys whose fixed character no text event brings.
+constexpr void add_control_keys(KeyTable& keys) {
   keys[SDL_SCANCODE_ESCAPE] = {Kind::control, 0x01, 27};
   keys[SDL_SCANCODE_RETURN] = {Kind::control, 0x1C, 13};
   keys[SDL_SCANCODE_BACKSPACE] = {Kind::control, 0x0E, 8};
   keys[SDL_SCANCODE_TAB] = {Kind::control, 0x0F, 9};
   keys[SDL_SCANCODE_KP_ENTER] = {Kind::control, KEYPAD_ENTER_SCAN, 13};
+}
 
+// F1..F12, which give no character.
+constexpr void add_function_keys(KeyTable& keys) {
   for (int f = 0; f < 10; ++f) {
     keys[SDL_SCANCODE_F1 + f] = {Kind::function, static_cast<uint8_t>(0x3B + f)};
   }
   keys[SDL_SCANCODE_F11] = {Kind::function, 0x85};
   keys[SDL_SCANCODE_F12] = {Kind::function, 0x86};
+}
 
+// The separate cursor block, read as 224 and the key's scan code.
+constexpr void add_cursor_block(KeyTable& keys) {
   const std::pair<SDL_Scancode, uint8_t> cursor_block[] = {
       {SDL_SCANCODE_INSERT, 0x52}, {SDL_SCANCODE_DELETE, 0x53}, {SDL_SCANCODE_HOME, 0x47},
       {SDL_SCANCODE_END, 0x4F},    {SDL_SCANCODE_PAGEUP, 0x49}, {SDL_SCANCODE_PAGEDOWN, 0x51},
@@ -79,7 +89,10 @@ constexpr auto KEYS = [] {
       {SDL_SCANCODE_RIGHT, 0x4D},
   };
   for (auto [code, scan] : cursor_block) keys[code] = {Kind::grey, scan};
+}
 
+// The digits and the full stop of the keypad, and the keys that always give their character.
+constexpr void add_keypad(KeyTable& keys) {
   // clang-format off
   const std::pair<SDL_Scancode, uint8_t> keypad[] = {
       {SDL_SCANCODE_KP_7, 0x47}, {SDL_SCANCODE_KP_8, 0x48}, {SDL_SCANCODE_KP_9, 0x49},
@@ -93,6 +106,15 @@ constexpr auto KEYS = [] {
   keys[SDL_SCANCODE_KP_MULTIPLY] = {Kind::keypad_text, 0x37};
   keys[SDL_SCANCODE_KP_MINUS] = {Kind::keypad_text, 0x4A};
   keys[SDL_SCANCODE_KP_PLUS] = {Kind::keypad_text, 0x4E};
+}
+
+constexpr KeyTable KEYS = [] {
+  KeyTable keys{};
+  add_character_keys(keys);
+  add_control_keys(keys);
+  add_function_keys(keys);
+  add_cursor_block(keys);
+  add_keypad(keys);
   return keys;
 }();
 

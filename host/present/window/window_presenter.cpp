@@ -130,7 +130,7 @@ void WindowPresenter::pump(int timeout_ms) {
   // Events that wait are handled even when the time is up, and the last look is after them.
   for (bool woken = false, time_up = false;;) {
     follow_title();
-    refresh(Clock::now(), woken);
+    refresh(Clock::now(), woken ? Look::now : Look::when_due);
     if (woken || time_up) return;
     const auto now = Clock::now();
     const auto until = std::max(now, std::min(deadline, next_look(now)));
@@ -230,7 +230,7 @@ void WindowPresenter::follow_title() {
 
 void WindowPresenter::save_screen() {
   // What is saved is what the window shows now.
-  refresh(Clock::now(), true);
+  refresh(Clock::now(), Look::now);
   std::string why;
   const std::string path = machine_.save_screen(frame_.indices(), frame_.palette(), why);
   note_ = path.empty() ? "cannot save the screen: " + why : "saved as " + path;
@@ -244,10 +244,10 @@ void WindowPresenter::toggle_fullscreen() {
   stale_ = true;
 }
 
-void WindowPresenter::refresh(Clock::time_point now, bool at_once) {
+void WindowPresenter::refresh(Clock::time_point now, Look look) {
   // While the screen is away, or on its way, the adapter holds another session's picture.
   if (!switcher_->settled_shown()) return;
-  if (!at_once && !stale_ && now < last_look_ + frame_interval_) return;
+  if (look == Look::when_due && !stale_ && now < last_look_ + frame_interval_) return;
   last_look_ = now;
   const present::FrameUpdate update = frame_.update(graphics_.load(), now);
   if (update.screen_moved) last_change_ = now;

@@ -72,7 +72,9 @@ class WindowPresenter final : public present::GraphicsPresenter {
   void follow_title();
   void toggle_fullscreen();
   void save_screen();
-  void refresh(Clock::time_point now, bool at_once);
+  // When the frame is looked at for changes: at most once per frame interval, or now.
+  enum class Look { when_due, now };
+  void refresh(Clock::time_point now, Look look);
   void present(present::Area changed);
   Clock::time_point next_look(Clock::time_point now) const;
 

@@ -9,6 +9,7 @@
 namespace {
 
 using host::input::Key;
+using host::input::MoreBytes;
 using host::input::parse_key;
 using host::input::ParsedKey;
 using host::input::SixelLimit;
@@ -95,7 +96,8 @@ class KeyParser : public testing::TestWithParam<Case> {};
 
 TEST_P(KeyParser, ReadsOneKey) {
   const Case& c = GetParam();
-  const ParsedKey parsed = parse_key(c.bytes, c.at_end);
+  const ParsedKey parsed =
+      parse_key(c.bytes, c.at_end ? MoreBytes::none_coming : MoreBytes::may_follow);
   ASSERT_EQ(parsed.status, c.status);
   EXPECT_EQ(parsed.sixel_limit, c.sixel_limit);
   if (c.status != ParsedKey::key && c.status != ParsedKey::report) return;
