@@ -9,6 +9,7 @@
 #include <csignal>
 #include <utility>
 
+#include "parts/installed.h"
 #include "term/fd_io.h"
 #include "term/terminal_modes.h"
 
@@ -273,19 +274,12 @@ void Keyboard::before_read_waits(std::function<void()> show) {
 }
 
 namespace {
-std::atomic<Keyboard*> installed_keyboard{nullptr};
+parts::Installed<Keyboard> installed_keyboard;
 }  // namespace
 
-Keyboard& keyboard() {
-  if (Keyboard* const installed = installed_keyboard.load(std::memory_order_acquire))
-    return *installed;
-  static Keyboard own;
-  return own;
-}
+Keyboard& keyboard() { return installed_keyboard.get(); }
 
-Keyboard* install_keyboard(Keyboard* keyboard) {
-  return installed_keyboard.exchange(keyboard, std::memory_order_acq_rel);
-}
+Keyboard* install_keyboard(Keyboard* keyboard) { return installed_keyboard.install(keyboard); }
 
 void keyboard_press(uint8_t char_code, uint8_t scan_code) {
   keyboard().press({char_code, scan_code});

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "parts/installed.h"
 #include "term/fd_io.h"
 
 namespace host::input {
@@ -55,18 +56,11 @@ void StdinBuffer::discard() {
 }
 
 namespace {
-std::atomic<StdinBuffer*> installed_buffer{nullptr};
+parts::Installed<StdinBuffer, STDIN_FILENO> installed_buffer;
 }  // namespace
 
-StdinBuffer& stdin_buffer() {
-  if (StdinBuffer* const installed = installed_buffer.load(std::memory_order_acquire))
-    return *installed;
-  static StdinBuffer own(STDIN_FILENO);
-  return own;
-}
+StdinBuffer& stdin_buffer() { return installed_buffer.get(); }
 
-StdinBuffer* install_stdin_buffer(StdinBuffer* buffer) {
-  return installed_buffer.exchange(buffer, std::memory_order_acq_rel);
-}
+StdinBuffer* install_stdin_buffer(StdinBuffer* buffer) { return installed_buffer.install(buffer); }
 
 }  // namespace host::input

@@ -14,21 +14,16 @@
 #include "input/line_input.h"
 #include "input/stdin_buffer.h"
 #include "os/kbd.h"
+#include "parts/installed.h"
 #include "term/fd_io.h"
 #include "text/cp437.h"
 #include "text/machine_text.h"
 
 namespace {
 
-std::atomic<host::input::LineState*> installed_line_state{nullptr};
+host::parts::Installed<host::input::LineState> installed_line_state;
 
-host::input::LineState& line_state() {
-  if (host::input::LineState* const installed =
-          installed_line_state.load(std::memory_order_acquire))
-    return *installed;
-  static host::input::LineState own;
-  return own;
-}
+host::input::LineState& line_state() { return installed_line_state.get(); }
 
 bool presented() {
   return host::text::console_output() == host::text::ConsoleOutput::screen &&
@@ -80,7 +75,7 @@ void host::input::set_line_input(host::input::LineInput input, int echo) {
 void host::input::give_line(std::string text) { line_state().given = std::move(text); }
 
 host::input::LineState* host::input::install_line_state(LineState* state) {
-  return installed_line_state.exchange(state, std::memory_order_acq_rel);
+  return installed_line_state.install(state);
 }
 
 void crt_read_line(char* buf, size_t size) {

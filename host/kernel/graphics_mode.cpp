@@ -9,6 +9,7 @@
 #include "kernel/program_threads.h"
 #include "kernel/session.h"
 #include "os/vio_graphics.h"
+#include "parts/installed.h"
 #include "vga/adapter.h"
 
 namespace host::kernel {
@@ -17,19 +18,14 @@ namespace {
 std::mutex guard;
 bool graphics_on = false;
 VIOMODEINFO graphics_record{};
-std::atomic<GraphicsModeWatch*> installed_watch{nullptr};
+parts::Installed<GraphicsModeWatch> installed_watch;
 
-GraphicsModeWatch& watch() {
-  if (GraphicsModeWatch* const installed = installed_watch.load(std::memory_order_acquire))
-    return *installed;
-  static GraphicsModeWatch own;
-  return own;
-}
+GraphicsModeWatch& watch() { return installed_watch.get(); }
 
 }  // namespace
 
 GraphicsModeWatch* install_graphics_mode_watch(GraphicsModeWatch* installed) {
-  return installed_watch.exchange(installed, std::memory_order_acq_rel);
+  return installed_watch.install(installed);
 }
 
 void set_graphics_mode_observer(GraphicsModeObserver* installed) {

@@ -8,18 +8,14 @@
 #include <unordered_map>
 
 #include "kernel/memory_control.h"
+#include "parts/installed.h"
 
 namespace host::kernel {
 namespace {
 
-std::atomic<MemoryAccount*> installed_account{nullptr};
+parts::Installed<MemoryAccount> installed_account;
 
-MemoryAccount& account() {
-  if (MemoryAccount* const installed = installed_account.load(std::memory_order_acquire))
-    return *installed;
-  static MemoryAccount own;
-  return own;
-}
+MemoryAccount& account() { return installed_account.get(); }
 
 void* acquire(memory_seam::Pool pool, size_t bytes, bool zeroed) {
   MemoryAccount& a = account();
@@ -57,7 +53,7 @@ void release(memory_seam::Pool pool, void* block) {
 }  // namespace
 
 MemoryAccount* install_memory_account(MemoryAccount* installed) {
-  return installed_account.exchange(installed, std::memory_order_acq_rel);
+  return installed_account.install(installed);
 }
 
 void limit_memory(size_t bytes) {

@@ -1,6 +1,8 @@
 // The program thread's requests to show the screen, served by the host's main thread.
 #include "present/present_requests.h"
 
+#include "parts/installed.h"
+
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -21,14 +23,9 @@ struct PresentChannel {
 
 namespace {
 
-std::atomic<PresentRoute*> installed_route{nullptr};
+parts::Installed<PresentRoute> installed_route;
 
-PresentRoute& present_route() {
-  if (PresentRoute* const installed = installed_route.load(std::memory_order_acquire))
-    return *installed;
-  static PresentRoute own;
-  return own;
-}
+PresentRoute& present_route() { return installed_route.get(); }
 
 std::shared_ptr<PresentChannel> channel_running() {
   PresentRoute& route = present_route();
@@ -38,9 +35,7 @@ std::shared_ptr<PresentChannel> channel_running() {
 
 }  // namespace
 
-PresentRoute* install_present_route(PresentRoute* route) {
-  return installed_route.exchange(route, std::memory_order_acq_rel);
-}
+PresentRoute* install_present_route(PresentRoute* route) { return installed_route.install(route); }
 
 void present_now() {
   const std::shared_ptr<PresentChannel> channel = channel_running();

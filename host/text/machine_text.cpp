@@ -3,17 +3,14 @@
 
 #include <atomic>
 
+#include "parts/installed.h"
+
 namespace host::text {
 namespace {
 
-std::atomic<MachineText*> installed_text{nullptr};
+parts::Installed<MachineText> installed_text;
 
-MachineText& machine_text() {
-  if (MachineText* const installed = installed_text.load(std::memory_order_acquire))
-    return *installed;
-  static MachineText own;
-  return own;
-}
+MachineText& machine_text() { return installed_text.get(); }
 
 }  // namespace
 
@@ -21,7 +18,7 @@ std::atomic<bool> screen_taken_flag{false};
 
 MachineText* install_machine_text(MachineText* text) {
   screen_taken_flag.store(false, std::memory_order_release);
-  return installed_text.exchange(text, std::memory_order_acq_rel);
+  return installed_text.install(text);
 }
 
 TextScreen& machine_text_screen() { return machine_text().screen; }

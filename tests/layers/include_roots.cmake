@@ -26,6 +26,8 @@ set(CASES
   "input|present/present_requests.h|refused"
   "kernel|present/presenter.h|refused"
   "term|text/text_screen.h|refused"
+  "text|parts/installed.h|builds"
+  "term|parts/installed.h|refused"
   "present|vga/picture.h|builds"
   "web|driver/program.h|builds"
   "web|maze/maze.h|refused"

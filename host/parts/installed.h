@@ -1,0 +1,31 @@
+// A part of the machine as the services reach it: the one installed, else the process's own.
+#pragma once
+#include <atomic>
+
+namespace host::parts {
+
+// The part of type Part that the machine living now has installed; a process that builds
+// no machine (maze-print, the benchmarks, the tools) gets one of its own, made from
+// `own_arguments` at its first use. Installing is atomic, so a thread that reaches the part
+// while the machine is replaced sees the old part or the new one, whole.
+template <typename Part, auto... own_arguments>
+class Installed {
+ public:
+  constexpr Installed() = default;
+  Installed(const Installed&) = delete;
+  Installed& operator=(const Installed&) = delete;
+
+  Part& get() {
+    if (Part* const installed = installed_.load(std::memory_order_acquire)) return *installed;
+    static Part own(own_arguments...);
+    return own;
+  }
+  // Installs `part` (nullptr: none, so the process's own again) and gives back what was
+  // installed before.
+  Part* install(Part* part) { return installed_.exchange(part, std::memory_order_acq_rel); }
+
+ private:
+  std::atomic<Part*> installed_{nullptr};
+};
+
+}  // namespace host::parts
