@@ -37,7 +37,7 @@ namespace host {
 // window module's X error lists (present/window/x_errors.cpp), which belong to the module's
 // one X connection; the count of the text screens' versions (text/text_screen.cpp), shared so
 // that a presenter following one machine's screen, then the next one's, never takes a change
-// for one it has shown; and the page's host's own state (host/web/main.cpp), which the page's
+// for one it has shown; and the page's host (PageHost, host/web/main.cpp), which the page's
 // calls, made without any context, reach in static storage.
 class Machine {
  public:

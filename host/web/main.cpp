@@ -28,25 +28,30 @@ namespace {
 // Where the bundle keeps the font it was built with.
 constexpr const char* FONT_PATH = "/default8x16.psf";
 
-// The page's host, in static storage, since the page calls in without any context.
-std::atomic<host::web::CanvasPresenter*> canvas{nullptr};
-// From the program's start to its end; the page's keys are the browser's before and after.
-std::atomic<bool> taking_keys{false};
-// The machine of the run under way, or of the run ended until the page wants another. Made
-// where nothing reads it meanwhile: the first by main() before the page's pumps and keys are
-// let in (canvas, taking_keys), each next one by web_run_again on the page's own thread, while
-// the program's thread waits.
-std::unique_ptr<host::Machine> machine;
+// The page's host: the presenter the page's pumps reach, whether keys go to the program, the
+// machine of the run, and the page's wish for another run. In static storage, since the page
+// calls in without any context.
+struct PageHost {
+  std::atomic<host::web::CanvasPresenter*> canvas{nullptr};
+  // From the program's start to its end; the page's keys are the browser's before and after.
+  std::atomic<bool> taking_keys{false};
+  // The machine of the run under way, or of the run ended until the page wants another. Made
+  // where nothing reads it meanwhile: the first by main() before the page's pumps and keys
+  // are let in (canvas, taking_keys), each next one by web_run_again on the page's own
+  // thread, while the program's thread waits.
+  std::unique_ptr<host::Machine> machine;
+  // The page's wish for another run, once the program has ended.
+  std::mutex again_mutex;
+  std::condition_variable again_changed;
+  bool again_wanted = false;
+};
 
-// The page's wish for another run, once the program has ended.
-std::mutex again_mutex;
-std::condition_variable again_changed;
-bool again_wanted = false;
+PageHost page;
 
 void wait_until_wanted_again() {
-  std::unique_lock lock(again_mutex);
-  again_changed.wait(lock, [] { return again_wanted; });
-  again_wanted = false;
+  std::unique_lock lock(page.again_mutex);
+  page.again_changed.wait(lock, [] { return page.again_wanted; });
+  page.again_wanted = false;
 }
 
 // The program asks for its screen to be shown before it waits for a key (present_now): the page
@@ -65,14 +70,14 @@ void serve_present_requests(host::present::PresentRequests& requests) {
 // The program's keyboard, from before its start (the page may type at once) to its end.
 void open_keyboard() {
   host::input::keyboard().set_window_open(true);
-  taking_keys = true;
+  page.taking_keys = true;
 }
 
 // A new machine for the run to come, as a fresh page has it: its text goes to the screen, its
 // line comes from the keys, and the page's canvas shows its graphics mode.
 void build_machine(host::web::CanvasPresenter& shown_by) {
-  machine.reset();
-  machine = std::make_unique<host::Machine>();
+  page.machine.reset();
+  page.machine = std::make_unique<host::Machine>();
   host::text::set_console_output(host::text::ConsoleOutput::screen);
   host::input::set_line_input(host::input::LineInput::editor, -1);
   host::kernel::set_graphics_mode_observer(&shown_by);
@@ -85,14 +90,14 @@ void build_machine(host::web::CanvasPresenter& shown_by) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void web_pump() {
-  if (host::web::CanvasPresenter* presenter = canvas.load()) presenter->pump(0);
+  if (host::web::CanvasPresenter* presenter = page.canvas.load()) presenter->pump(0);
 }
 
 // Whether the key went to the program; the page keeps the others for the browser.
 EMSCRIPTEN_KEEPALIVE int web_key(const char* code, int character, int modified) {
   const std::optional<host::input::Key> key =
       host::input::dom_key(code, static_cast<char32_t>(character), modified != 0);
-  if (!key || !taking_keys.load()) return 0;
+  if (!key || !page.taking_keys.load()) return 0;
   host::input::keyboard().press(*key);
   return 1;
 }
@@ -100,12 +105,12 @@ EMSCRIPTEN_KEEPALIVE int web_key(const char* code, int character, int modified) 
 // After the program's end: the program runs again, from its start, on a fresh machine whose
 // keyboard takes the page's keys from now on.
 EMSCRIPTEN_KEEPALIVE void web_run_again() {
-  std::lock_guard lock(again_mutex);
-  if (again_wanted || taking_keys.load()) return;
-  build_machine(*canvas.load());
+  std::lock_guard lock(page.again_mutex);
+  if (page.again_wanted || page.taking_keys.load()) return;
+  build_machine(*page.canvas.load());
   open_keyboard();
-  again_wanted = true;
-  again_changed.notify_one();
+  page.again_wanted = true;
+  page.again_changed.notify_one();
 }
 
 // The saved picture's texts, as the screenshot has them: the program's name and version, and
@@ -133,7 +138,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_seed_characters() {
 }
 
 EMSCRIPTEN_KEEPALIVE void web_page_shown(int shown) {
-  if (host::web::CanvasPresenter* presenter = canvas.load()) presenter->page_shown(shown != 0);
+  if (host::web::CanvasPresenter* presenter = page.canvas.load()) presenter->page_shown(shown != 0);
 }
 
 }  // extern "C"
@@ -152,7 +157,7 @@ int main() {
   static host::web::CanvasPresenter presenter(*font);
   build_machine(presenter);
   open_keyboard();
-  canvas = &presenter;
+  page.canvas = &presenter;
   for (;;) {
     int status;
     {
@@ -162,7 +167,7 @@ int main() {
       requests.program_finished();
       serving.join();
     }
-    taking_keys = false;
+    page.taking_keys = false;
     // The program's session ends with it, and so do the threads it started.
     host::kernel::end_session();
     host::input::keyboard().set_window_open(false);
