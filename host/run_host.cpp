@@ -309,7 +309,7 @@ void HostRun::lose_display(const std::string& why) {
 
 // Ctrl+Z: the terminal given back to the shell while the process is stopped.
 void HostRun::set_screen_aside() {
-  if (presenter_) presenter_->set_aside(true);
+  if (presenter_) presenter_->set_aside();
   if (text_shown())
     text_.refresh(present::TerminalText::Clock::now(), present::TextRefresh::at_once);
   text_.give_back();
@@ -323,7 +323,7 @@ void HostRun::go_on() {
   input_modes_.resume();
   key_modes_.resume();
   text_.repaint_all();
-  if (presenter_) presenter_->set_aside(false);
+  if (presenter_) presenter_->resume();
 }
 
 void HostRun::follow_job(term::JobEvent event) {

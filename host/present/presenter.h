@@ -23,9 +23,11 @@ class GraphicsPresenter : public kernel::GraphicsModeObserver {
   // Waits at most timeout_ms for host events, handles them, and shows the adapter's
   // picture if it changed since it was last shown.
   virtual void pump(int timeout_ms) = 0;
-  // Main thread: the process stops (true: what the presenter shows on the terminal is taken
-  // down for the shell) or goes on (false: shown again as it was). A window stays as it is.
-  virtual void set_aside(bool /*aside*/) {}
+  // Main thread: the process stops, and what the presenter shows on the terminal is taken
+  // down for the shell (set_aside), or goes on, and it is shown again as it was (resume). A
+  // window stays as it is.
+  virtual void set_aside() {}
+  virtual void resume() {}
   // Any thread: the wait of the pump() under way, or else of the next one, ends at once,
   // once the screen as it is now is shown (the program has asked for the screen to be
   // shown, or has ended, or the text screen has changed).

@@ -6,7 +6,7 @@ namespace host::present {
 
 // What the host and its modules pass each other (the entries' arguments, the presenter's
 // class) changes with this number.
-constexpr int MODULE_INTERFACE = 3;
+constexpr int MODULE_INTERFACE = 4;
 
 // Every module's mark, `maze_module_stamp`: the program's version and the interface it was
 // built for. The host uses no module whose mark is not its own.

@@ -25,8 +25,13 @@ void TerminalPicturePresenter::follow_mode() {
   else picture_.leave();
 }
 
-void TerminalPicturePresenter::set_aside(bool aside) {
-  aside_ = aside;
+void TerminalPicturePresenter::set_aside() {
+  aside_ = true;
+  follow_mode();
+}
+
+void TerminalPicturePresenter::resume() {
+  aside_ = false;
   follow_mode();
 }
 

@@ -21,7 +21,8 @@ class TerminalPicturePresenter final : public present::GraphicsPresenter {
   // Any thread: the picture follows on the main thread's next pump(), which it interrupts.
   void graphics_mode_changed(bool graphics) override;
   void pump(int timeout_ms) override;
-  void set_aside(bool aside) override;
+  void set_aside() override;
+  void resume() override;
   void interrupt() override { wait_.interrupt(); }
 
   bool shown() const { return shown_; }
