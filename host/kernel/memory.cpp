@@ -17,13 +17,17 @@ parts::Installed<MemoryAccount> installed_account;
 
 MemoryAccount& account() { return installed_account.get(); }
 
-void* acquire(memory_seam::Pool pool, size_t bytes, bool zeroed) {
+// What a new block holds: whatever its bytes held before, or zeros.
+enum class Contents { as_left, zeroed };
+
+void* acquire(memory_seam::Pool pool, size_t bytes, Contents contents) {
   MemoryAccount& a = account();
   std::lock_guard lock(a.guard);
   ++a.requests_made;
   if (a.refused_request != 0 && a.requests_made == a.refused_request) return nullptr;
   if (a.limit != 0 && bytes > a.limit - a.bytes_held) return nullptr;
-  void* block = zeroed ? std::calloc(1, bytes ? bytes : 1) : std::malloc(bytes ? bytes : 1);
+  void* block = contents == Contents::zeroed ? std::calloc(1, bytes ? bytes : 1)
+                                             : std::malloc(bytes ? bytes : 1);
   if (block == nullptr) return nullptr;
   // A block that cannot be kept account of is refused like one that cannot be had.
   try {
@@ -100,11 +104,14 @@ size_t blocks_held() {
 
 using host::kernel::memory_seam::Pool;
 
-void* heap_alloc(size_t bytes) { return host::kernel::acquire(Pool::heap, bytes, false); }
+void* heap_alloc(size_t bytes) {
+  return host::kernel::acquire(Pool::heap, bytes, host::kernel::Contents::as_left);
+}
 void heap_free(void* block) { host::kernel::release(Pool::heap, block); }
 
 void* huge_alloc(int32_t count, size_t size) {
   if (count < 0) return nullptr;
-  return host::kernel::acquire(Pool::huge, static_cast<size_t>(count) * size, true);
+  return host::kernel::acquire(Pool::huge, static_cast<size_t>(count) * size,
+                               host::kernel::Contents::zeroed);
 }
 void huge_free(void* block) { host::kernel::release(Pool::huge, block); }
