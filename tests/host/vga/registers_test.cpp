@@ -21,6 +21,17 @@ std::ostream& operator<<(std::ostream& out, const RegisterWrite& w) {
   return out << int(w.index) << '=' << int(w.value);
 }
 
+// A register block of index and data ports after a case's writes, each to its index.
+template <typename Block>
+Block after_writes(const std::vector<RegisterWrite>& writes) {
+  Block block;
+  for (const RegisterWrite& w : writes) {
+    block.select(w.index);
+    block.write(w.value);
+  }
+  return block;
+}
+
 TEST(Sequencer, KeepsTheMapMaskOfItsPlanes) {
   struct Case {
     std::vector<RegisterWrite> writes;
@@ -34,11 +45,7 @@ TEST(Sequencer, KeepsTheMapMaskOfItsPlanes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.writes));
-    Sequencer sequencer;
-    for (const RegisterWrite& w : c.writes) {
-      sequencer.select(w.index);
-      sequencer.write(w.value);
-    }
+    const Sequencer sequencer = after_writes<Sequencer>(c.writes);
     EXPECT_EQ(sequencer.map_mask(), c.map_mask);
   }
 }
@@ -62,11 +69,7 @@ TEST(GraphicsController, DecodesBitMaskModeAndReadMap) {
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.writes));
-    GraphicsController graphics;
-    for (const RegisterWrite& w : c.writes) {
-      graphics.select(w.index);
-      graphics.write(w.value);
-    }
+    const GraphicsController graphics = after_writes<GraphicsController>(c.writes);
     EXPECT_EQ(graphics.bit_mask(), c.bit_mask);
     EXPECT_EQ(graphics.write_mode(), c.write_mode);
     EXPECT_EQ(graphics.read_map(), c.read_map);
