@@ -32,7 +32,10 @@ for ((run = 0; run < runs; run++)); do
   printf '%s\n' "$seed" | "$maze" --display=none --keys=x >/dev/null
   echo "$((($(date +%s%N) - start) / 1000))" | awk '{ printf "%.1f\n", $1 / 1000 }'
 done >"$work/native.txt"
-node "$root/bench/web_page.mjs" "$url" "$seed" "$runs" >"$work/page.txt"
+# What the browser keeps in a home folder stays in the run's own.
+mkdir -p "$work/home"
+HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache" \
+  node "$root/bench/web_page.mjs" "$url" "$seed" "$runs" >"$work/page.txt"
 
 native=$(median <"$work/native.txt")
 first=$(head -1 "$work/page.txt")
