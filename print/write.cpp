@@ -5,8 +5,6 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
-#include <png.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -66,54 +64,11 @@ bool drawn_ok(cairo_t* cr, std::string& why) {
   return false;
 }
 
-// The relief as an 8-bit PNG, encoded for speed: no filter and zlib's fastest level, since a
-// page at print resolution is millions of pixels of mostly one colour; in greys only, a third
-// of the bytes, unless it has `colour` (the red of a solution). Returns false with the reason
-// in `why` when the stream refuses the bytes.
+// A page is long runs of one colour, anti-aliased only at their edges (the plan's white, black
+// and red; the relief's greys and red): written run by run, it takes a tenth of the time of a
+// general encoder. In greys only, a third of the bytes, unless it has `colour` (the red of a
+// solution).
 bool encode_png(FILE* out, cairo_surface_t* surface, bool colour, std::string& why) {
-  cairo_surface_flush(surface);
-  const int width = cairo_image_surface_get_width(surface);
-  const int height = cairo_image_surface_get_height(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  const unsigned char* pixels = cairo_image_surface_get_data(surface);
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  const int channels = colour ? 3 : 1;
-  std::vector<png_byte> row(static_cast<size_t>(width) * channels);
-  bool encoded = false;
-  if (setjmp(png_jmpbuf(png)) == 0) {
-    png_init_io(png, out);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 colour ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_compression_level(png, 1);
-    png_set_compression_strategy(png, Z_RLE);
-    png_write_info(png, info);
-    for (int y = 0; y < height; ++y) {
-      // cairo's RGB24: one native 32-bit word per pixel, red in bits 16 to 23; a grey's
-      // three are equal.
-      const auto* words =
-          reinterpret_cast<const uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * stride);
-      png_byte* byte = row.data();
-      for (int x = 0; x < width; ++x) {
-        if (colour) *byte++ = static_cast<png_byte>(words[x] >> 16);
-        *byte++ = static_cast<png_byte>(words[x] >> 8);
-        if (colour) *byte++ = static_cast<png_byte>(words[x]);
-      }
-      png_write_row(png, row.data());
-    }
-    png_write_end(png, info);
-    encoded = std::fflush(out) == 0 && std::ferror(out) == 0;
-  }
-  png_destroy_write_struct(&png, &info);
-  if (!encoded) why = "cannot write it";
-  return encoded;
-}
-
-// The plan's page is long runs of white, black and the solution's red, anti-aliased only at
-// their edges: written run by run, it takes a tenth of the time of a general encoder.
-bool encode_plan_png(FILE* out, cairo_surface_t* surface, bool colour, std::string& why) {
   cairo_surface_flush(surface);
   const std::vector<uint8_t> png = png_of_runs(
       cairo_image_surface_get_data(surface), cairo_image_surface_get_width(surface),
@@ -172,9 +127,7 @@ bool write_png(FILE* out, const Drawing& drawing, int width, int height, std::st
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
   cairo_t* cr = cairo_create(surface);
   draw(cr, drawing, width, height, drawing.solution);
-  const bool written =
-      drawn_ok(cr, why) && (drawing.relief ? encode_png(out, surface, drawing.solution, why)
-                                           : encode_plan_png(out, surface, drawing.solution, why));
+  const bool written = drawn_ok(cr, why) && encode_png(out, surface, drawing.solution, why);
   return finish(surface, why) && written;
 }
 
