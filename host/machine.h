@@ -35,10 +35,10 @@ namespace host {
 // as well, and which belong to the presenter and to this host's files, not to one run (the
 // window outlives the machines of --again; maze-print writes files with no machine); the
 // window module's X error lists (present/window/x_errors.cpp), which belong to the module's
-// one X connection; the count of the text screens' versions (text/text_screen.cpp), shared so
-// that a presenter following one machine's screen, then the next one's, never takes a change
-// for one it has shown; and the page's host (PageHost, host/web/main.cpp), which the page's
-// calls, made without any context, reach in static storage.
+// one X connection; the count of the text screens made (text/text_screen.cpp), which gives
+// each its own range of versions, so that a presenter following one machine's screen, then
+// the next one's, never takes a change for one it has shown; and the page's host (PageHost,
+// host/web/main.cpp), which the page's calls, made without any context, reach in static storage.
 class Machine {
  public:
   Machine();

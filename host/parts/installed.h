@@ -17,14 +17,20 @@ class Installed {
 
   Part& get() {
     if (Part* const installed = installed_.load(std::memory_order_acquire)) return *installed;
-    static Part own(own_arguments...);
-    return own;
+    return own();
   }
   // Installs `part` (nullptr: none, so the process's own again) and gives back what was
   // installed before.
   Part* install(Part* part) { return installed_.exchange(part, std::memory_order_acq_rel); }
 
  private:
+  // Out of line, so that the spinner's and the keys' every reach of a part installed stays a
+  // load and a test.
+  [[gnu::noinline]] static Part& own() {
+    static Part part(own_arguments...);
+    return part;
+  }
+
   std::atomic<Part*> installed_{nullptr};
 };
 

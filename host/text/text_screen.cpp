@@ -9,18 +9,23 @@
 namespace host::text {
 namespace {
 
-// The versions given so far, to every text screen of the process.
-std::atomic<uint64_t> versions_given{0};
+// Each text screen of the process counts its versions in a range of its own, 2^40 changes
+// long (years of a spinner's steps), so that no two screens ever show the same version.
+constexpr int VERSION_RANGE_BITS = 40;
+std::atomic<uint64_t> screens_made{0};
 
 }  // namespace
 
 // Inline here: every spinner step passes through it.
 inline void TextScreen::changed() {
-  version_ = versions_given.fetch_add(1, std::memory_order_relaxed) + 1;
+  ++version_;
   if (next_change_) std::exchange(next_change_, nullptr)();
 }
 
-TextScreen::TextScreen(int rows, int cols) { reset(rows, cols); }
+TextScreen::TextScreen(int rows, int cols)
+    : version_(screens_made.fetch_add(1, std::memory_order_relaxed) << VERSION_RANGE_BITS) {
+  reset(rows, cols);
+}
 
 void TextScreen::reset(int rows, int cols) {
   std::lock_guard hold(lock_);

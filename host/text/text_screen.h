@@ -85,7 +85,7 @@ class TextScreen {
   int row_ = 0;
   int col_ = 0;
   CursorShape shape_;
-  uint64_t version_ = 0;
+  uint64_t version_;
   std::function<void()> next_change_;
 };
 

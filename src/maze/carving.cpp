@@ -156,7 +156,7 @@ void begin_carving() {
   choose_start_cell();
 }
 
-void carve_walk(bool stop_at_route) {
+void carve_walk(WalkEnd end) {
   // The walk runs on local copies of its state, stored back where it stops: nothing outside
   // looks at them meanwhile, and the grid's stores cannot be taken for stores to them.
   int at = walk_at;
@@ -185,7 +185,7 @@ void carve_walk(bool stop_at_route) {
         continue;
       }
       note_end_cell(at, depth, lowest);
-      if (stop_at_route && route_known) break;
+      if (end == WalkEnd::at_route && route_known) break;
     } else if (top >= 0) {
       // Back to the previous cell, which goes on with the rest of its own ordering.
       position = gen_carve_stack[top].position;
@@ -239,6 +239,6 @@ void carve_maze() {
   // margin on the padded copy.
   pad_grid(gen_maze_grid, 1, 1, gen_max_col, gen_max_row);
   choose_start_cell();
-  carve_walk(false);
+  carve_walk(WalkEnd::complete);
   finish_carving();
 }

@@ -67,11 +67,11 @@ void make_attempt() {
   // for a maze that passes. Its template goes to maze_grid for the first row and column, which
   // the copy leaves out.
   begin_carving();
-  carve_walk(true);
+  carve_walk(WalkEnd::at_route);
   path_length = carved_path_length;
   contact_count = maze_accepted(path_length, 0, gen_cell_count) ? route_contacts() : int16_t{0};
   if (maze_accepted(path_length, contact_count, gen_cell_count)) {
-    carve_walk(false);
+    carve_walk(WalkEnd::complete);
     fill_template();
     finish_carving();
     solve_maze(gen_carve_stack, gen_maze_grid, path_length, contact_count, gen_max_col,

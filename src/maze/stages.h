@@ -108,17 +108,19 @@ void prepare_carving();
 // Every wall closed and every cell unvisited.
 void fill_template();
 // A perfect maze by a depth-first walk from a random cell, then the entrance and the exit.
-// The template is read from maze_grid and the maze written back there.
+// The template is read from maze_grid and the maze written back there. The stage whole, as
+// its tests drive it; the attempts run it in its parts, below.
 void carve_maze();
 // The carving in its parts, for an attempt that is decided before the walk ends:
 // begin_carving takes a fresh template on the padded copy (maze_grid is not read) and
 // chooses the start cell; carve_walk carves on the padded copy until the walk is complete
-// or, with stop_at_route, until the route between the end cells is known; route_contacts
+// or, with WalkEnd::at_route, until the route between the end cells is known; route_contacts
 // counts that route's contacts as the solver will on the finished maze; finish_carving
 // copies the padded copy to maze_grid, past its first row and column, with the entrance and
 // the exit.
+enum class WalkEnd { at_route, complete };
 void begin_carving();
-void carve_walk(bool stop_at_route);
+void carve_walk(WalkEnd end);
 int16_t route_contacts();
 void finish_carving();
 // The number of cells on the route from cell (0, 0) to the last cell in the latest carving,

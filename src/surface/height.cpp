@@ -43,9 +43,14 @@ bool near_solution_kept(int gr, int gc) {
 
 }  // namespace
 
-void keep_height_answers(bool keep) {
+void forget_height_answers() {
   std::memset(near_answers, 0, sizeof near_answers);
-  answers_kept = keep && MAZE_ROWS <= ANSWER_ROWS && MAZE_COLS <= ANSWER_COLS;
+  answers_kept = false;
+}
+
+void keep_height_answers() {
+  forget_height_answers();
+  answers_kept = MAZE_ROWS <= ANSWER_ROWS && MAZE_COLS <= ANSWER_COLS;
 }
 
 double surface_height(double row, double col) {

@@ -19,7 +19,7 @@ void build_mesh(double row_start, double row_end, double col_start, double col_e
   const double sa = std::sin(turn);
 
   // maze_grid stays as it is for the whole pass.
-  keep_height_answers(true);
+  keep_height_answers();
 
   // The first sample seeds every bound at full precision; the stored points then only
   // widen them.
@@ -64,7 +64,7 @@ void build_mesh(double row_start, double row_end, double col_start, double col_e
     }
     r = r + row_step;
   }
-  keep_height_answers(false);
+  forget_height_answers();
 
   const double length = std::sqrt(light_dir[0] * light_dir[0] + light_dir[1] * light_dir[1] +
                                   light_dir[2] * light_dir[2]);

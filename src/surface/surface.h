@@ -15,7 +15,9 @@ constexpr uint8_t SHADE_AWAY = 16;
 double surface_height(double row, double col);
 // While kept, surface_height keeps each grid position's answer to whether an "S" is near, once
 // found: for a pass over the field during which maze_grid does not change, as build_mesh's.
-void keep_height_answers(bool keep);
+// Forgotten, each is found again.
+void keep_height_answers();
+void forget_height_answers();
 
 void build_mesh(double row_start, double row_end, double col_start, double col_end,
                 int16_t row_count, int16_t col_count, double turn_deg, double tilt_deg,

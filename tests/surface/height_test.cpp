@@ -98,12 +98,12 @@ TEST(SurfaceHeight, KeptAnswersAreTheGridsAndEndWithThePass) {
   std::vector<double> plain;
   for (int row = 0; row < fixed::WALL_ROWS; ++row)
     for (int col = 0; col < fixed::WALL_COLS; ++col) plain.push_back(surface_height(row, col));
-  keep_height_answers(true);
+  keep_height_answers();
   size_t k = 0;
   for (int row = 0; row < fixed::WALL_ROWS; ++row)
     for (int col = 0; col < fixed::WALL_COLS; ++col, ++k)
       ASSERT_EQ(surface_height(row, col), plain[k]) << row << ", " << col;
-  keep_height_answers(false);
+  forget_height_answers();
   grids.maze(0, 0, 'S');
   grids.wall(0, 0, 'W');
   EXPECT_EQ(surface_height(0.0, 0.0), -30.0);
