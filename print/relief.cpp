@@ -6,13 +6,16 @@
 #include "base/sizes.h"
 #include "display/display.h"
 #include "driver/program.h"
+#include "os/display_bus.h"
 #include "print/drawing.h"
 #include "surface/surface.h"
 
 namespace print {
 namespace {
 
-constexpr int SCREEN_WIDTH = 640, SCREEN_HEIGHT = 480;
+using host::vga::SCREEN_HEIGHT;
+using host::vga::SCREEN_WIDTH;
+
 // The painter fills pixel row L where the quad's edges cross y = L, the row's top; a polygon
 // sampled at its pixels' middles matches it lowered by half a row.
 constexpr double SCAN_LINE_DROP = 0.5;
