@@ -157,12 +157,6 @@ function runAgain() {
   maze._web_run_again();
 }
 
-// The seed line as the screenshot names it in a file name: letters, digits, "-" and "_".
-function pictureName(seedText) {
-  const name = seedText.replace(/[^A-Za-z0-9_-]+/g, '_').slice(0, 64);
-  return name ? `maze-${name}.png` : 'maze.png';
-}
-
 async function savePicture() {
   if (!frame || !frame.graphics) return;
   const software = maze.ccall('web_software', 'string', [], []);
@@ -170,7 +164,7 @@ async function savePicture() {
   const png = await encodePng(WIDTH, HEIGHT, frame.indices, frame.palette, [['Software', software], ['Seed', seed]]);
   const link = document.createElement('a');
   link.href = URL.createObjectURL(png);
-  link.download = pictureName(seed);
+  link.download = maze.ccall('web_picture_name', 'string', [], []);
   link.click();
   setTimeout(() => URL.revokeObjectURL(link.href), 0);
 }

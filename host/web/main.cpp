@@ -17,6 +17,7 @@
 #include "kernel/graphics_mode.h"
 #include "kernel/session.h"
 #include "machine.h"
+#include "present/picture_name.h"
 #include "present/present_requests.h"
 #include "text/cp437.h"
 #include "text/machine_text.h"
@@ -125,6 +126,13 @@ EMSCRIPTEN_KEEPALIVE const char* web_seed_text() {
   text = host::text::printable_line(host::input::line_read().value_or(""),
                                     host::text::HighBytes::escaped);
   return text.c_str();
+}
+
+// The saved picture's file name, as the window's F12 names it.
+EMSCRIPTEN_KEEPALIVE const char* web_picture_name() {
+  static std::string name;
+  name = host::present::picture_name(host::input::line_read()) + ".png";
+  return name.c_str();
 }
 
 // The same line as the characters that type it again (for the page's address), in UTF-8.

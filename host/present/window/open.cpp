@@ -10,6 +10,7 @@
 #include "kernel/session.h"
 #include "present/display_lost.h"
 #include "present/failure_reasons.h"
+#include "present/picture_name.h"
 #include "present/presenter_choice.h"
 #include "present/presenter_module.h"
 #include "present/screenshot.h"
@@ -54,12 +55,7 @@ std::string save_screen_to_pictures(const std::vector<uint8_t>& indices,
                              : home != nullptr && *home != '\0'       ? home
                                                                       : ".";
   const std::optional<std::string> seed = input::line_read();
-  std::string name = "maze";
-  if (seed) {
-    name += '-';
-    for (const char ch : text::printable_line(*seed, text::HighBytes::escaped))
-      name += ch == '/' ? std::string("\\x2f") : std::string(1, ch);
-  }
+  const std::string name = present::picture_name(seed);
   std::string path = folder + "/" + name + ".png";
   for (int number = 2; access(path.c_str(), F_OK) == 0; ++number)
     path = folder + "/" + name + "-" + std::to_string(number) + ".png";
