@@ -2,7 +2,6 @@
 #include "input/stdin_buffer.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <unistd.h>
 

@@ -3,7 +3,6 @@
 
 #include <unistd.h>
 
-#include <atomic>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -34,9 +33,7 @@ bool presented() {
 std::string type_given_line(const std::string& text, size_t longest) {
   std::string line = host::input::type_line(text, host::text::machine_text_screen(), longest);
   if (!presented()) {
-    std::string echo;
-    for (const char ch : line) echo += host::text::cp437_to_utf8(static_cast<uint8_t>(ch));
-    host::term::write_all(STDOUT_FILENO, echo + "\n");
+    host::term::write_all(STDOUT_FILENO, host::text::cp437_line_to_utf8(line) + "\n");
     host::text::note_stream_at_line_start(true);
   }
   return line;

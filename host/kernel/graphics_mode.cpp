@@ -2,7 +2,6 @@
 #include "kernel/graphics_mode.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <mutex>
 

@@ -1,7 +1,6 @@
 // The general heap and the huge-block allocator, with the machine's limit and the tests' seam.
 #include "os/memory.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <mutex>
 #include <new>

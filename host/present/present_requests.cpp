@@ -1,13 +1,12 @@
 // The program thread's requests to show the screen, served by the host's main thread.
 #include "present/present_requests.h"
 
-#include "parts/installed.h"
-
-#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <utility>
+
+#include "parts/installed.h"
 
 namespace host::present {
 

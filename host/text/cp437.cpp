@@ -52,6 +52,12 @@ std::string_view cp437_to_utf8(uint8_t code) {
   return {GLYPHS.of[code].bytes, GLYPHS.of[code].length};
 }
 
+std::string cp437_line_to_utf8(std::string_view line) {
+  std::string characters;
+  for (const char code : line) characters += cp437_to_utf8(static_cast<uint8_t>(code));
+  return characters;
+}
+
 std::optional<uint8_t> cp437_from_unicode(char32_t character) {
   if (character < 0x80) return static_cast<uint8_t>(character);
   for (int index = 0; index < 128; ++index)

@@ -12,6 +12,8 @@ namespace host::text {
 // The UTF-8 form of a screen character. Control codes (below 32, and 127) have no glyph
 // of their own on a terminal and show as a blank.
 std::string_view cp437_to_utf8(uint8_t code);
+// A line of screen characters in UTF-8, each as cp437_to_utf8 gives it.
+std::string cp437_line_to_utf8(std::string_view line);
 // The code of a Unicode character in code page 437, if it has one.
 std::optional<uint8_t> cp437_from_unicode(char32_t character);
 // The character code a typed character gives on the PC's keyboard, whichever keyboard it was

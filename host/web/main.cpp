@@ -138,10 +138,7 @@ EMSCRIPTEN_KEEPALIVE const char* web_picture_name() {
 // The same line as the characters that type it again (for the page's address), in UTF-8.
 EMSCRIPTEN_KEEPALIVE const char* web_seed_characters() {
   static std::string characters;
-  characters.clear();
-  for (const char byte : host::input::line_read().value_or("")) {
-    characters += host::text::cp437_to_utf8(static_cast<uint8_t>(byte));
-  }
+  characters = host::text::cp437_line_to_utf8(host::input::line_read().value_or(""));
   return characters.c_str();
 }
 
