@@ -1,10 +1,13 @@
 // The emulated machine of one run: its parts built together and reached through the services.
 #pragma once
+#include <unistd.h>
+
 #include "input/keyboard.h"
 #include "input/line_input.h"
 #include "input/stdin_buffer.h"
 #include "kernel/graphics_mode.h"
 #include "kernel/memory_control.h"
+#include "parts/installed.h"
 #include "present/present_requests.h"
 #include "text/machine_text.h"
 
@@ -41,29 +44,21 @@ namespace host {
 // host/web/main.cpp), which the page's calls, made without any context, reach in static storage.
 class Machine {
  public:
-  Machine();
+  Machine() = default;
   // Its program's threads must have ended (end_session()), and no PresentRequests made
-  // while it was installed may still be alive.
-  ~Machine();
+  // while it was installed may still be alive. Its parts are given back in the reverse order.
+  ~Machine() = default;
   Machine(const Machine&) = delete;
   Machine& operator=(const Machine&) = delete;
 
  private:
-  input::Keyboard keyboard_;
-  input::StdinBuffer stdin_buffer_;
-  input::LineState line_;
-  text::MachineText text_;
-  kernel::GraphicsModeWatch graphics_mode_;
-  kernel::MemoryAccount memory_;
-  present::PresentRoute present_;
-  // What was installed before, given back at the end.
-  input::Keyboard* const keyboard_before_;
-  input::StdinBuffer* const stdin_buffer_before_;
-  input::LineState* const line_before_;
-  text::MachineText* const text_before_;
-  kernel::GraphicsModeWatch* const graphics_mode_before_;
-  kernel::MemoryAccount* const memory_before_;
-  present::PresentRoute* const present_before_;
+  parts::Fitted<input::Keyboard, input::install_keyboard> keyboard_;
+  parts::Fitted<input::StdinBuffer, input::install_stdin_buffer> stdin_buffer_{STDIN_FILENO};
+  parts::Fitted<input::LineState, input::install_line_state> line_;
+  parts::Fitted<text::MachineText, text::install_machine_text> text_;
+  parts::Fitted<kernel::GraphicsModeWatch, kernel::install_graphics_mode_watch> graphics_mode_;
+  parts::Fitted<kernel::MemoryAccount, kernel::install_memory_account> memory_;
+  parts::Fitted<present::PresentRoute, present::install_present_route> present_;
 };
 
 }  // namespace host

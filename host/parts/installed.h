@@ -1,6 +1,7 @@
 // A part of the machine as the services reach it: the one installed, else the process's own.
 #pragma once
 #include <atomic>
+#include <utility>
 
 namespace host::parts {
 
@@ -32,6 +33,23 @@ class Installed {
   }
 
   std::atomic<Part*> installed_{nullptr};
+};
+
+// A machine's own part of type Part, installed through `install` (which gives back what was
+// installed before) while it lives, and what was installed before given back at its end.
+template <typename Part, Part* (*install)(Part*)>
+class Fitted {
+ public:
+  template <typename... Arguments>
+  explicit Fitted(Arguments&&... arguments)
+      : part_(std::forward<Arguments>(arguments)...), before_(install(&part_)) {}
+  ~Fitted() { install(before_); }
+  Fitted(const Fitted&) = delete;
+  Fitted& operator=(const Fitted&) = delete;
+
+ private:
+  Part part_;
+  Part* const before_;
 };
 
 }  // namespace host::parts
