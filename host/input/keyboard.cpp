@@ -154,14 +154,14 @@ void Keyboard::read_terminal(int fd) {
   }
 }
 
-void Keyboard::show_before_waiting() {
+void Keyboard::show_before_waiting(Reader reader) {
   std::function<void()> show;
   {
     std::lock_guard lock(mutex_);
     show = show_before_wait_;
   }
   if (show) show();
-  if (program_reads_) tell_first_wait();
+  if (reader == Reader::program) tell_first_wait();
 }
 
 void Keyboard::wait_for_pressed() {
@@ -198,7 +198,9 @@ std::optional<Key> Keyboard::take_after_gap() {
   return parsed.value;
 }
 
-std::optional<Key> Keyboard::next_typed(KeyWait waits) {
+std::optional<Key> Keyboard::next_typed(KeyWait wait) { return read_typed(wait, Reader::host); }
+
+std::optional<Key> Keyboard::read_typed(KeyWait waits, Reader reader) {
   const std::lock_guard reading(reading_);
   const bool wait = waits == KeyWait::until_typed;
   // A key may come while the screen is shown: it is looked for again afterwards.
@@ -219,7 +221,7 @@ std::optional<Key> Keyboard::next_typed(KeyWait waits) {
       // support): wait for one, or for the window to close.
       if (!wait) return std::nullopt;
       if (show_first) {
-        show_before_waiting();
+        show_before_waiting(reader);
         shown = true;
       } else {
         wait_for_pressed();
@@ -229,7 +231,7 @@ std::optional<Key> Keyboard::next_typed(KeyWait waits) {
     const int timeout_ms = partial ? SEQUENCE_GAP_MS : (wait && !show_first ? -1 : 0);
     if (poll_terminal(terminal, timeout_ms)) continue;
     if (show_first) {
-      show_before_waiting();
+      show_before_waiting(reader);
       shown = true;
       continue;
     }
@@ -247,10 +249,7 @@ std::optional<Key> Keyboard::next_key(KeyWait wait) {
     }
   }
   if (!has_keyboard()) return NO_CHARACTER;
-  program_reads_ = true;
-  const std::optional<Key> key = next_typed(wait);
-  program_reads_ = false;
-  return key;
+  return read_typed(wait, Reader::program);
 }
 
 void Keyboard::tell_first_wait() {

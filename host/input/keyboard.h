@@ -61,9 +61,13 @@ class Keyboard {
   int terminal_fd();
   void read_terminal(int fd);
   void tell_first_wait();
-  // next_typed's steps, with reading_ held. The show installed by before_read_waits, then
-  // the notice of the first wait.
-  void show_before_waiting();
+  // Who reads a key: the program's own key read (whose first wait has a notice), or the
+  // host's (the line editor's, the drain of keys typed before a run).
+  enum class Reader { program, host };
+  std::optional<Key> read_typed(KeyWait wait, Reader reader);
+  // read_typed's steps, with reading_ held. The show installed by before_read_waits, then,
+  // for the program, the notice of its first wait.
+  void show_before_waiting(Reader reader);
   // Without a terminal: until a key is pressed or the window closes.
   void wait_for_pressed();
   // Waits up to `timeout_ms` (-1: without end) for the terminal's bytes or a wake (a press,
@@ -90,8 +94,6 @@ class Keyboard {
   size_t script_next_ = 0;
   std::function<void()> first_wait_notice_;
   std::function<void()> show_before_wait_;
-  bool program_reads_ =
-      false;  // the program's own key read, not the line editor's: its thread only
 };
 
 // The machine's keyboard: the one installed, else the process's own from the first use.
