@@ -14,5 +14,10 @@ extern int16_t MESH_ROWS;
 extern int16_t MESH_COLS;
 extern int32_t MESH_POINTS;
 
+// Room for the program's grid, for arrays of the grid's size fixed at build time: 53 rows of
+// 79 positions.
+constexpr int GRID_ROW_ROOM = 53;
+constexpr int GRID_COL_ROOM = 79;
+
 // Computes every size above, in the order of their dependencies.
 void compute_sizes();

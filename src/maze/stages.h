@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/sizes.h"
 #include "maze/maze.h"
 
 // What generate_maze was handed, kept for the stages that take no arguments of their own:
@@ -76,9 +77,7 @@ inline int16_t draw_ordering() {
   return p;
 }
 
-// Room for the program's grid: 53 rows of 79 positions, and its 238 cells.
-constexpr int GRID_ROW_ROOM = 53;
-constexpr int GRID_COL_ROOM = 79;
+// Room for the program's 238 cells (its grid's room is in base/sizes.h).
 constexpr int CELL_ROOM = 238;
 // The padded copy of maze_grid on which the carving and the solver walk: a margin of four
 // positions on every side, so that every step twice from any position the carving may take,

@@ -29,9 +29,7 @@ bool near_solution(int gr, int gc) {
 
 // Each grid position's answer of near_solution, kept while a pass over the field is on (0
 // while not yet asked, then 1 + the answer): every wall point of a position asks the same.
-constexpr int ANSWER_ROWS = 53;
-constexpr int ANSWER_COLS = 79;
-uint8_t near_answers[ANSWER_ROWS][ANSWER_COLS];
+uint8_t near_answers[GRID_ROW_ROOM][GRID_COL_ROOM];
 bool answers_kept;
 
 bool near_solution_kept(int gr, int gc) {
@@ -50,7 +48,7 @@ void forget_height_answers() {
 
 void keep_height_answers() {
   forget_height_answers();
-  answers_kept = MAZE_ROWS <= ANSWER_ROWS && MAZE_COLS <= ANSWER_COLS;
+  answers_kept = MAZE_ROWS <= GRID_ROW_ROOM && MAZE_COLS <= GRID_COL_ROOM;
 }
 
 double surface_height(double row, double col) {
