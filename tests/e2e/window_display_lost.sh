@@ -39,8 +39,8 @@ for case in "${cases[@]}"; do
     ! pane_shows "? " || fail "($stage): a message on the screen"
   fi
   modes_restored || fail "($stage): terminal modes not restored"
-  [[ "$(pane_value cursor_flag)" == "1" ]] || fail "($stage): the cursor is still hidden"
-  [[ "$(pane_value alternate_on)" == "0" ]] || fail "($stage): left on the alternate screen"
+  cursor_visible || fail "($stage): the cursor is still hidden"
+  ! alternate_screen || fail "($stage): left on the alternate screen"
   stop_desktop
 done
 echo "PASS"

@@ -14,7 +14,7 @@ window_size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {p
 start_from_desktop "$MAZE" --scale=3
 dismiss_message_box scale-box
 expect_status_from_desktop 2
-grep -qF -- "--scale=3 makes the window 1920 x 1440 pixels, but this desktop has 1600 x 1200 free for it" "$WORK/err" || 
+grep -qF -- "--scale=3 makes the window 1920 x 1440 pixels, but this desktop has 1600 x 1200 free for it" "$WORK/err" ||
   fail "the refusal does not say why: $(cat "$WORK/err")"
 window_gone || fail "a window was opened"
 

@@ -40,8 +40,7 @@ xdotool key x
 expect_status_from_desktop 0
 
 # Without a pictures folder named, the home folder.
-env -u XDG_PICTURES_DIR setsid "$MAZE" --display=window --seed="$seed" </dev/null >"$WORK/out" 2>"$WORK/err" &
-PROGRAM_PID=$!
+start_from_desktop env -u XDG_PICTURES_DIR "$MAZE" --display=window --seed="$seed"
 wait_for_window 30
 wait_for_picture "$WID" "$WORK/picture2.png" 240 "the picture of the given seed"
 activate_window "$WID"
