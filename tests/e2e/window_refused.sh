@@ -4,7 +4,8 @@
 # graphics mode: the driver's message, status 1.
 set -euo pipefail
 maze=$(realpath "$1")
-source "$(dirname "$0")/lib/desktop.sh"
+source "$(dirname "$0")/lib/fail.sh"
+source "$(dirname "$0")/lib/lsan.sh"  # SDL's video is tried on :999
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 
