@@ -5,13 +5,9 @@
 # read first.
 source "$(dirname "$0")/lib/scratch.sh"
 # The leaks of the libraries behind the window (which tries the display) are not ours.
-source "$E2E_LIB/desktop.sh"
+source "$E2E_LIB/lsan.sh"
 require identify gzip mkfifo
 [[ -x /usr/bin/time ]] || fail "GNU time is not installed (scripts/setup --test installs time)"
-if (($(id -u) != 0)); then
-  echo "SKIP: a device node needs root"
-  exit 77
-fi
 # Peak memory allowed for one run, in kilobytes: the program's own needs and the sanitizers'.
 MOST_KILOBYTES=300000
 
@@ -32,7 +28,10 @@ psf2 32 256 16 16 8 >"$dir/good.psf"
 head -c $((1 << 20)) /dev/zero | gzip -9 >"$dir/member.gz"
 for ((i = 0; i < 1100; i++)); do cat "$dir/member.gz"; done >"$dir/bomb.psf.gz"
 mkfifo "$dir/fifo.psf"
-mknod "$dir/zero.psf" c 1 5 || fail "cannot make a device node"
+# A device node needs root: without it that case alone is left out, and the test says so.
+if (($(id -u) == 0)); then
+  mknod "$dir/zero.psf" c 1 5 || fail "cannot make a device node"
+fi
 
 # A good font is taken (the window then cannot reach its display); the reference picture.
 run() {  # FONT: runs with it; texts in $dir/texts.out and texts.err, peak memory in memory
@@ -45,6 +44,7 @@ grep -q "its text font" "$dir/texts.err" && fail "good font refused: $(cat "$dir
 reference=$(pixels "$dir/shot.png")
 
 while IFS='|' read -r font reason; do
+  [[ $font == zero.psf && ! -e $dir/zero.psf ]] && continue
   run "$dir/$font"
   status=$?
   ((status == 0)) || fail "$font: status $status: $(cat "$dir/texts.err")"
@@ -59,4 +59,8 @@ bomb.psf.gz|it holds more than 1048576 bytes, more than any 8 x 16 PSF font
 fifo.psf|not a regular file
 zero.psf|not a regular file
 CASES
+if [[ ! -e $dir/zero.psf ]]; then
+  echo "SKIP: the device node's case needs root; the others passed"
+  exit 77
+fi
 echo PASS

@@ -3,7 +3,7 @@
 set -uo pipefail
 MAZE=$(realpath "$1")
 source "$(dirname "$0")/lib/fail.sh"
-command -v identify >/dev/null || fail "identify (imagemagick) is not installed"
+require identify
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 

@@ -4,7 +4,7 @@
 # headless. Each case is a copy of the program with the module beside it.
 source "$(dirname "$0")/lib/scratch.sh"
 # The leaks of the libraries behind the window (which tries the display) are not ours.
-source "$E2E_LIB/desktop.sh"
+source "$E2E_LIB/lsan.sh"
 require identify cc
 version=$("$MAZE" --version | cut -d' ' -f2)
 interface=$(sed -n 's/^constexpr int MODULE_INTERFACE = \([0-9]*\);$/\1/p' "$SOURCE/host/present/presenter_module.h")

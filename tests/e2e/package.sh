@@ -8,13 +8,12 @@ source "$(dirname "$0")/lib/options.sh"
 MAZE=$(realpath "$1")
 BUILD=$(dirname "$MAZE")
 SOURCE=$(realpath "$(dirname "$0")/../..")
-for tool in dpkg-deb lintian appstreamcli desktop-file-validate compare zsh fish; do
-  command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup --test installs it)"
-done
+require dpkg-deb lintian appstreamcli desktop-file-validate compare zsh fish
 dir=$E2E_DIR
 cd "$dir" || fail "no scratch folder"
 
-"$SOURCE/scripts/package" "$dir/dist" >"$dir/package.log" 2>&1 || fail "scripts/package: $(tail -20 "$dir/package.log")"
+# Two jobs: the package's build leaves the machine to the other tests running beside it.
+DEB_BUILD_OPTIONS=parallel=2 "$SOURCE/scripts/package" "$dir/dist" >"$dir/package.log" 2>&1 || fail "scripts/package: $(tail -20 "$dir/package.log")"
 version=$("$MAZE" --version | cut -d' ' -f2)
 deb=$dir/dist/hexmaze_${version}_$(dpkg --print-architecture).deb
 [[ -f $deb ]] || fail "no package $deb: $(ls "$dir/dist")"

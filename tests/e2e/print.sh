@@ -43,7 +43,8 @@ for seed in abc 00010765; do
   walls=$(xmllint --xpath 'string(//*[local-name()="path"][contains(@style,"stroke:rgb(0%,0%,0%)")]/@d)' "$dir/plan.svg" | grep -o M | wc -l)
   [[ $walls == 538 ]] || fail "seed $seed: $walls walls in the svg"
 done
-"$PRINT" --seed=abc --solution -o "$dir/answer.svg" || fail "svg with the solution: status $?"
+# The default paper, A4, under a locale that names none, whatever the caller's own.
+LC_ALL=C.UTF-8 "$PRINT" --seed=abc --solution -o "$dir/answer.svg" || fail "svg with the solution: status $?"
 grep -q 'stroke:rgb(85%,0%,0%)' "$dir/answer.svg" || fail "the svg's solution is not red"
 rsvg-convert -o "$dir/answer.png" "$dir/answer.svg" || fail "rsvg-convert cannot render the svg"
 # A4 at rsvg-convert's 96 dpi, the title escaped as the screenshot's Seed text.

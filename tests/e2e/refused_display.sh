@@ -2,7 +2,7 @@
 # line on standard error with the real reason; nothing on standard error when auto goes on.
 # A window with no desktop at all is refused before the program starts: the reason alone.
 source "$(dirname "$0")/lib/scratch.sh"
-source "$(dirname "$0")/lib/desktop.sh"  # for its leak suppressions: SDL's video is started
+source "$(dirname "$0")/lib/lsan.sh"  # SDL's video is started
 
 NOT_AVAILABLE='? 640 x 480 x 16 VGA mode is not available'
 # environment | display | status | standard error, a whole line (extended regular expression)

@@ -5,19 +5,14 @@
 set -uo pipefail
 MAZE=$(realpath "$1")
 source "$(dirname "$0")/lib/terminal.sh"
-[[ -n $(command -v cc) ]] || fail "cc is not installed (scripts/setup installs g++ and with it cc)"
+require cc
 stall=$E2E_DIR/stalled_write.so
 cc -shared -fPIC -o "$stall" "$(dirname "$0")/lib/stalled_write.c" -ldl || fail "cannot build the fixture"
 # A sanitizer's runtime would otherwise insist on coming first among the libraries.
 export ASAN_OPTIONS="verify_asan_link_order=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 
-wait_for() {  # FILE: waits up to 30 s for it to exist
-  local deadline=$((SECONDS + 30))
-  until [[ -e $1 ]]; do
-    ((SECONDS < deadline)) || fail "the screenshot was never begun ($1)"
-    sleep 0.05
-  done
-}
+# Waits up to 30 s for the fixture's MARK: the write is then half done and held.
+wait_for_mark() { wait_for 30 "the screenshot was never begun ($1)" test -e "$1"; }
 
 printf 'abc\n' >"$E2E_DIR/seed"
 for signal in TERM INT HUP; do
@@ -25,7 +20,7 @@ for signal in TERM INT HUP; do
   STALL_MARK=$E2E_DIR/$signal.mark LD_PRELOAD=$stall \
     "$MAZE" --display=none --keys=x --screenshot="$out/shot.png" <"$E2E_DIR/seed" >"$E2E_DIR/$signal.texts" 2>&1 &
   pid=$!
-  wait_for "$E2E_DIR/$signal.mark"
+  wait_for_mark "$E2E_DIR/$signal.mark"
   kill -s "$signal" "$pid"
   wait "$pid"
   status=$?
@@ -42,7 +37,7 @@ for ending in none TERM; do
   STALL_MARK=$c/mark STALL_RELEASE=$c/release LD_PRELOAD=$stall \
     "$MAZE" --display=none --keys=x --screenshot="$c/link/shot.png" <"$E2E_DIR/seed" >"$c/texts" 2>&1 &
   pid=$!
-  wait_for "$c/mark"
+  wait_for_mark "$c/mark"
   ln -sfn second "$c/link"
   if [[ $ending == none ]]; then touch "$c/release"; else kill -s "$ending" "$pid"; fi
   wait "$pid"
@@ -64,7 +59,7 @@ echo old >"$c/folder/shot.png"
 STALL_MARK=$c/mark STALL_RELEASE=$c/release LD_PRELOAD=$stall \
   "$MAZE" --display=none --keys=x --screenshot="$c/folder/shot.png" <"$E2E_DIR/seed" >"$c/texts" 2>&1 &
 pid=$!
-wait_for "$c/mark"
+wait_for_mark "$c/mark"
 rm "$c/folder/shot.png" && mkfifo "$c/folder/shot.png"
 touch "$c/release"
 wait "$pid"
@@ -81,7 +76,7 @@ start_pane 100 30 "cd $out && bash -c 'echo \$\$ >$E2E_DIR/pid; STALL_MARK=$E2E_
 wait_for_row 6 "Random number seed\\?"
 tm send-keys -l abc
 tm send-keys Enter
-wait_for "$E2E_DIR/closed.mark"
+wait_for_mark "$E2E_DIR/closed.mark"
 pid=$(cat "$E2E_DIR/pid")
 tm kill-server
 deadline=$((SECONDS + 30))

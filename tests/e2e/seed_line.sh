@@ -5,7 +5,7 @@ set -uo pipefail
 MAZE=$(realpath "$1")
 SOURCE=$(realpath "$(dirname "$0")/../..")
 source "$(dirname "$0")/lib/terminal.sh"
-command -v identify >/dev/null || fail "identify (imagemagick) is not installed"
+require identify
 
 # The pixels' digest of the picture after "S" for a seed line given on standard input.
 picture_of() {

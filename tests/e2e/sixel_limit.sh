@@ -14,7 +14,7 @@ printf 'abc\n' | "$MAZE" --display=none --keys=S --screenshot=solution.png >/dev
 # answer | its halves' gap in ms | the size of every image: 160 x 50 cells of 10 x 20 pixels,
 # less a spare row, make a box of 1310 x 980
 cases=(
-  "400;300|60|400 299"
+  "400;300|20|400 299"
   "4000;3000|0|1310 980"
   "400;300|1500|1000 748"
   "-|0|1000 748"

@@ -4,7 +4,7 @@
 set -uo pipefail
 MAZE=$(realpath "$1")
 source "$(dirname "$0")/lib/terminal.sh"
-source "$(dirname "$0")/lib/desktop.sh"  # for its leak suppressions: SDL's video is tried on :999
+source "$(dirname "$0")/lib/lsan.sh"  # SDL's video is tried on :999
 
 start_pane 100 30 "env -u WAYLAND_DISPLAY DISPLAY=:999 $MAZE --display=window"
 PROMPT='     Random number seed?  '

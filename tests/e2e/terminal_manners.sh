@@ -4,7 +4,7 @@
 set -uo pipefail
 MAZE=$(realpath "$1")
 source "$(dirname "$0")/lib/terminal.sh"
-source "$(dirname "$0")/lib/desktop.sh"  # for its leak suppressions: SDL's video is tried on :999
+source "$(dirname "$0")/lib/lsan.sh"  # SDL's video is tried on :999
 export LC_ALL=C.UTF-8  # the terminal's own characters; runs below set the program's
 
 # Runs COMMAND alone in a fresh 100 x 30 pane, with no desktop, once everything the pane

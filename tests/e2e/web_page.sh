@@ -6,7 +6,7 @@ set -uo pipefail
 MAZE=$(realpath "$1")
 ROOT=$(realpath "$(dirname "$0")/../..")
 source "$(dirname "$0")/lib/fail.sh"
-command -v chromium >/dev/null || fail "chromium is not installed (scripts/setup --test)"
+require chromium
 [[ -d $ROOT/tests/web/node_modules/puppeteer-core ]] || fail "puppeteer-core is not installed (scripts/setup --test)"
 dir=$(mktemp -d)
 server=""

@@ -14,7 +14,7 @@ printf '%s\n' "$seed" | "$MAZE" --display=none --keys=S --screenshot="$WORK/solu
 
 # No option at all: on a desktop the window is the default.
 start_in_terminal "$MAZE"
-wait_until "the seed prompt" 30 pane_shows "Random number seed?"
+wait_for 30 "timed out waiting for the seed prompt" pane_shows "Random number seed?"
 type_in_terminal "$seed"
 wait_for_window 240
 wid=$WID
@@ -28,7 +28,7 @@ convert "$WORK/solution.png" -scale 200% "$WORK/solution2.png"
 # Minimised while it paints, the program's screen is switched away and painting waits;
 # restored, the program's own redraw brings back what was painted and painting goes on.
 xdotool windowminimize "$wid"
-wait_until "the window to be minimised" 60 window_minimised "$wid"
+wait_for 60 "timed out waiting for the window to be minimised" window_minimised "$wid"
 wait_until_program_waits "the program ended while minimised" pane_program
 xdotool windowactivate --sync "$wid"
 wait_for_picture "$wid" "$WORK/picture2.png" 240 "the picture"
@@ -38,15 +38,15 @@ wait_for_picture "$wid" "$WORK/solution2.png" 240 "the solution"
 
 # F11 is the window's own: full screen and back, and the program does not end on it.
 xdotool key F11
-wait_until "full screen" 60 window_width_is "$wid" 1600
+wait_for 60 "timed out waiting for full screen" window_width_is "$wid" 1600
 convert "$WORK/solution2.png" -background black -gravity center -extent 1600x1200 "$WORK/full2.png"
 wait_for_picture "$wid" "$WORK/full2.png" 20 "the solution letterboxed on the full screen"
 xdotool key F11
-wait_until "the window size again" 60 window_width_is "$wid" 1280
+wait_for 60 "timed out waiting for the window size again" window_width_is "$wid" 1280
 xdotool key alt+Return
-wait_until "full screen by Alt+Enter" 60 window_width_is "$wid" 1600
+wait_for 60 "timed out waiting for full screen by Alt+Enter" window_width_is "$wid" 1600
 xdotool key alt+Return
-wait_until "the window size again" 60 window_width_is "$wid" 1280
+wait_for 60 "timed out waiting for the window size again" window_width_is "$wid" 1280
 wait_for_picture "$wid" "$WORK/solution2.png" 20 "the solution after full screen"
 wait_until_program_waits "a full-screen key reached the program" pane_program
 

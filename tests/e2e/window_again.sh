@@ -34,7 +34,7 @@ run_in_window() {
   wait_for_picture "$WID" "$WORK/fresh-$seed-2.png" 240 "the picture of '$seed' in the series"
   rm -f "$WORK/shot.png"
   xdotool key x
-  wait_until "the screenshot of '$seed' as a new process's" 60 screenshot_is "$seed"
+  wait_for 60 "timed out waiting for the screenshot of '$seed' as a new process's" screenshot_is "$seed"
 }
 
 start_from_desktop "$MAZE" --display=window --again --screenshot="$WORK/shot.png"

@@ -21,21 +21,23 @@ PROGRAM_PID=$(pgrep -s "$(pane_value pane_pid)" -x maze)
 wait_for_picture "$wid" "$WORK/picture2.png" 240 "the picture"
 
 tm send-keys C-z
-wait_until "the shell to see the stop" 20 pane_shows "Stopped"
+wait_for 20 "timed out waiting for the shell to see the stop" pane_shows "Stopped"
 type_in_terminal "bg"
 program_running() { [[ $(ps -o stat= -p "$PROGRAM_PID") != *T* ]]; }
-wait_until "the program to go on" 20 program_running
+wait_for 20 "timed out waiting for the program to go on" program_running
 # What is typed now is the shell's, and reading it does not stop the program.
 type_in_terminal "echo typed >$WORK/typed"
-wait_until "the shell to take the line" 20 test -s "$WORK/typed"
-xdotool windowactivate --sync "$wid" key s
+wait_for 20 "timed out waiting for the shell to take the line" test -s "$WORK/typed"
+activate_window "$wid"
+xdotool key s
 wait_for_picture "$wid" "$WORK/solution2.png" 60 "the solution after bg"
 program_running || fail "stopped again in the background"
-xdotool windowactivate --sync "$wid" key x
+activate_window "$wid"
+xdotool key x
 program_gone() { ! kill -0 "$PROGRAM_PID" 2>/dev/null; }
-wait_until "the program to end" 60 program_gone
+wait_for 60 "timed out waiting for the program to end" program_gone
 PROGRAM_PID=""
 type_in_terminal "stty -g >$WORK/stty.after"
-wait_until "the modes" 20 test -s "$WORK/stty.after"
+wait_for 20 "timed out waiting for the modes" test -s "$WORK/stty.after"
 cmp -s "$WORK/stty.before" "$WORK/stty.after" || fail "the terminal's modes changed"
 echo "PASS"

@@ -5,7 +5,7 @@
 set -euo pipefail
 maze=$(realpath "$1")
 source "$(dirname "$0")/lib/desktop.sh"
-require_tools Xvfb openbox wmctrl xdotool xwininfo xwd convert compare tmux
+require Xvfb openbox wmctrl xdotool xwininfo xwd convert compare tmux
 
 # stage  what the text screen shows at the end
 cases=(
@@ -18,7 +18,7 @@ for case in "${cases[@]}"; do
   shown=${shown# }
   start_desktop
   start_in_terminal bash -c "'$maze' 2>'$WORK/errors'"
-  wait_until "the seed prompt" 30 pane_shows "Random number seed?"
+  wait_for 30 "timed out waiting for the seed prompt" pane_shows "Random number seed?"
   if [[ $stage == picture ]]; then
     # The window is there from the start: the server goes once it shows the picture.
     printf 'lost\n' | "$maze" --display=none --keys=x --screenshot="$WORK/picture.png" >/dev/null
@@ -28,7 +28,7 @@ for case in "${cases[@]}"; do
     wait_for_picture "$WID" "$WORK/picture2.png" 240 "the picture"
   fi
   kill "$XVFB_PID"
-  wait_until "the program to end ($stage)" 30 finished
+  wait_for 30 "timed out waiting for the program to end ($stage)" finished
   status=$(exit_status)
   [[ $status == 1 ]] || fail "($stage): exit status $status, expected 1"
   grep -qx "maze: the connection to the X display was lost" "$WORK/errors" ||
@@ -39,8 +39,8 @@ for case in "${cases[@]}"; do
     ! pane_shows "? " || fail "($stage): a message on the screen"
   fi
   modes_restored || fail "($stage): terminal modes not restored"
-  [[ "$(pane_value cursor_flag)" == "1" ]] || fail "($stage): the cursor is still hidden"
-  [[ "$(pane_value alternate_on)" == "0" ]] || fail "($stage): left on the alternate screen"
+  cursor_visible || fail "($stage): the cursor is still hidden"
+  ! alternate_screen || fail "($stage): left on the alternate screen"
   stop_desktop
 done
 echo "PASS"

@@ -45,7 +45,7 @@ message_box_shown && fail "a message box after a run closed by the person"
 
 # In a terminal the same failure stays on standard error, the cause first, and no box opens.
 start_in_terminal bash -c "'$MAZE' --display=window --font='$WORK/missing.psf' --seed=abc >/dev/null 2>'$WORK/err'"
-wait_until "the program to end" 60 finished
+wait_for 60 "timed out waiting for the program to end" finished
 [[ "$(exit_status)" == "1" ]] || fail "in a terminal, exit status $(exit_status)"
 expect_err "$font_reason" "$terminal_reason"
 message_box_shown && fail "a message box with a terminal to read standard error"

@@ -10,13 +10,13 @@ printf '%s\n' "$seed" | "$MAZE" --display=none --keys=x --screenshot="$WORK/pict
 convert "$WORK/picture.png" -scale 200% "$WORK/picture2.png"
 for how in key close; do
   start_in_terminal "$MAZE" --screenshot="$WORK/shot.png"
-  wait_until "the seed prompt" 30 pane_shows "Random number seed?"
+  wait_for 30 "timed out waiting for the seed prompt" pane_shows "Random number seed?"
   type_in_terminal "$seed"
   wait_for_window 240
   wid=$WID
   wait_for_picture "$wid" "$WORK/picture2.png" 240 "the picture"
   xdotool windowminimize "$wid"
-  wait_until "the window to be minimised" 20 window_minimised "$wid"
+  wait_for 20 "timed out waiting for the window to be minimised" window_minimised "$wid"
   # The program's screen is switched away, the other session's picture on the adapter.
   wait_until_program_waits "($how): the program ended while minimised" pane_program
   if [[ $how == key ]]; then

@@ -14,7 +14,7 @@ window_size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {p
 start_from_desktop "$MAZE" --scale=3
 dismiss_message_box scale-box
 expect_status_from_desktop 2
-grep -qF -- "--scale=3 makes the window 1920 x 1440 pixels, but this desktop has 1600 x 1200 free for it" "$WORK/err" || 
+grep -qF -- "--scale=3 makes the window 1920 x 1440 pixels, but this desktop has 1600 x 1200 free for it" "$WORK/err" ||
   fail "the refusal does not say why: $(cat "$WORK/err")"
 window_gone || fail "a window was opened"
 
@@ -28,12 +28,12 @@ expect_status_from_desktop 129
 
 start_from_desktop "$MAZE" --fullscreen
 wait_for_window 30
-wait_until "full screen" 20 window_width_is "$WID" 1600
+wait_for 20 "timed out waiting for full screen" window_width_is "$WID" 1600
 convert "$WORK/prompt.png" -scale 200% -background black -gravity center -extent 1600x1200 "$WORK/full.png"
 wait_for_picture "$WID" "$WORK/full.png" 20 "the prompt letterboxed on the whole screen"
 activate_window "$WID"
 xdotool key F11
-wait_until "the window size: twice the picture" 20 window_width_is "$WID" 1280
+wait_for 20 "timed out waiting for the window size: twice the picture" window_width_is "$WID" 1280
 wmctrl -i -c "$WID"
 expect_status_from_desktop 129
 
@@ -42,12 +42,12 @@ expect_status_from_desktop 129
 # what is missing once the terminal is given back.
 start_in_terminal unshare --mount sh -c \
   'mount -t tmpfs none /usr/share/consolefonts && exec "$0" --display=window' "$MAZE"
-wait_until "the seed prompt in the terminal" 30 pane_shows "Random number seed?"
+wait_for 30 "timed out waiting for the seed prompt in the terminal" pane_shows "Random number seed?"
 window_gone || fail "a window was opened without its font"
 type_in_terminal "fontless"
-wait_until "the picture in the terminal" 240 alternate_screen
+wait_for 240 "timed out waiting for the picture in the terminal" alternate_screen
 tm send-keys x
-wait_until "the program to end" 60 finished
+wait_for 60 "timed out waiting for the program to end" finished
 [[ "$(exit_status)" == "0" ]] || fail "exit status $(exit_status)"
 message="maze: no window: its text font /usr/share/consolefonts/default8x16.psf.gz cannot be read (No such file or directory): install Debian's console-data"
 tm capture-pane -p -J | grep -qxF -- "$message, or choose a font with --font=FILE" ||

@@ -27,26 +27,25 @@ xdotool type --delay 20 "$seed"
 xdotool key Return
 wait_for_picture "$WID" "$WORK/picture2.png" 240 "the picture"
 xdotool key F12
-wait_until "the title saying where" 20 title_is "Maze Generator - saved as $WORK/pictures/maze-a\\x2fb.png"
+wait_for 20 "timed out waiting for the title saying where" title_is "Maze Generator - saved as $WORK/pictures/maze-a\\x2fb.png"
 saved_as "$WORK/pictures/maze-a\\x2fb.png" "$WORK/picture.png"
-wait_until "the title back to the seed" 20 title_is "Maze Generator - seed \"$seed\""
+wait_for 20 "timed out waiting for the title back to the seed" title_is "Maze Generator - seed \"$seed\""
 # The program still waits for its key: F12 was the window's.
 xdotool key s
 wait_for_picture "$WID" "$WORK/solution2.png" 240 "the solution after F12"
 xdotool key F12
-wait_until "the second name" 20 title_is "Maze Generator - saved as $WORK/pictures/maze-a\\x2fb-2.png"
+wait_for 20 "timed out waiting for the second name" title_is "Maze Generator - saved as $WORK/pictures/maze-a\\x2fb-2.png"
 saved_as "$WORK/pictures/maze-a\\x2fb-2.png" "$WORK/solution.png"
 xdotool key x
 expect_status_from_desktop 0
 
 # Without a pictures folder named, the home folder.
-env -u XDG_PICTURES_DIR setsid "$MAZE" --display=window --seed="$seed" </dev/null >"$WORK/out" 2>"$WORK/err" &
-PROGRAM_PID=$!
+start_from_desktop env -u XDG_PICTURES_DIR "$MAZE" --display=window --seed="$seed"
 wait_for_window 30
 wait_for_picture "$WID" "$WORK/picture2.png" 240 "the picture of the given seed"
 activate_window "$WID"
 xdotool key F12
-wait_until "the title saying where" 20 title_is "Maze Generator - saved as $HOME/maze-a\\x2fb.png"
+wait_for 20 "timed out waiting for the title saying where" title_is "Maze Generator - saved as $HOME/maze-a\\x2fb.png"
 saved_as "$HOME/maze-a\\x2fb.png" "$WORK/picture.png"
 xdotool key x
 expect_status_from_desktop 0

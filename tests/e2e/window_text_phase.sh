@@ -85,7 +85,7 @@ wait_for_picture "$wid" "$WORK/prompt.png" 20 "the prompt"
 # Minimised at the prompt the screen is set aside; restored, it is there as it was, and
 # keys typed afterwards reach the dialogue.
 xdotool windowminimize "$wid"
-wait_until "the window to be minimised" 20 window_minimised "$wid"
+wait_for 20 "timed out waiting for the window to be minimised" window_minimised "$wid"
 wait_until_program_waits "the program ended while minimised at the prompt" desktop_program
 activate_window "$wid"
 wait_for_picture "$wid" "$WORK/prompt.png" 20 "the prompt after the window was restored"

@@ -15,7 +15,7 @@ convert "$WORK/picture.png" -scale 200% "$WORK/picture2.png"
 wait_for_picture "$WID" "$WORK/picture2.png" 240 "the picture"
 # The key that ends the run comes from the terminal, which the program reads as well.
 tm send-keys x
-wait_until "the program to end" 60 finished
+wait_for 60 "timed out waiting for the program to end" finished
 [[ $(exit_status) == 0 ]] || tm capture-pane -p | grep -v "^$" >&2
 expect_ended_in_order
 echo PASS

@@ -4,9 +4,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
-#include <thread>
 
 #include "input/keyboard.h"
 #include "kernel/graphics_mode.h"
@@ -87,6 +88,11 @@ TEST(Machine, ANewOneHasNoneOfThePartsOfTheOneBeforeAndGivesThemBackAtItsEnd) {
          keyboard().press({'k', 0x25});
        },
        [] { return keyboard().next_typed(KeyWait::none).has_value(); }},
+      {"the keyboard",
+       [] {
+         keyboard().press({'k', 0x25});
+       },
+       [] { return keyboard().has_keyboard(); }},
       {"the text screen", [] { machine_text_screen().write("before", 6); },
        [] { return machine_text_screen().at(0, 0).ch == 'b'; }},
       {"the text output's route",
@@ -126,16 +132,27 @@ TEST(Machine, ANewOneHasNoneOfThePartsOfTheOneBeforeAndGivesThemBackAtItsEnd) {
   heap_free(held);
 }
 
+// A fault fails within seconds rather than holding the test up: a request that went astray
+// is answered once it has been seen waiting.
 TEST(Machine, ANewOneSendsNoRequestToThePresenterOfTheOneBefore) {
+  constexpr auto patience = std::chrono::seconds(5);
   host::present::PresentRequests requests;
   {
     const host::Machine fresh;
-    host::present::present_now();  // returns at once: no presenter runs for this machine
+    // Returns at once: no presenter runs for this machine.
+    auto presented = std::async(std::launch::async, [] { host::present::present_now(); });
+    const bool returned = presented.wait_for(patience) == std::future_status::ready;
+    EXPECT_TRUE(returned) << "the new machine's request waited for the presenter before";
+    if (!returned) requests.served();
   }
-  std::thread program([] { host::present::present_now(); });
-  while (!requests.requested()) requests.wait(std::chrono::milliseconds(1000));
+  auto presented = std::async(std::launch::async, [] { host::present::present_now(); });
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  bool requested = false;
+  while (!(requested = requests.requested()) && std::chrono::steady_clock::now() < deadline)
+    requests.wait(std::chrono::milliseconds(100));
+  EXPECT_TRUE(requested) << "the machine before no longer reaches its presenter";
   requests.served();
-  program.join();
+  presented.get();
 }
 
 // A font whose every character looks different from every other.

@@ -7,12 +7,12 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "driver/program.h"
 #include "kernel/program_threads.h"
 #include "run_host.h"
+#include "support/read_file.h"
 #include "support/scratch_folder.h"
 #include "support/threads.h"
 
@@ -38,12 +38,6 @@ class Redirected {
   int saved_;
 };
 
-std::string read_all(const std::string& path) {
-  std::ostringstream text;
-  text << std::ifstream(path).rdbuf();
-  return text.str();
-}
-
 TEST(RunHost, TheProgramEndsWithNoneOfItsThreadsStillRunning) {
   const ScratchFolder scratch("run_host");
   const std::string folder = scratch.path().string();
@@ -63,7 +57,7 @@ TEST(RunHost, TheProgramEndsWithNoneOfItsThreadsStillRunning) {
   }
 
   EXPECT_EQ(status, 0);
-  const std::string text = read_all(output);
+  const std::string text = read_file(output);
   EXPECT_NE(text.find("Random number seed?"), std::string::npos) << text;
   EXPECT_EQ(text.find("\n? "), std::string::npos) << text;  // no failure message
   EXPECT_EQ(host::kernel::threads_started(), started + 2)

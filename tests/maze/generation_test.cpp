@@ -2,10 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "maze_fixture.h"
+#include "support/read_file.h"
 
 namespace {
 
@@ -138,10 +137,7 @@ TEST(Generation, AcceptedMazesHaveLongPathsWithFewContacts) {
 }
 
 std::string read_fixture(const char* name) {
-  std::ifstream in(std::string(FIXTURE_DIR) + "/" + name);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return read_file(std::string(FIXTURE_DIR) + "/" + name);
 }
 
 TEST(Generation, EmptyLineGivesThePinnedMaze) {

@@ -6,14 +6,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "maze/stages.h"
 #include "support/generation.h"
 #include "support/hand_grids.h"
+#include "support/read_file.h"
 #include "support/read_png.h"
 #include "support/scratch_folder.h"
 #include "support/sizes.h"
@@ -30,13 +29,6 @@ std::string quoted(const std::string& text) {
 }
 
 int run(const std::string& command) { return std::system(command.c_str()); }
-
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // The program's grid of the seed line, from its maze stage.
 std::string program_grid(const std::string& line, bool solution) {

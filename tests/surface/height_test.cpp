@@ -85,8 +85,6 @@ TEST(SurfaceHeight, DiamondIsClippedAtTheGridEdges) {
   }
 }
 
-}  // namespace
-
 // Kept answers are the same answers, per grid position; once no longer kept, a change to
 // maze_grid is seen at once.
 TEST(SurfaceHeight, KeptAnswersAreTheGridsAndEndWithThePass) {
@@ -110,3 +108,5 @@ TEST(SurfaceHeight, KeptAnswersAreTheGridsAndEndWithThePass) {
   grids.maze(0, 0, ' ');
   EXPECT_EQ(surface_height(0.0, 0.0), 30.0);
 }
+
+}  // namespace

@@ -6,28 +6,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/pictures.sh"
 # desktop's DISPLAY.
 source "$(dirname "${BASH_SOURCE[0]}")/terminal.sh"
 
-# Under the address sanitizer, leaks of the system libraries behind SDL are not ours; their
-# count is not printed either, so that standard error holds the program's words alone.
-LSAN_SUPPRESSIONS="$(realpath "$(dirname "${BASH_SOURCE[0]}")")/lsan.supp"
-export LSAN_OPTIONS="suppressions=$LSAN_SUPPRESSIONS:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-
-require_tools() {
-  local tool
-  for tool in "$@"; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup --test)"
-  done
-}
-
-# Runs `$1` (a description) until the rest of the arguments succeed, for at most `timeout` s.
-wait_until() {
-  local what=$1 timeout=$2
-  shift 2
-  local deadline=$((SECONDS + timeout))
-  until "$@"; do
-    ((SECONDS < deadline)) || fail "timed out after ${timeout}s waiting for $what"
-    sleep 0.2
-  done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lsan.sh"
 
 # The start of a test of the window: the binary ($1, set as MAZE) and the drawer of text
 # screens ($2, DRAW_TEXT_SCREEN) from the test's command line, the tools every such test
@@ -36,7 +15,7 @@ start_window_test() {
   MAZE=$(realpath "$1")
   DRAW_TEXT_SCREEN=$(realpath "$2")
   shift 2
-  require_tools Xvfb openbox wmctrl xdotool xwd xwininfo convert compare setsid "$@"
+  require Xvfb openbox wmctrl xdotool xwd xwininfo convert compare setsid "$@"
   start_desktop
 }
 
@@ -62,12 +41,12 @@ start_desktop() {
   # would reset the server under openbox's own connection, which then fails.
   Xvfb -displayfd 3 -noreset -screen 0 1600x1200x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
-  wait_until "Xvfb to start" 90 test -s "$WORK/display"
+  wait_for 90 "timed out waiting for Xvfb to start" test -s "$WORK/display"
   export DISPLAY=":$(head -1 "$WORK/display")"
   unset WAYLAND_DISPLAY
   openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
   WM_PID=$!
-  wait_until "the window manager" 90 bash -c "wmctrl -m >/dev/null 2>&1"
+  wait_for 90 "timed out waiting for the window manager" bash -c "wmctrl -m >/dev/null 2>&1"
 }
 
 stop_desktop() {
@@ -110,11 +89,11 @@ message_box_shown() { local box; box=$(message_box) && [[ -n "$box" ]] && window
 # Waits for the program's message box, captures it as $WORK/$1.png and dismisses it as a
 # person would, with Enter.
 dismiss_message_box() {
-  wait_until "the message box" 60 message_box_shown
+  wait_for 60 "timed out waiting for the message box" message_box_shown
   local box
   box=$(message_box)
   # The box draws its text once mapped: the capture waits until it shows more than one colour.
-  wait_until "the message box's text" 20 bash -c \
+  wait_for 20 "timed out waiting for the message box's text" bash -c \
     "xwd -silent -id $box | convert xwd:- -format '%k' info: | awk '{exit !(\$1 > 2)}'"
   capture_window "$box" "$WORK/$1.png"
   activate_window "$box"
@@ -145,9 +124,9 @@ activate_window() {
 
 # Waits for the program's window to be on the screen; sets WID.
 wait_for_window() {
-  wait_until "the window" "$1" window_open
+  wait_for "$1" "timed out waiting for the window" window_open
   WID=$(program_window)
-  wait_until "the window to be shown" 60 window_viewable "$WID"
+  wait_for 60 "timed out waiting for the window to be shown" window_viewable "$WID"
 }
 window_gone() { [[ -z "$(program_window)" ]]; }
 
@@ -175,7 +154,7 @@ wait_for_picture() {
 # The program has ended with status 0, its window gone, the terminal given back as it was:
 # the same modes, the cursor shown, the normal screen.
 expect_ended_in_order() {
-  wait_until "the program to end" 60 finished
+  wait_for 60 "timed out waiting for the program to end" finished
   window_gone || fail "the window is still there"
   [[ "$(exit_status)" == "0" ]] || fail "exit status $(exit_status), expected 0"
   modes_restored || fail "terminal modes not restored"

@@ -7,12 +7,6 @@ MAZE=$(realpath "$1")
 E2E_LIB=$(realpath "$(dirname "${BASH_SOURCE[0]}")")
 SOURCE=$(realpath "$E2E_LIB/../../..")
 source "$E2E_LIB/fail.sh"
-require() {
-  local tool
-  for tool in "$@"; do
-    [[ -n $(command -v "$tool") ]] || fail "$tool is not installed (scripts/setup --test installs it)"
-  done
-}
 pixels() { identify -format '%#' "$1" 2>&1; }
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT

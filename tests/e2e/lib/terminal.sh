@@ -2,6 +2,8 @@
 # Source it, then: start_pane COLS ROWS COMMAND, and end_pane before the next one. Everything
 # is removed on exit. The tests of the window run theirs on their desktop (desktop.sh).
 source "$(dirname "${BASH_SOURCE[0]}")/fail.sh"
+# Sourced again (by desktop.sh after a test's own), it keeps the terminal it has made.
+declare -F cleanup_terminal >/dev/null && return 0
 
 E2E_DIR=$(mktemp -d)
 E2E_RUNS=0
@@ -145,4 +147,4 @@ reach_stage() {
   fi
 }
 
-command -v tmux >/dev/null || fail "tmux is not installed (scripts/setup --test installs it)"
+require tmux

@@ -168,7 +168,6 @@ TEST(KeyRead, AKeyWithoutACharacterReadsInTwoParts) {
   EXPECT_EQ(crt_getch(), 224);
   KBDKEYINFO key{9, 9};
   EXPECT_EQ(KbdCharIn(&key, IO_NOWAIT, 0), KBD_NO_KEY);
-  host::input::keyboard().set_window_open(false);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "present/termpic/frame_render.h"
 #include "present/termpic/kitty_image.h"
 #include "present/termpic/picture_screen.h"
+#include "support/read_file.h"
 
 namespace host::termpic {
 namespace {
@@ -55,10 +56,7 @@ std::string joined(const std::vector<std::string>& rows) {
 std::string fixture(const std::string& name, const std::string& actual) {
   const std::string path = std::string(FIXTURE_DIR) + "/" + name;
   if (std::getenv("MAZE_UPDATE_FIXTURES")) std::ofstream(path, std::ios::binary) << actual;
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return read_file(path);
 }
 
 struct RenderCase {

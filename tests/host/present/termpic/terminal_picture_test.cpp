@@ -49,15 +49,16 @@ struct FakeTerminal {
   }
 };
 
-PictureForm symbols_240() {
-  std::string term = "TERM=xterm";
-  char* envp[] = {term.data(), nullptr};
+// The picture's form on a terminal named `term` (xterm: symbols at 240 colours; foot: sixels).
+PictureForm form_on(const std::string& term) {
+  std::string variable = "TERM=" + term;
+  char* envp[] = {variable.data(), nullptr};
   return detect_picture_form(envp);
 }
 
 TEST(TerminalPicture, EntersAndLeavesTheAlternateScreen) {
   FakeTerminal term;
-  TerminalPicture picture(symbols_240(), term.hooks());
+  TerminalPicture picture(form_on("xterm"), term.hooks());
   const Clock::time_point t0{};
   picture.enter(t0);
   EXPECT_EQ(term.sent.rfind(ENTER_PICTURE, 0), 0u);
@@ -76,7 +77,7 @@ TEST(TerminalPicture, EntersAndLeavesTheAlternateScreen) {
 
 TEST(TerminalPicture, PaintingIsDrawnAtABoundedRateAndItsEndAtOnce) {
   FakeTerminal term;
-  TerminalPicture picture(symbols_240(), term.hooks());
+  TerminalPicture picture(form_on("xterm"), term.hooks());
   Clock::time_point now{};
   picture.enter(now);
   // Painting: one line a millisecond for 480 ms, with the host looking every millisecond.
@@ -98,13 +99,13 @@ TEST(TerminalPicture, PaintingIsDrawnAtABoundedRateAndItsEndAtOnce) {
   // A few full frames of the finished picture, not one per line painted.
   FakeTerminal finished = term;
   finished.sent.clear();
-  TerminalPicture(symbols_240(), finished.hooks()).enter(now);
+  TerminalPicture(form_on("xterm"), finished.hooks()).enter(now);
   EXPECT_LT(term.sent.size(), 4 * finished.sent.size());
 }
 
 TEST(TerminalPicture, ResizedTerminalIsDrawnAtItsNewSize) {
   FakeTerminal term;
-  TerminalPicture picture(symbols_240(), term.hooks());
+  TerminalPicture picture(form_on("xterm"), term.hooks());
   const Clock::time_point t0{};
   picture.enter(t0);
   term.sent.clear();
@@ -116,12 +117,6 @@ TEST(TerminalPicture, ResizedTerminalIsDrawnAtItsNewSize) {
   EXPECT_NE(term.sent.find("\x1b[1;9H"), std::string::npos);
   EXPECT_NE(term.sent.find("\x1b[24;9H"), std::string::npos);
   EXPECT_EQ(term.sent.find("\x1b[25;9H"), std::string::npos);
-}
-
-PictureForm sixels() {
-  std::string term = "TERM=foot";
-  char* envp[] = {term.data(), nullptr};
-  return detect_picture_form(envp);
 }
 
 // The sixel image's size, from its raster attributes ("1;1;width;height).
@@ -149,7 +144,7 @@ TEST(TerminalPicture, SixelsKeepWithinTheLargestImageTheTerminalReports) {
     FakeTerminal term;
     term.size = {131, 50, 1310, 1000};
     term.reported = c.reported;
-    TerminalPicture picture(sixels(), term.hooks());
+    TerminalPicture picture(form_on("foot"), term.hooks());
     picture.enter(Clock::time_point{});
     // Asked once, as the picture is entered, and waited for briefly.
     EXPECT_EQ(term.sent.rfind(std::string(ENTER_PICTURE) + SIXEL_LIMIT_QUESTION, 0), 0u);
@@ -166,7 +161,7 @@ TEST(TerminalPicture, SixelsKeepWithinTheLargestImageTheTerminalReports) {
 TEST(TerminalPicture, ALateReportIsTakenAtTheNextFit) {
   FakeTerminal term;
   term.size = {131, 50, 1310, 1000};
-  TerminalPicture picture(sixels(), term.hooks());
+  TerminalPicture picture(form_on("foot"), term.hooks());
   picture.enter(Clock::time_point{});
   EXPECT_EQ(image_size(term.sent), std::make_pair(1000, 748));
   term.reported = SixelLimit{400, 300};
@@ -181,7 +176,7 @@ TEST(TerminalPicture, NoQuestionWhoseAnswerNobodyReads) {
   term.size = {131, 50, 1310, 1000};
   term.answers_read = false;
   term.reported = SixelLimit{400, 300};
-  TerminalPicture picture(sixels(), term.hooks());
+  TerminalPicture picture(form_on("foot"), term.hooks());
   picture.enter(Clock::time_point{});
   EXPECT_EQ(term.sent.find(SIXEL_LIMIT_QUESTION), std::string::npos);
   EXPECT_EQ(term.waited, milliseconds(0));
@@ -191,7 +186,7 @@ TEST(TerminalPicture, NoQuestionWhoseAnswerNobodyReads) {
 TEST(TerminalPicture, SymbolsNeverAsk) {
   FakeTerminal term;
   term.reported = SixelLimit{400, 300};
-  TerminalPicture picture(symbols_240(), term.hooks());
+  TerminalPicture picture(form_on("xterm"), term.hooks());
   picture.enter(Clock::time_point{});
   EXPECT_EQ(term.sent.find(SIXEL_LIMIT_QUESTION), std::string::npos);
   EXPECT_EQ(term.waited, milliseconds(0));
