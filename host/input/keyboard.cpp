@@ -154,14 +154,18 @@ void Keyboard::read_terminal(int fd) {
   }
 }
 
-void Keyboard::show_before_waiting(Reader reader) {
+void Keyboard::show_before_waiting(Reader reader, std::unique_lock<std::mutex>& reading) {
   std::function<void()> show;
   {
     std::lock_guard lock(mutex_);
     show = show_before_wait_;
   }
+  // The host's round that shows the screen may wait for a report (the terminal's picture asks
+  // for its sixel limit as it first shows): the terminal is left to be read meanwhile.
+  reading.unlock();
   if (show) show();
   if (reader == Reader::program) tell_first_wait();
+  reading.lock();
 }
 
 void Keyboard::wait_for_pressed() {
@@ -201,7 +205,7 @@ std::optional<Key> Keyboard::take_after_gap() {
 std::optional<Key> Keyboard::next_typed(KeyWait wait) { return read_typed(wait, Reader::host); }
 
 std::optional<Key> Keyboard::read_typed(KeyWait waits, Reader reader) {
-  const std::lock_guard reading(reading_);
+  std::unique_lock reading(reading_);
   const bool wait = waits == KeyWait::until_typed;
   // A key may come while the screen is shown: it is looked for again afterwards.
   bool shown = false;
@@ -221,7 +225,7 @@ std::optional<Key> Keyboard::read_typed(KeyWait waits, Reader reader) {
       // support): wait for one, or for the window to close.
       if (!wait) return std::nullopt;
       if (show_first) {
-        show_before_waiting(reader);
+        show_before_waiting(reader, reading);
         shown = true;
       } else {
         wait_for_pressed();
@@ -231,7 +235,7 @@ std::optional<Key> Keyboard::read_typed(KeyWait waits, Reader reader) {
     const int timeout_ms = partial ? SEQUENCE_GAP_MS : (wait && !show_first ? -1 : 0);
     if (poll_terminal(terminal, timeout_ms)) continue;
     if (show_first) {
-      show_before_waiting(reader);
+      show_before_waiting(reader, reading);
       shown = true;
       continue;
     }

@@ -66,8 +66,8 @@ class Keyboard {
   enum class Reader { program, host };
   std::optional<Key> read_typed(KeyWait wait, Reader reader);
   // read_typed's steps, with reading_ held. The show installed by before_read_waits, then,
-  // for the program, the notice of its first wait.
-  void show_before_waiting(Reader reader);
+  // for the program, the notice of its first wait; reading_ is let go meanwhile.
+  void show_before_waiting(Reader reader, std::unique_lock<std::mutex>& reading);
   // Without a terminal: until a key is pressed or the window closes.
   void wait_for_pressed();
   // Waits up to `timeout_ms` (-1: without end) for the terminal's bytes or a wake (a press,

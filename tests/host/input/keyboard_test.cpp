@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <optional>
 #include <string>
 #include <thread>
@@ -115,6 +116,25 @@ TEST_F(TerminalPipe, AKeyReadThatWaitsTakesTheReportForTheOneWhoAsked) {
   send("\x1b[?2;0;320;200S");
   EXPECT_EQ(keyboard.reported_sixel_limit(milliseconds(5000)), (SixelLimit{320, 200}));
   send("z");
+  reader.join();
+  EXPECT_EQ(typed, (Key{'z', 0}));
+}
+
+// The host's round that a read waits for before it waits (the screen shown) may itself wait for
+// the report, as the terminal's picture does when it first shows: the terminal is read for it.
+TEST_F(TerminalPipe, TheReportIsReadWhileAKeyReadWaitsForTheScreenToBeShown) {
+  std::promise<void> showing;
+  std::promise<void> shown;
+  keyboard.before_read_waits([&, done = shown.get_future().share()] {
+    showing.set_value();
+    done.wait();
+  });
+  std::optional<Key> typed;
+  std::thread reader([&] { typed = keyboard.next_typed(KeyWait::until_typed); });
+  showing.get_future().wait();
+  send("\x1b[?2;0;320;200Sz");
+  EXPECT_EQ(keyboard.reported_sixel_limit(milliseconds(1000)), (SixelLimit{320, 200}));
+  shown.set_value();
   reader.join();
   EXPECT_EQ(typed, (Key{'z', 0}));
 }
