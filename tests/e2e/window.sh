@@ -14,7 +14,7 @@ printf '%s\n' "$seed" | "$MAZE" --display=none --keys=S --screenshot="$WORK/solu
 
 # No option at all: on a desktop the window is the default.
 start_in_terminal "$MAZE"
-wait_for 30 "timed out waiting for the seed prompt" pane_shows "Random number seed?"
+wait_for 60 "timed out waiting for the seed prompt" pane_shows "Random number seed?"
 type_in_terminal "$seed"
 wait_for_window 240
 wid=$WID

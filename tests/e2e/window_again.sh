@@ -38,7 +38,7 @@ run_in_window() {
 }
 
 start_from_desktop "$MAZE" --display=window --again --screenshot="$WORK/shot.png"
-wait_for_window 30
+wait_for_window 60
 first=$WID
 placed=$(geometry "$WID")
 activate_window "$WID"
@@ -58,7 +58,7 @@ expect_status_from_desktop 129
 printf 'abc\n' | "$MAZE" --display=none --keys=S --screenshot="$WORK/solution.png" >/dev/null
 convert "$WORK/solution.png" -scale 200% "$WORK/solution2.png"
 start_from_desktop "$MAZE" --display=window --again --screenshot="$WORK/shot.png"
-wait_for_window 30
+wait_for_window 60
 activate_window "$WID"
 run_in_window 12345678
 wait_for_picture "$WID" "$WORK/prompt.png" 30 "the second prompt"

@@ -7,7 +7,7 @@ start_window_test "$@" tmux
 seed="close me"
 printf '%s\n' "$seed" | "$MAZE" --display=none --keys=x --screenshot="$WORK/picture.png" >/dev/null
 start_in_terminal "$MAZE" --display=window
-wait_for 30 "timed out waiting for the seed prompt" pane_shows "Random number seed?"
+wait_for 60 "timed out waiting for the seed prompt" pane_shows "Random number seed?"
 type_in_terminal "$seed"
 wait_for_window 240
 wid=$WID

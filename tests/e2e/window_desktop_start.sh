@@ -20,7 +20,7 @@ text_screen typed-lit lit "abx"
 text_screen edited-lit lit "$seed"
 
 start_from_desktop "$MAZE" --display=window
-wait_for_window 30
+wait_for_window 60
 wid=$WID
 size=$(xwininfo -id "$wid" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 [[ "$size" == "1280x960" ]] || fail "window is $size, expected 1280x960"

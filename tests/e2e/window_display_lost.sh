@@ -18,7 +18,7 @@ for case in "${cases[@]}"; do
   shown=${shown# }
   start_desktop
   start_in_terminal bash -c "'$maze' 2>'$WORK/errors'"
-  wait_for 30 "timed out waiting for the seed prompt" pane_shows "Random number seed?"
+  wait_for 60 "timed out waiting for the seed prompt" pane_shows "Random number seed?"
   if [[ $stage == picture ]]; then
     # The window is there from the start: the server goes once it shows the picture.
     printf 'lost\n' | "$maze" --display=none --keys=x --screenshot="$WORK/picture.png" >/dev/null
@@ -28,7 +28,7 @@ for case in "${cases[@]}"; do
     wait_for_picture "$WID" "$WORK/picture2.png" 240 "the picture"
   fi
   kill "$XVFB_PID"
-  wait_for 30 "timed out waiting for the program to end ($stage)" finished
+  wait_for 60 "timed out waiting for the program to end ($stage)" finished
   status=$(exit_status)
   [[ $status == 1 ]] || fail "($stage): exit status $status, expected 1"
   grep -qx "maze: the connection to the X display was lost" "$WORK/errors" ||

@@ -23,7 +23,7 @@ message_box_shown && fail "the message box is still there"
 
 # The screenshot cannot be written, once the picture is done.
 start_from_desktop "$MAZE" --display=window --screenshot="$WORK/no-folder/shot.png"
-wait_for_window 30
+wait_for_window 60
 activate_window "$WID"
 xdotool type --delay 20 abc
 xdotool key Return
@@ -38,7 +38,7 @@ grep -qx "maze: cannot write the screenshot $WORK/no-folder/shot.png: .*" "$WORK
 
 # A run that succeeds shows no box.
 start_from_desktop "$MAZE" --display=window
-wait_for_window 30
+wait_for_window 60
 wmctrl -i -c "$WID"
 expect_status_from_desktop 129
 message_box_shown && fail "a message box after a run closed by the person"

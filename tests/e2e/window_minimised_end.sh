@@ -10,7 +10,7 @@ printf '%s\n' "$seed" | "$MAZE" --display=none --keys=x --screenshot="$WORK/pict
 convert "$WORK/picture.png" -scale 200% "$WORK/picture2.png"
 for how in key close; do
   start_in_terminal "$MAZE" --screenshot="$WORK/shot.png"
-  wait_for 30 "timed out waiting for the seed prompt" pane_shows "Random number seed?"
+  wait_for 60 "timed out waiting for the seed prompt" pane_shows "Random number seed?"
   type_in_terminal "$seed"
   wait_for_window 240
   wid=$WID

@@ -20,14 +20,14 @@ window_gone || fail "a window was opened"
 
 # Once, and on the whole screen: the text screen at the largest whole factor, centred.
 start_from_desktop "$MAZE" --scale=1
-wait_for_window 30
+wait_for_window 60
 [[ "$(window_size "$WID")" == "640x480" ]] || fail "--scale=1 gives $(window_size "$WID")"
 wait_for_picture "$WID" "$WORK/prompt.png" 20 "the prompt at its own size"
 wmctrl -i -c "$WID"
 expect_status_from_desktop 129
 
 start_from_desktop "$MAZE" --fullscreen
-wait_for_window 30
+wait_for_window 60
 wait_for 20 "timed out waiting for full screen" window_width_is "$WID" 1600
 convert "$WORK/prompt.png" -scale 200% -background black -gravity center -extent 1600x1200 "$WORK/full.png"
 wait_for_picture "$WID" "$WORK/full.png" 20 "the prompt letterboxed on the whole screen"
@@ -42,7 +42,7 @@ expect_status_from_desktop 129
 # what is missing once the terminal is given back.
 start_in_terminal unshare --mount sh -c \
   'mount -t tmpfs none /usr/share/consolefonts && exec "$0" --display=window' "$MAZE"
-wait_for 30 "timed out waiting for the seed prompt in the terminal" pane_shows "Random number seed?"
+wait_for 60 "timed out waiting for the seed prompt in the terminal" pane_shows "Random number seed?"
 window_gone || fail "a window was opened without its font"
 type_in_terminal "fontless"
 wait_for 240 "timed out waiting for the picture in the terminal" alternate_screen

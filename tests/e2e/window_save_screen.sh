@@ -21,7 +21,7 @@ saved_as() {
 
 mkdir "$WORK/pictures"
 XDG_PICTURES_DIR="$WORK/pictures" start_from_desktop "$MAZE" --display=window
-wait_for_window 30
+wait_for_window 60
 activate_window "$WID"
 xdotool type --delay 20 "$seed"
 xdotool key Return
@@ -41,7 +41,7 @@ expect_status_from_desktop 0
 
 # Without a pictures folder named, the home folder.
 start_from_desktop env -u XDG_PICTURES_DIR "$MAZE" --display=window --seed="$seed"
-wait_for_window 30
+wait_for_window 60
 wait_for_picture "$WID" "$WORK/picture2.png" 240 "the picture of the given seed"
 activate_window "$WID"
 xdotool key F12

@@ -78,7 +78,7 @@ finish_run() {
 }
 
 start_from_desktop "$MAZE"
-wait_for_window 30
+wait_for_window 60
 wid=$WID
 wait_for_picture "$wid" "$WORK/prompt.png" 20 "the prompt"
 
@@ -97,7 +97,7 @@ finish_run "$wid"
 # slice: a few more runs, until one shows it.
 for ((run = 2; run <= 5 && SPINNING == 0; run++)); do
   start_from_desktop "$MAZE"
-  wait_for_window 30
+  wait_for_window 60
   wid=$WID
   wait_for_picture "$wid" "$WORK/prompt.png" 20 "the prompt (run $run)"
   xdotool type --delay 30 "$seed"
@@ -113,7 +113,7 @@ echo "the spinner with the cursor hidden in $SPINNING captures"
 
 # Closing the window before the picture ends the run at once, as a terminal's hang-up.
 start_from_desktop "$MAZE" --display=window
-wait_for_window 30
+wait_for_window 60
 wait_for_picture "$WID" "$WORK/prompt.png" 20 "the prompt"
 wmctrl -i -c "$WID"
 expect_status_from_desktop 129

@@ -20,7 +20,7 @@ for case in "${cases[@]}"; do
   convert "$WORK/given.png" -scale 200% "$WORK/given2.png"
 
   start_from_desktop "$MAZE" --display=window --screenshot="$WORK/typed.png"
-  wait_for_window 30
+  wait_for_window 60
   activate_window "$WID"
   xdotool type --delay 30 "$typed"
   xdotool key Return

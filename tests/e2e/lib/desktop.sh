@@ -47,12 +47,36 @@ start_desktop() {
   openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
   WM_PID=$!
   wait_for 90 "timed out waiting for the window manager" bash -c "wmctrl -m >/dev/null 2>&1"
+  wait_for 90 "timed out waiting for the window manager to manage a window" probe_window_managed
+}
+
+# Openbox names itself (wmctrl -m) before its event loop runs, and a window mapped in between
+# may stay unmapped for good. A window of the test's own that it manages shows the loop runs;
+# one lost so is closed, and the next try maps another.
+probe_window_managed() {
+  local probe managed=1 look
+  xmessage -title maze-e2e-probe ready >/dev/null 2>&1 &
+  probe=$!
+  for look in $(seq 30); do
+    wmctrl -l 2>/dev/null | grep -q ' maze-e2e-probe$' && { managed=0; break; }
+    sleep 0.1
+  done
+  kill "$probe" 2>/dev/null || true
+  wait "$probe" 2>/dev/null || true
+  return $managed
 }
 
 stop_desktop() {
   # A program still running ends before its display does, even one the test has stopped.
   if [[ -n "${PROGRAM_PID:-}" ]] && kill "$PROGRAM_PID" 2>/dev/null; then
     kill -CONT "$PROGRAM_PID" 2>/dev/null
+    # One that does not end when asked (its message box waits for a person) is killed.
+    local look
+    for look in $(seq 50); do
+      program_ended && break
+      sleep 0.1
+    done
+    kill -KILL "$PROGRAM_PID" 2>/dev/null || true
     wait "$PROGRAM_PID" 2>/dev/null || true
   fi
   end_pane
@@ -100,9 +124,17 @@ dismiss_message_box() {
   xdotool key Return
 }
 
+# The program (PROGRAM_PID) has ended: it is gone, or waits to be waited for.
+program_ended() {
+  local state
+  state=$(ps -o stat= -p "$PROGRAM_PID" 2>/dev/null) || return 0
+  [[ $state == Z* ]]
+}
+
 # Waits for the program started from the desktop to end, and checks its exit status.
 expect_status_from_desktop() {
   local expected=$1 status=0
+  wait_for 120 "timed out waiting for the program started from the desktop to end" program_ended
   wait "$PROGRAM_PID" || status=$?
   PROGRAM_PID=""
   [[ "$status" == "$expected" ]] || fail "exit status $status, expected $expected: $(cat "$WORK/err")"
