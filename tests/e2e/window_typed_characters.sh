@@ -4,7 +4,21 @@
 # of the same line given as --seed, whatever the characters' Unicode numbers are.
 set -euo pipefail
 source "$(dirname "$0")/lib/desktop.sh"
-start_window_test "$@"
+start_window_test "$@" xmodmap
+
+# xdotool types a character that no key has by binding it to a spare key for the moment; on
+# a loaded machine the window may read that key once it is unbound again, and the character
+# is lost. The line's characters get keys of their own first, as on a keyboard that has them.
+give_keys_to() {
+  local LC_ALL=C.UTF-8 text=$1 at char next=0
+  local -a spare
+  read -ra spare <<<"$(xmodmap -pke | awk 'NF == 3 && $3 == "=" {print $2}' | tr '\n' ' ')"
+  for ((at = 0; at < ${#text}; at++)); do
+    char=${text:at:1}
+    [[ $char == [[:ascii:]] ]] && continue
+    xmodmap -e "keycode ${spare[next++]} = $(printf 'U%04X' "'$char")"
+  done
+}
 
 # typed        the line's PC characters, as the screenshot's Seed shows them
 cases=(
@@ -19,6 +33,7 @@ for case in "${cases[@]}"; do
     fail "--seed='$typed' names the seed '$(identify -format '%[Seed]' "$WORK/given.png")'"
   convert "$WORK/given.png" -scale 200% "$WORK/given2.png"
 
+  give_keys_to "$typed"
   start_from_desktop "$MAZE" --display=window --screenshot="$WORK/typed.png"
   wait_for_window 60
   activate_window "$WID"
