@@ -5,7 +5,7 @@
 set -euo pipefail
 maze=$(realpath "$1")
 source "$(dirname "$0")/lib/desktop.sh"
-require Xvfb openbox wmctrl xdotool xwininfo xwd convert compare tmux
+require Xvfb openbox wmctrl xmessage xdotool xwininfo xwd convert compare tmux
 
 # stage  what the text screen shows at the end
 cases=(

@@ -15,7 +15,7 @@ start_window_test() {
   MAZE=$(realpath "$1")
   DRAW_TEXT_SCREEN=$(realpath "$2")
   shift 2
-  require Xvfb openbox wmctrl xdotool xwd xwininfo convert compare setsid "$@"
+  require Xvfb openbox wmctrl xmessage xdotool xwd xwininfo convert compare setsid "$@"
   start_desktop
 }
 
