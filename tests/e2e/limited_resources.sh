@@ -3,12 +3,6 @@
 source "$(dirname "$0")/lib/scratch.sh"
 require identify
 
-# A sanitizer's runtime reserves terabytes of address space before the program starts.
-if ! (ulimit -v 4000000 && "$MAZE" --version >"$dir/version" 2>&1); then
-  echo "SKIP: this build cannot run in a limited address space (a sanitizer's build)"
-  exit 77
-fi
-
 printf 'aaaaaaaa\n' | "$MAZE" --display=none --keys=x --screenshot="$dir/reference.png" >"$dir/out" ||
   fail "reference run: status $?"
 reference=$(pixels "$dir/reference.png")
