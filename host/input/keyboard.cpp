@@ -120,11 +120,20 @@ void Keyboard::take_reports() {
 
 std::optional<SixelLimit> Keyboard::reported_sixel_limit(std::chrono::milliseconds wait) {
   const auto until = std::chrono::steady_clock::now() + wait;
-  std::unique_lock reading(reading_, std::try_to_lock);
-  if (!reading.owns_lock()) {
+  std::unique_lock reading(reading_, std::defer_lock);
+  for (;;) {
+    uint64_t let_go = 0;
+    {
+      std::lock_guard lock(mutex_);
+      let_go = reading_let_go_;
+    }
+    if (reading.try_lock()) break;
+    // A key read takes the report as it comes, unless it lets go of the terminal to show the
+    // screen (which may be waiting for this very report): then it is read here.
     std::unique_lock lock(mutex_);
-    reported_.wait_until(lock, until, [this] { return sixel_limit_.has_value(); });
-    return sixel_limit_;
+    const bool woken = reported_.wait_until(
+        lock, until, [&] { return sixel_limit_.has_value() || reading_let_go_ != let_go; });
+    if (!woken || sixel_limit_) return sixel_limit_;
   }
   for (;;) {
     take_reports();
@@ -163,6 +172,11 @@ void Keyboard::show_before_waiting(Reader reader, std::unique_lock<std::mutex>& 
   // The host's round that shows the screen may wait for a report (the terminal's picture asks
   // for its sixel limit as it first shows): the terminal is left to be read meanwhile.
   reading.unlock();
+  {
+    std::lock_guard lock(mutex_);
+    ++reading_let_go_;
+  }
+  reported_.notify_all();
   if (show) show();
   if (reader == Reader::program) tell_first_wait();
   reading.lock();

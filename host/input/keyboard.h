@@ -2,6 +2,7 @@
 #pragma once
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -88,8 +89,9 @@ class Keyboard {
   int terminal_ = -1;
   std::mutex reading_;                     // held while terminal_bytes_ is read or changed
   std::string terminal_bytes_;             // read from the terminal, not yet a whole key
-  std::condition_variable reported_;       // a sixel limit reported
+  std::condition_variable reported_;       // a sixel limit reported, or reading_ let go
   std::optional<SixelLimit> sixel_limit_;  // under mutex_
+  uint64_t reading_let_go_ = 0;            // under mutex_: how often a key read let go
   std::optional<std::string> script_;
   size_t script_next_ = 0;
   std::function<void()> first_wait_notice_;
