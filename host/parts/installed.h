@@ -7,8 +7,9 @@ namespace host::parts {
 
 // The part of type Part that the machine living now has installed; a process that builds
 // no machine (maze-print, the benchmarks, the tools) gets one of its own, made from
-// `own_arguments` at its first use. Installing is atomic, so a thread that reaches the part
-// while the machine is replaced sees the old part or the new one, whole.
+// `own_arguments` at its first use. Installing is atomic, but it does not keep the old part
+// alive: a machine is replaced only once every thread that reaches its parts has ended (the
+// session's and the program's) or is the replacing thread itself.
 template <typename Part, auto... own_arguments>
 class Installed {
  public:
