@@ -13,18 +13,18 @@ maze_include_root(base src/base ${MAZE_SERVICES})
 
 # The host, from the top down. The service headers see only each other.
 maze_include_root(host_top host/machine.h host/run_host.h host/options.h host/present host/kernel host/input
-                  host/vga host/text host/term host/parts ${MAZE_SERVICES} src/driver/program.h)
+                  host/vga host/text host/term host/slots ${MAZE_SERVICES} src/driver/program.h)
 maze_include_root(web host/web host/machine.h host/present host/kernel host/input host/vga host/text host/term
-                  host/parts host/options.h ${MAZE_SERVICES} src/driver/program.h)
+                  host/slots host/options.h ${MAZE_SERVICES} src/driver/program.h)
 maze_include_root(present host/present host/options.h host/kernel host/input host/vga host/text
-                  host/term host/parts ${MAZE_SERVICES})
-maze_include_root(kernel host/kernel host/input host/vga host/text host/term host/parts
+                  host/term host/slots ${MAZE_SERVICES})
+maze_include_root(kernel host/kernel host/input host/vga host/text host/term host/slots
                   ${MAZE_SERVICES})
 maze_include_root(vga host/vga ${MAZE_SERVICES})
-maze_include_root(input host/input host/text host/term host/parts)
-maze_include_root(text host/text host/term host/parts)
+maze_include_root(input host/input host/text host/term host/slots)
+maze_include_root(text host/text host/term host/slots)
 maze_include_root(term host/term)
-maze_include_root(parts host/parts)
+maze_include_root(slots host/slots)
 maze_include_root(services ${MAZE_SERVICES})
 
 # maze-print: the driver's steps and the stages' headers, and the parts of the host it runs on.

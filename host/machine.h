@@ -7,7 +7,7 @@
 #include "input/stdin_buffer.h"
 #include "kernel/graphics_mode.h"
 #include "kernel/memory_control.h"
-#include "parts/installed.h"
+#include "slots/installed.h"
 #include "present/present_requests.h"
 #include "text/machine_text.h"
 
@@ -52,13 +52,13 @@ class Machine {
   Machine& operator=(const Machine&) = delete;
 
  private:
-  parts::Fitted<input::Keyboard, input::install_keyboard> keyboard_;
-  parts::Fitted<input::StdinBuffer, input::install_stdin_buffer> stdin_buffer_{STDIN_FILENO};
-  parts::Fitted<input::LineState, input::install_line_state> line_;
-  parts::Fitted<text::MachineText, text::install_machine_text> text_;
-  parts::Fitted<kernel::GraphicsModeWatch, kernel::install_graphics_mode_watch> graphics_mode_;
-  parts::Fitted<kernel::MemoryAccount, kernel::install_memory_account> memory_;
-  parts::Fitted<present::PresentRoute, present::install_present_route> present_;
+  slots::Fitted<input::Keyboard, input::install_keyboard> keyboard_;
+  slots::Fitted<input::StdinBuffer, input::install_stdin_buffer> stdin_buffer_{STDIN_FILENO};
+  slots::Fitted<input::LineState, input::install_line_state> line_;
+  slots::Fitted<text::MachineText, text::install_machine_text> text_;
+  slots::Fitted<kernel::GraphicsModeWatch, kernel::install_graphics_mode_watch> graphics_mode_;
+  slots::Fitted<kernel::MemoryAccount, kernel::install_memory_account> memory_;
+  slots::Fitted<present::PresentRoute, present::install_present_route> present_;
 };
 
 }  // namespace host

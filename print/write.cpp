@@ -65,9 +65,9 @@ bool drawn_ok(cairo_t* cr, std::string& why) {
 }
 
 // A page is long runs of one colour, anti-aliased only at their edges (the plan's white, black
-// and red; the relief's greys and red): written run by run, it takes a tenth of the time of a
-// general encoder. In greys only, a third of the bytes, unless it has `colour` (the red of a
-// solution).
+// and red; the relief's greys and red): written run by run, a plan takes a tenth of the time
+// of a general encoder. In greys only, a third of the bytes, unless it has `colour` (the red
+// of a solution).
 bool encode_png(FILE* out, cairo_surface_t* surface, bool colour, std::string& why) {
   cairo_surface_flush(surface);
   const std::vector<uint8_t> png = png_of_runs(

@@ -8,7 +8,7 @@
 #include <csignal>
 #include <utility>
 
-#include "parts/installed.h"
+#include "slots/installed.h"
 #include "term/fd_io.h"
 #include "term/terminal_modes.h"
 
@@ -290,7 +290,7 @@ void Keyboard::before_read_waits(std::function<void()> show) {
 }
 
 namespace {
-parts::Installed<Keyboard> installed_keyboard;
+slots::Installed<Keyboard> installed_keyboard;
 }  // namespace
 
 Keyboard& keyboard() { return installed_keyboard.get(); }

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "parts/installed.h"
+#include "slots/installed.h"
 #include "term/fd_io.h"
 
 namespace host::input {
@@ -55,7 +55,7 @@ void StdinBuffer::discard() {
 }
 
 namespace {
-parts::Installed<StdinBuffer, STDIN_FILENO> installed_buffer;
+slots::Installed<StdinBuffer, STDIN_FILENO> installed_buffer;
 }  // namespace
 
 StdinBuffer& stdin_buffer() { return installed_buffer.get(); }

@@ -13,14 +13,14 @@
 #include "input/line_input.h"
 #include "input/stdin_buffer.h"
 #include "os/kbd.h"
-#include "parts/installed.h"
+#include "slots/installed.h"
 #include "term/fd_io.h"
 #include "text/cp437.h"
 #include "text/machine_text.h"
 
 namespace {
 
-host::parts::Installed<host::input::LineState> installed_line_state;
+host::slots::Installed<host::input::LineState> installed_line_state;
 
 host::input::LineState& line_state() { return installed_line_state.get(); }
 

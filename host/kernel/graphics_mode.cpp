@@ -8,7 +8,7 @@
 #include "kernel/program_threads.h"
 #include "kernel/session.h"
 #include "os/vio_graphics.h"
-#include "parts/installed.h"
+#include "slots/installed.h"
 #include "vga/adapter.h"
 
 namespace host::kernel {
@@ -17,7 +17,7 @@ namespace {
 std::mutex guard;
 bool graphics_on = false;
 VIOMODEINFO graphics_record{};
-parts::Installed<GraphicsModeWatch> installed_watch;
+slots::Installed<GraphicsModeWatch> installed_watch;
 
 GraphicsModeWatch& watch() { return installed_watch.get(); }
 

@@ -7,12 +7,12 @@
 #include <unordered_map>
 
 #include "kernel/memory_control.h"
-#include "parts/installed.h"
+#include "slots/installed.h"
 
 namespace host::kernel {
 namespace {
 
-parts::Installed<MemoryAccount> installed_account;
+slots::Installed<MemoryAccount> installed_account;
 
 MemoryAccount& account() { return installed_account.get(); }
 

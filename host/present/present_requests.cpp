@@ -6,7 +6,7 @@
 #include <mutex>
 #include <utility>
 
-#include "parts/installed.h"
+#include "slots/installed.h"
 
 namespace host::present {
 
@@ -22,7 +22,7 @@ struct PresentChannel {
 
 namespace {
 
-parts::Installed<PresentRoute> installed_route;
+slots::Installed<PresentRoute> installed_route;
 
 PresentRoute& present_route() { return installed_route.get(); }
 

@@ -3,12 +3,12 @@
 
 #include <atomic>
 
-#include "parts/installed.h"
+#include "slots/installed.h"
 
 namespace host::text {
 namespace {
 
-parts::Installed<MachineText> installed_text;
+slots::Installed<MachineText> installed_text;
 
 MachineText& machine_text() { return installed_text.get(); }
 

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <utility>
 
-namespace host::parts {
+namespace host::slots {
 
 // The part of type Part that the machine living now has installed; a process that builds
 // no machine (maze-print, the benchmarks, the tools) gets one of its own, made from
@@ -53,4 +53,4 @@ class Fitted {
   Part* const before_;
 };
 
-}  // namespace host::parts
+}  // namespace host::slots
