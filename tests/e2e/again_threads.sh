@@ -17,13 +17,15 @@ threads_at_prompt() {
 }
 
 start_pane 100 30 "$MAZE --display=terminal --picture=symbols --again"
-first=$(threads_at_prompt 1)
+# A failure inside $(...) ends only the subshell: its caller ends too.
+first=$(threads_at_prompt 1) || exit 1
+((first > 0)) || fail "no thread of the program at the first prompt"
 for run in 2 3 4; do
   type_in_terminal "seed $run"
   wait_for 240 "no picture before the prompt $run" alternate_screen
   wait_until_program_waits "the series ended at the picture before the prompt $run" pane_program
   tm send-keys -l x
-  at_prompt=$(threads_at_prompt "$run")
+  at_prompt=$(threads_at_prompt "$run") || exit 1
   [[ $at_prompt == "$first" ]] ||
     fail "$at_prompt threads at the prompt $run, $first at the first one"
 done
