@@ -52,11 +52,16 @@ start_desktop() {
 
 # Openbox names itself (wmctrl -m) before its event loop runs, and a window mapped in between
 # may stay unmapped for good. A window of the test's own that it manages shows the loop runs;
-# one lost so is closed, and the next try maps another.
+# one lost so (made, but not managed 3 s later) is closed, and the next try maps another.
 probe_window_managed() {
   local probe managed=1 look
   xmessage -title maze-e2e-probe ready >/dev/null 2>&1 &
   probe=$!
+  for look in $(seq 600); do
+    xdotool search --name '^maze-e2e-probe$' >/dev/null 2>&1 && break
+    kill -0 "$probe" 2>/dev/null || return 1
+    sleep 0.1
+  done
   for look in $(seq 30); do
     wmctrl -l 2>/dev/null | grep -q ' maze-e2e-probe$' && { managed=0; break; }
     sleep 0.1

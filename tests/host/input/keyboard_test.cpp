@@ -131,7 +131,7 @@ TEST_F(TerminalPipe, TheReportIsReadWhileAKeyReadWaitsForTheScreenToBeShown) {
   });
   std::optional<Key> typed;
   std::thread reader([&] { typed = keyboard.next_typed(KeyWait::until_typed); });
-  showing.get_future().wait();
+  EXPECT_EQ(showing.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
   send("\x1b[?2;0;320;200Sz");
   EXPECT_EQ(keyboard.reported_sixel_limit(milliseconds(1000)), (SixelLimit{320, 200}));
   shown.set_value();
