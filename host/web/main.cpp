@@ -41,18 +41,21 @@ struct PageHost {
   // are let in (canvas, taking_keys), each next one by web_run_again on the page's own
   // thread, while the program's thread waits.
   std::unique_ptr<host::Machine> machine;
-  // The page's wish for another run, once the program has ended.
+  // Where the program's thread is between runs: in one, waiting once it has ended (only then
+  // may the page's wish replace the machine), or let go for the next by that wish.
+  enum class Run { under_way, ended, wanted };
   std::mutex again_mutex;
   std::condition_variable again_changed;
-  bool again_wanted = false;
+  Run run = Run::under_way;  // under again_mutex
 };
 
 PageHost page;
 
 void wait_until_wanted_again() {
   std::unique_lock lock(page.again_mutex);
-  page.again_changed.wait(lock, [] { return page.again_wanted; });
-  page.again_wanted = false;
+  page.run = PageHost::Run::ended;
+  page.again_changed.wait(lock, [] { return page.run == PageHost::Run::wanted; });
+  page.run = PageHost::Run::under_way;
 }
 
 // The program asks for its screen to be shown before it waits for a key (present_now): the page
@@ -107,10 +110,10 @@ EMSCRIPTEN_KEEPALIVE int web_key(const char* code, int character, int modified) 
 // keyboard takes the page's keys from now on.
 EMSCRIPTEN_KEEPALIVE void web_run_again() {
   std::lock_guard lock(page.again_mutex);
-  if (page.again_wanted || page.taking_keys.load()) return;
+  if (page.run != PageHost::Run::ended) return;
   build_machine(*page.canvas.load());
   open_keyboard();
-  page.again_wanted = true;
+  page.run = PageHost::Run::wanted;
   page.again_changed.notify_one();
 }
 
