@@ -7,8 +7,8 @@
 #include "input/stdin_buffer.h"
 #include "kernel/graphics_mode.h"
 #include "kernel/memory_control.h"
-#include "slots/installed.h"
 #include "present/present_requests.h"
+#include "slots/installed.h"
 #include "text/machine_text.h"
 
 namespace host {
